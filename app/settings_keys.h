@@ -1,0 +1,44 @@
+#pragma once
+// Every persisted setting in one table: section, key, default and the range
+// the program accepts back. A stored text that is not a whole number, or lies
+// outside the range, reads as the default.
+
+#include <climits>
+#include <string_view>
+
+namespace horvane {
+
+struct SettingKey {
+    std::string_view section;
+    std::string_view key;
+    long defaultValue;
+    long min;
+    long max;
+};
+
+namespace keys {
+
+inline constexpr long kLongMin = -2147483647L - 1;
+inline constexpr long kLongMax = 2147483647L;
+
+inline constexpr SettingKey kFlags{"Geometry", "flags", 0, 0, kLongMax};
+inline constexpr SettingKey kShowCmd{"Geometry", "showCmd", 9, 0, 11};
+inline constexpr SettingKey kMinX{"Geometry", "MinX", 100, kLongMin, kLongMax};
+inline constexpr SettingKey kMinY{"Geometry", "MinY", 100, kLongMin, kLongMax};
+inline constexpr SettingKey kLeft{"Geometry", "Left", 0, kLongMin, kLongMax};
+inline constexpr SettingKey kTop{"Geometry", "Top", 0, kLongMin, kLongMax};
+inline constexpr SettingKey kRight{"Geometry", "Right", 100, kLongMin, kLongMax};
+inline constexpr SettingKey kBottom{"Geometry", "Bottom", 100, kLongMin, kLongMax};
+// Any 16-bit value: a language the program does not know leaves the menu's
+// own captions in place rather than being silently replaced.
+inline constexpr SettingKey kLanguage{"Geometry", "Language", 0, -32768, 32767};
+inline constexpr SettingKey kDisplayTime{"Geometry", "displayTime", 0, 0, 2};
+inline constexpr SettingKey kStartup{"Geometry", "Startup", 0, 0, 1};
+inline constexpr SettingKey kTxtCol{"Geometry", "txtCol", 65535, 0, 0xFFFFFF};
+inline constexpr SettingKey kFrameStyle{"FRAME", "STYLE", 0, 0, 6};
+
+}  // namespace keys
+
+long StoredValue(std::string_view text, const SettingKey& key);
+
+}  // namespace horvane
