@@ -1,0 +1,152 @@
+#pragma once
+// Form1, the clock window: a borderless, always-on-top window showing UTC or
+// local time on one line, or a world zone's time on a second line. It owns
+// all of the clock's state, its three labels, five timers and the popup
+// menu tree. Its handlers are spread over the files of this folder by job:
+// start-up and shutdown, display tick, window handling, frames, language.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "app/program_values.h"
+#include "clock_window/menu_tree.h"
+#include "platform/form_timer.h"
+#include "platform/label.h"
+#include "platform/settings_store.h"
+#include "platform/time_source.h"
+#include "platform/window_mover.h"
+#include "platform/window_placement.h"
+#include "platform/window_style.h"
+
+namespace horvane {
+
+// What the window takes from its surroundings; tests pass fakes.
+struct Form1Services {
+    const TimeSource* time = nullptr;
+    SettingsStore* settings = nullptr;
+    // True when another instance of the program already runs.
+    std::function<bool()> anotherInstanceRunning;
+    // Shows the start-up refusal; tests replace the modal box.
+    std::function<void(const QString& text, const QString& title)> showMessage;
+};
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The load sequence. False when another instance runs: the caller then
+    // ends the process at once, nothing saved.
+    bool Form_Load();
+
+    // --- elements ---
+    Label* lblUTC;
+    Label* lblZone;
+    Label* lblTZ;
+    FormTimer* Timer1;
+    FormTimer* Timer2;
+    FormTimer* Timer3;
+    FormTimer* Timer4;
+    FormTimer* Timer5;
+    MenuTree menu;
+
+    // --- state ---
+    int TwipsX = 15;
+    int TwipsY = 15;
+    QString AppTitle;
+    std::uint32_t TxtCol = 0x00FFFF;
+    int DisplayTime = 0;
+    int StartMin = 0;
+    int TimeFontSize = 0;
+    int FrameWidth = 0;
+    long WinWidth = 0;
+    long WinHeight = 0;
+    int FrameStyle = 0;
+    QString UTCText;
+    int UTCBias = 0;
+    int TimeModeActive = 1;
+    long TZOffset = 0;
+    QString SyncOkLine1, SyncOkLine2, SyncFailLine1, SyncFailLine2;
+
+    // --- handlers and procedures ---
+    void Timer1_Timer();
+    void mnuTime_Click(int Index);
+    void AdjustHeight();
+    void CalcUTCBias();
+
+    void lblUTC_MouseDown(int Button, int Shift, int X, int Y);
+    void lblTZ_MouseDown(int Button, int Shift, int X, int Y);
+    void mnuPop_Click();
+    void mnuMin_Click();
+    void mnuMinimize_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
+
+    void ApplyFrameStyle(int& frameWidth);
+    void DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
+                                   int Steps);
+    long MakeTransparent(int& Perc);
+    long MakeOpaque();
+    void mnuFrame_Click(int Index);
+    void mnuTxtColor_Click(int Index);
+
+    void SetLanguage();
+    void mnuLang_Click(int Index);
+
+    // --- the window facilities the handlers use ---
+    long LeftTwips() const { return static_cast<long>(x()) * TwipsX; }
+    long TopTwips() const { return static_cast<long>(y()) * TwipsY; }
+    long WidthTwips() const { return static_cast<long>(width()) * TwipsX; }
+    long HeightTwips() const { return static_cast<long>(height()) * TwipsY; }
+    void SetWidthTwips(double twips);
+    void SetHeightTwips(double twips);
+    std::uint32_t BackColor() const { return backColor_; }
+    void SetBackColor(std::uint32_t bgr);  // also clears the drawing image
+    void Cls();
+    void Line(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    void LineBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    const QImage& DrawingImage() const { return image_; }
+    const WindowStyleWords& StyleWords() const { return style_; }
+    void SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow);
+    // Topmost placement in pixels, shown.
+    void SetWindowPosTopmost(int x, int y, int cx, int cy);
+    // The point (client pixels) where the popup opens for a press on `fromZoneLine`'s label.
+    QPoint PopupPoint(bool fromZoneLine) const;
+    // Opens the popup menu at a point of the window; blocks while it is open.
+    void ShowPopup(QPoint clientPoint);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateElements();
+    void ConnectHandlers();
+    void Form_Unload();
+    QString CurrentUtcText() const;
+    void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
+    void UpdateTransparencyMask();
+
+    Form1Services services_;
+    std::uint32_t backColor_ = 0x000000;
+    QImage image_;
+    WindowStyleWords style_;
+    bool topmost_ = false;
+    WindowPlacement placement_;
+    WindowMover mover_;
+    QString maskSource_;  // the captions the see-through shape was made for
+};
+
+// The point size of the time labels for a screen `screenTwips` high:
+// 14 x (H / 9000) ^ 1.1, rounded half to even.
+int TimeFontSizeForScreen(double screenTwips);
+
+}  // namespace horvane

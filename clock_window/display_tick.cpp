@@ -1,0 +1,79 @@
+// The display tick, the display modes and the one- or two-line layout.
+#include "clock_window/clock_window.h"
+#include "platform/date_time.h"
+#include "platform/text_numbers.h"
+#include "zones/zone_line_tip.h"
+
+namespace horvane {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QString Form1::CurrentUtcText() const {
+    // The system clock's UTC time of day as "hh:nn:ss"; it always reads back
+    // as a time of day, so no trip through the locale's time format is needed.
+    return Q(FormatTime(services_.time->NowUtc(), "hh:nn:ss"));
+}
+
+void Form1::Timer1_Timer() {
+    Timer1->SetEnabled(false);
+    UTCText = CurrentUtcText();
+    switch (DisplayTime) {
+        case 0: lblUTC->SetCaption(" " + UTCText + " "); break;
+        case 1: lblUTC->SetCaption(Q(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2)); break;
+        case 2: lblUTC->SetCaption(Q(FormatTime(services_.time->NowLocal(), "hh:mm:ss"))); break;
+        default: break;
+    }
+    lblZone->hide();
+    if (TimeModeActive == 0) {
+        TimeOfDay utc;
+        ParseTimeOfDay(UTCText.toStdString(), utc);
+        const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), TZOffset);
+        lblTZ->SetCaption(" " + Q(FormatTime(zone, "hh:mm:ss")) + " ");
+        if (const auto caption = ZoneLabelCaption(lblTZ->ToolTipText().toStdString())) {
+            lblZone->SetCaption(Q(*caption));
+            lblZone->move(static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
+                                                         static_cast<float>(lblZone->width()) * 0.5f)),
+                          height() - lblZone->height() - 3);
+            lblZone->show();
+            lblZone->ZOrderFront();
+        }
+    }
+    setWindowTitle("UTC  " + UTCText);
+    UpdateTransparencyMask();
+    Timer1->SetEnabled(true);
+}
+
+void Form1::mnuTime_Click(int Index) {
+    TimeModeActive = 1;
+    AdjustHeight();
+    static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
+    if (Index >= 0 && Index <= 2) lblTZ->SetToolTipText(kTips[Index]);
+    DisplayTime = Index;
+    for (int i = 0; i <= 2; ++i) menu.mnuTime(i)->SetChecked(false);
+    menu.mnuTime(Index)->SetChecked(true);
+}
+
+void Form1::AdjustHeight() {
+    if (TimeModeActive == 1) {
+        SetHeightTwips(static_cast<double>(2 * FrameWidth + lblUTC->height()) * TwipsY);
+        lblTZ->hide();
+    } else {
+        SetHeightTwips(static_cast<double>(2 * lblUTC->height() + 2 * FrameWidth) * TwipsY);
+        lblTZ->show();
+    }
+    WinHeight = HeightTwips();
+    ApplyFrameStyle(FrameWidth);
+}
+
+void Form1::CalcUTCBias() {
+    UTCText = CurrentUtcText();
+    const TimeOfDay local = TimeOf(services_.time->NowLocal());
+    const TimeOfDay utc = TimeOf(services_.time->NowUtc());
+    UTCBias = (utc.hour - local.hour) * 60 + (utc.minute - local.minute);
+}
+
+}  // namespace horvane

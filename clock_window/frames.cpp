@@ -1,0 +1,116 @@
+// Frame styles, transparency and text colour.
+#include <QBitmap>
+#include <QPainter>
+
+#include "clock_window/clock_window.h"
+#include "clock_window/frame_palette.h"
+#include "platform/text_numbers.h"
+
+namespace horvane {
+
+namespace {
+
+int PixelsOf(long twips, int twipsPerPixel) {
+    return static_cast<int>(RoundHalfEven(static_cast<double>(twips) / twipsPerPixel));
+}
+
+}  // namespace
+
+void Form1::ApplyFrameStyle(int& frameWidth) {
+    Cls();
+    SetBackColor(kKeyColour);
+    for (Label* label : {lblUTC, lblZone, lblTZ}) label->SetOpaque(true);
+    lblTZ->move(lblUTC->x(), lblTZ->y());
+    MakeOpaque();
+    SetWindowPosTopmost(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
+                        PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
+    SetWidthTwips(static_cast<double>(WinWidth));
+    SetHeightTwips(static_cast<double>(WinHeight));
+
+    if (const auto gradient = GradientFor(FrameStyle)) {
+        SetBackColor(gradient->back);
+        DrawHighliteGradientFrame(this, gradient->mid, gradient->light, frameWidth);
+    } else if (FrameStyle == kStyleOriginal) {
+        LineBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
+        Line(0, 0, 0, height(), kOriginalLineColour);
+        Line(0, 0, width(), 0, kOriginalLineColour);
+    }
+    if (FrameStyle >= 0 && FrameStyle <= kStyleOriginal) {
+        SetWidthTwips(static_cast<double>(WidthTwips() + 15));
+        SetHeightTwips(static_cast<double>(HeightTwips() + 15));
+    }
+    if (FrameStyle == kStyleTransparent) {
+        Cls();
+        SetBackColor(kKeyColour);
+        for (Label* label : {lblUTC, lblZone, lblTZ}) label->SetOpaque(false);
+        int perc = 100;
+        MakeTransparent(perc);
+        SetWindowPosTopmost(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
+                            PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
+    }
+}
+
+void Form1::DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
+                                      std::uint32_t ShadowCol, int Steps) {
+    if (FormIn->isMinimized()) return;
+    const int W = FormIn->width() - 1;
+    const int H = FormIn->height() - 1;
+    const std::vector<std::uint32_t> hiLite = RingColours(HiLiteCol, BackColor(), Steps);
+    const std::vector<std::uint32_t> shadow = RingColours(ShadowCol, BackColor(), Steps);
+    QPainter p(&image_);
+    for (int i = 0; i < Steps; ++i) {
+        const auto idx = static_cast<std::size_t>(i);
+        p.setPen(QPen(ColorFromBgr(hiLite[idx]), 0));
+        p.drawLine(i, H - i, i, i);
+        p.drawLine(i, i, W - i, i);
+        p.setPen(QPen(ColorFromBgr(shadow[idx]), 0));
+        p.drawLine(W - i, i, W - i, H - i);
+        p.drawLine(W - i, H - i, i, H - i);
+    }
+    p.end();
+    update();
+}
+
+long Form1::MakeTransparent(int& Perc) {
+    if (Perc < 0 || Perc > 255) return 1;
+    ChangeStyleWord(style_, true, WS_EX_LAYERED, true);
+    maskSource_.clear();
+    UpdateTransparencyMask();
+    return 0;
+}
+
+long Form1::MakeOpaque() {
+    ChangeStyleWord(style_, true, WS_EX_LAYERED, false);
+    maskSource_.clear();
+    clearMask();
+    return 0;
+}
+
+void Form1::UpdateTransparencyMask() {
+    // Without a compositor a colour key is a window shape: every pixel that is
+    // not the key colour stays, the rest lets the desktop and pointer through.
+    // The shape follows the text, so it is rebuilt when a caption changes.
+    if (!(style_.exStyle & WS_EX_LAYERED)) return;
+    QString source = lblUTC->Caption() + '\n' + lblTZ->Caption() + '\n' + lblZone->Caption();
+    source += QString("\n%1%2%3x%4").arg(lblTZ->isVisible()).arg(lblZone->isVisible()).arg(width()).arg(height());
+    if (source == maskSource_) return;
+    maskSource_ = source;
+    QImage rendered(size(), QImage::Format_RGB32);
+    render(&rendered);
+    const QImage shape = rendered.createMaskFromColor(ColorFromBgr(backColor_).rgb(), Qt::MaskOutColor);
+    setMask(QBitmap::fromImage(shape));
+}
+
+void Form1::mnuFrame_Click(int Index) {
+    FrameStyle = Index;
+    ApplyFrameStyle(FrameWidth);
+}
+
+void Form1::mnuTxtColor_Click(int Index) {
+    const auto colour = TextColourFor(Index);
+    if (!colour) return;
+    TxtCol = *colour;
+    for (Label* label : {lblUTC, lblTZ, lblZone}) label->SetForeColor(TxtCol);
+}
+
+}  // namespace horvane

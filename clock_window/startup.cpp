@@ -1,0 +1,178 @@
+// Start-up, settings and shutdown of the clock window.
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+#include "app/settings_keys.h"
+#include "clock_window/clock_window.h"
+#include "clock_window/frame_palette.h"
+#include "platform/date_time.h"
+#include "platform/screen_metrics.h"
+#include "platform/text_numbers.h"
+
+namespace horvane {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+long ReadKey(const SettingsStore& store, const SettingKey& key) {
+    const QString text =
+        store.GetSetting(Q(key.section), Q(key.key), QString::number(key.defaultValue));
+    return StoredValue(text.toStdString(), key);
+}
+
+void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
+    store.SaveSetting(Q(key.section), Q(key.key), QString::number(value));
+}
+
+}  // namespace
+
+int TimeFontSizeForScreen(double screenTwips) {
+    const float ratio = static_cast<float>(screenTwips / 9000.0);
+    return static_cast<int>(RoundHalfEven(14.0 * std::pow(static_cast<double>(ratio), 1.1)));
+}
+
+bool Form1::Form_Load() {
+    VersionText = MakeVersionText();
+    if (services_.anotherInstanceRunning && services_.anotherInstanceRunning()) {
+        if (services_.showMessage) {
+            services_.showMessage("Another instance of Horvane is running", "Horvane");
+        }
+        return false;
+    }
+    TwipsX = TwipsPerPixelX();
+    TwipsY = TwipsPerPixelY();
+    SetBackColor(kKeyColour);
+    AppTitle = "Horvane";
+
+    SettingsStore& store = *services_.settings;
+    placement_ = WindowPlacement{};
+    placement_.flags = ReadKey(store, keys::kFlags);
+    placement_.showCmd = ReadKey(store, keys::kShowCmd);
+    placement_.minX = ReadKey(store, keys::kMinX);
+    placement_.minY = ReadKey(store, keys::kMinY);
+    placement_.left = ReadKey(store, keys::kLeft);
+    placement_.top = ReadKey(store, keys::kTop);
+    placement_.right = ReadKey(store, keys::kRight);
+    placement_.bottom = ReadKey(store, keys::kBottom);
+    LangIndex = static_cast<int>(ReadKey(store, keys::kLanguage));
+    DisplayTime = static_cast<int>(ReadKey(store, keys::kDisplayTime));
+    StartMin = static_cast<int>(ReadKey(store, keys::kStartup));
+    TxtCol = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
+
+    lblUTC->SetForeColor(TxtCol);
+    lblZone->SetForeColor(TxtCol);
+    lblTZ->SetForeColor(TxtCol);
+
+    SetWindowPlacement(*this, placement_);
+
+    SetWindowStyle(false, WS_SYSMENU, true, false);
+    SetWindowStyle(false, WS_MAXIMIZEBOX, false, false);
+    SetWindowStyle(false, WS_MINIMIZEBOX, false, false);
+    SetWindowStyle(false, WS_THICKFRAME, false, false);
+    SetWindowStyle(true, WS_EX_APPWINDOW, true, true);
+    SetWindowStyle(false, WS_CAPTION, false, false);
+    SetWindowStyle(true, WS_EX_TOOLWINDOW, false, false);
+
+    SetLanguage();
+
+    TimeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
+    show();
+    lblUTC->SetFontSize(TimeFontSize);
+    lblTZ->SetFontSize(TimeFontSize);
+    lblUTC->SetCaption(" 12:34:56 ");
+    lblZone->SetFontSize(static_cast<double>(static_cast<float>(TimeFontSize) * 0.4f));
+    lblUTC->SetAutoSize(false);
+    lblTZ->Move(lblUTC->x(), lblUTC->y() + lblUTC->height(), lblUTC->width(), lblUTC->height());
+    lblTZ->hide();
+    FrameWidth = static_cast<int>(RoundHalfEven(lblUTC->height() * 0.3));
+    SetWidthTwips(static_cast<double>(2 * FrameWidth + lblUTC->width()) * TwipsX);
+    SetHeightTwips(static_cast<double>(2 * FrameWidth + lblUTC->height()) * TwipsY);
+    lblUTC->move(FrameWidth, FrameWidth);
+    WinWidth = WidthTwips();
+    WinHeight = HeightTwips();
+
+    FrameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
+    ApplyFrameStyle(FrameWidth);
+    CalcUTCBias();
+    menu.mnuTime(DisplayTime)->SetChecked(true);
+    TimeModeActive = 1;
+
+    switch (DisplayTime) {
+        case 0:
+            lblUTC->SetCaption(" " + QString::fromStdString(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
+            break;
+        case 1:
+            lblUTC->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+            break;
+        default:
+            lblUTC->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
+            break;
+    }
+
+    if (StartMin == 1) {
+        menu.mnuMinimize->SetChecked(true);
+        setWindowState(windowState() | Qt::WindowMinimized);
+    }
+    lblUTC->SetBackColor(0x000000);
+    SetWindowPosTopmost(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
+                        static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
+                        static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),
+                        static_cast<int>(RoundHalfEven(static_cast<float>(HeightTwips()) / static_cast<float>(TwipsY))));
+    Timer4->SetEnabled(true);
+    return true;
+}
+
+void Form1::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow) {
+    // Hiding around the change only matters for a window on screen; one that
+    // is not shown yet stays hidden until the load shows it.
+    const bool wasVisible = isVisible();
+    if (HideShow) hide();
+    ChangeStyleWord(style_, ExStyle, StyleBits, SetBits);
+    const Qt::WindowFlags flags = FlagsForStyle(style_, topmost_);
+    if (flags != windowFlags()) setWindowFlags(flags);  // Qt hides a window whose flags change
+    if (wasVisible) show();
+}
+
+void Form1::SetWindowPosTopmost(int x, int y, int cx, int cy) {
+    if (!topmost_) {
+        topmost_ = true;
+        setWindowFlags(FlagsForStyle(style_, topmost_));
+    }
+    setGeometry(x, y, cx, cy);
+    if (!isVisible()) show();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Form1::Form_Unload() {
+    if (!isVisible()) return;
+    SettingsStore& store = *services_.settings;
+    const WindowPlacement p = GetWindowPlacement(*this, placement_);
+    // A window closed while minimised opens restored next time.
+    const long showCmd =
+        (p.showCmd == SW_SHOWMINIMIZED || p.showCmd == SW_MINIMIZE) ? SW_SHOWNORMAL : p.showCmd;
+    WriteKey(store, keys::kShowCmd, showCmd);
+    WriteKey(store, keys::kFlags, p.flags);
+    WriteKey(store, keys::kMinX, p.minX);
+    WriteKey(store, keys::kMinY, p.minY);
+    WriteKey(store, keys::kLeft, p.left);
+    WriteKey(store, keys::kTop, p.top);
+    WriteKey(store, keys::kRight, p.right);
+    WriteKey(store, keys::kBottom, p.bottom);
+    WriteKey(store, keys::kLanguage, LangIndex);
+    WriteKey(store, keys::kDisplayTime, DisplayTime);
+    WriteKey(store, keys::kFrameStyle, FrameStyle);
+    WriteKey(store, keys::kStartup, StartMin);
+    WriteKey(store, keys::kTxtCol, static_cast<long>(TxtCol));
+    store.Flush();
+}
+
+}  // namespace horvane
