@@ -12,7 +12,8 @@
 namespace horvane {
 
 Form1::Form1(Form1Services services, QWidget* parent)
-    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)) {
+    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
+      dateFormat_(services_.shortDatePattern) {
     setObjectName("Form1");
     setWindowTitle("test");
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,6 +70,12 @@ void Form1::CreateElements() {
 
 void Form1::ConnectHandlers() {
     connect(Timer1, &FormTimer::Timer, this, &Form1::Timer1_Timer);
+    connect(Timer5, &FormTimer::Timer, this, &Form1::Timer5_Timer);
+    menu.mnuCtry.OnClick([this](int i) { mnuCtry_Click(i); });
+    for (int region = 0; region < static_cast<int>(menu.zoneArrays.size()); ++region) {
+        menu.zoneArrays[static_cast<std::size_t>(region)].OnClick(
+            [this, region](int i) { mnuZone_Click(region, i); });
+    }
     connect(lblUTC, &Label::MouseDown, this, &Form1::lblUTC_MouseDown);
     connect(lblTZ, &Label::MouseDown, this, &Form1::lblTZ_MouseDown);
     menu.mnuTime.OnClick([this](int i) { mnuTime_Click(i); });

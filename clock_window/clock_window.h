@@ -13,6 +13,9 @@
 #include <functional>
 
 #include "app/program_values.h"
+#include "platform/short_date_format.h"
+#include "zones/dst_rules.h"
+#include "zones/tz_table.h"
 #include "clock_window/menu_tree.h"
 #include "platform/form_timer.h"
 #include "platform/label.h"
@@ -32,6 +35,9 @@ struct Form1Services {
     std::function<bool()> anotherInstanceRunning;
     // Shows the start-up refusal; tests replace the modal box.
     std::function<void(const QString& text, const QString& title)> showMessage;
+    // The user's short date format as a Qt pattern ("dd.MM.yy"); the
+    // summer-time rules read their anchor dates in it.
+    std::string shortDatePattern = "M/d/yyyy";
 };
 
 class Form1 : public QWidget {
@@ -71,6 +77,8 @@ public:
     int UTCBias = 0;
     int TimeModeActive = 1;
     long TZOffset = 0;
+    horvane::TZTable TZTable{};
+    int CtryIndex = 0;
     QString SyncOkLine1, SyncOkLine2, SyncFailLine1, SyncFailLine2;
 
     // --- handlers and procedures ---
@@ -86,6 +94,13 @@ public:
     void mnuMinimize_Click();
     void mnuAbout_Click();
     void mnuExit_Click();
+
+    void mnuCtry_Click(int Index);
+    // The one handler of the twenty zone item arrays (mnuAfg .. mnuSA).
+    void mnuZone_Click(int region, int Index);
+    void Timer5_Timer();
+    // The summer-time rules, asked with the PC's current local date and time.
+    bool RuleHoldsNow(DstRule rule) const;
 
     void ApplyFrameStyle(int& frameWidth);
     void DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
@@ -136,6 +151,7 @@ private:
     void UpdateTransparencyMask();
 
     Form1Services services_;
+    ShortDateFormat dateFormat_;
     std::uint32_t backColor_ = 0x000000;
     QImage image_;
     WindowStyleWords style_;

@@ -1,5 +1,7 @@
 #include "app/program/clock_services.h"
 
+#include <QLocale>
+
 #include "platform/message_box.h"
 
 namespace horvane {
@@ -12,6 +14,7 @@ Form1Services ClockServices::ForForm1() {
     s.settings = &settings_;
     s.anotherInstanceRunning = [this] { return !instance_.TryAcquire(); };
     s.showMessage = [](const QString& text, const QString& title) { MsgBox(text, 0, title); };
+    s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     return s;
 }
 

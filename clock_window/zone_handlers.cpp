@@ -1,0 +1,43 @@
+// Opening a region, selecting a zone and the live zone times in the menu.
+#include "clock_window/clock_window.h"
+#include "zones/zone_menu_times.h"
+#include "zones/zone_selection.h"
+
+namespace horvane {
+
+bool Form1::RuleHoldsNow(DstRule rule) const {
+    return IsDst(rule, services_.time->NowLocal(), dateFormat_);
+}
+
+void Form1::mnuCtry_Click(int Index) {
+    CtryIndex = Index;
+    LoadRegion(Index, TZTable);
+    // The opened region gets its times about 100 ms from now.
+    Timer5->SetEnabled(false);
+    Timer5->SetInterval(100);
+    Timer5->SetEnabled(true);
+}
+
+void Form1::mnuZone_Click(int region, int Index) {
+    TimeModeActive = 0;
+    AdjustHeight();
+    const auto selection =
+        SelectZone(region, Index, TZTable, [this](DstRule rule) { return RuleHoldsNow(rule); });
+    if (!selection) return;
+    TZOffset = selection->TZOffset;
+    lblTZ->SetToolTipText(QString::fromStdString(selection->tooltip));
+}
+
+void Form1::Timer5_Timer() {
+    if (CtryIndex >= 0 && CtryIndex < static_cast<int>(menu.zoneArrays.size())) {
+        const MenuArray& items = menu.zoneArrays[static_cast<std::size_t>(CtryIndex)];
+        const auto captions = ZoneMenuTimes(CtryIndex, TZTable, UTCText.toStdString(),
+                                            [this](DstRule rule) { return RuleHoldsNow(rule); });
+        for (const ZoneItemCaption& c : captions) {
+            if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
+        }
+    }
+    Timer5->SetInterval(2000);
+}
+
+}  // namespace horvane

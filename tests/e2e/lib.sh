@@ -1,0 +1,83 @@
+# Shared helpers of the end-to-end tests: each test starts its own Xvfb (the
+# server picks a free display), optionally openbox, and the real program
+# with temporary settings and runtime folders. A trap stops all of it.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/horvane-e2e.XXXXXX)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "/tmp/horvane-e2e-fail-$(basename "$0" .sh).png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# start_display [openbox]: a 1280x1024 screen at 96 DPI with a known desktop colour.
+start_display() {
+    local fifo="$E2E_TMP/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    local num
+    read -r -t 10 num <"$fifo" || fail "Xvfb did not start"
+    export DISPLAY=":$num"
+    xsetroot -solid '#3366cc'
+    if [ "${1:-}" = openbox ]; then
+        openbox >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        wait_until 5 "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
+            fail "openbox did not start"
+    fi
+}
+
+# A fresh user: settings and runtime folders of our own.
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+SETTINGS_FILE="$XDG_CONFIG_HOME/Horvane/Horvane.conf"
+
+# wait_until SECONDS COMMAND: polls COMMAND every 0.1 s.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    while ! eval "$2"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+# start_clock BINARY: starts the program and waits for its window.
+start_clock() {
+    "$1" >"$E2E_TMP/clock.log" 2>&1 &
+    CLOCK_PID=$!
+    E2E_PIDS+=($CLOCK_PID)
+    wait_until 10 'CLOCK_WID=$(xdotool search --name "^UTC  [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$" 2>/dev/null | head -n1); [ -n "$CLOCK_WID" ]' ||
+        fail "the clock window did not appear"
+    export CLOCK_WID
+}
+
+# window_geometry WID: sets X, Y, WIDTH, HEIGHT.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# pixel X Y: the screen pixel as "r,g,b".
+pixel() {
+    convert x:root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n1 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# setting SECTION KEY: a value from the settings file.
+setting() {
+    awk -v s="[$1]" -v k="$2" '$0 == s {on=1; next} /^\[/ {on=0} on && index($0, k "=") == 1 {print substr($0, length(k) + 2)}' "$SETTINGS_FILE"
+}
