@@ -3,12 +3,14 @@
 // The program hands in the pattern Qt reports for the system locale
 // (QLocale::dateFormat(QLocale::ShortFormat), UTF-8); tests pass any pattern.
 //
-// Dates are written with ASCII digits, a four-digit year and only the
-// pattern's field order and first separator ("yyyy. MM. dd." writes
-// "2009.10.14"). Reading takes three ASCII-digit fields in the order that the
-// format's own rendering of 14 October 2009 shows (see SampleDateOrder), so a
-// text built from that rendering always reads back as the date it names,
-// whatever literal text, direction marks or two-digit years the pattern has.
+// Dates are written with ASCII digits, a four-digit year, the pattern's field
+// order and its first separator, where that is "/", "-" or "." ("/" else):
+// "yyyy. MM. dd." writes "2009.10.14", "d MMM yyyy" writes "14/10/2009".
+// Reading takes three ASCII-digit fields in the order that the format's own
+// rendering of 14 October 2009 shows (see SampleDateOrder), which is the
+// pattern's order. So every date written reads back, and an anchor text
+// adapted to that rendering reads back as the date it names, whatever
+// literal text, direction marks or two-digit years the pattern has.
 
 #include <optional>
 #include <string>
@@ -31,7 +33,8 @@ DateOrder SampleDateOrder(std::string_view renderedSample);
 class ShortDateFormat {
 public:
     // `pattern` uses Qt's letters: d/dd day, M/MM month (MMM, MMMM: names),
-    // yy/yyyy year, text in single quotes taken literally.
+    // yy/yyyy year, text in single quotes taken literally. Field orders other
+    // than day/month/year and year/month/day count as month/day/year.
     explicit ShortDateFormat(std::string_view pattern);
 
     // The calendar date of `date` (time of day ignored), e.g. "14.10.2009".

@@ -1,0 +1,36 @@
+#pragma once
+// The fixed list of the 58 world zones in their twenty regions, as the zone
+// menu shows them.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "zones/dst_rules.h"
+
+namespace horvane {
+
+struct Zone {
+    std::string_view designCaption;  // the zone item's caption before its first refresh
+    std::string_view abbreviation;   // trailing blanks are part of it; blanks alone: none
+    int offsetMinutes;               // standard offset from UTC
+    std::string_view description;
+    DstRule menuRule;       // summer hour in the zone item's live time
+    DstRule selectionRule;  // summer hour when the zone is selected
+
+    // The offset as the working table holds it: "-210", "0", "570".
+    std::string OffsetText() const { return std::to_string(offsetMinutes); }
+};
+
+struct ZoneRegion {
+    std::string_view caption;        // the region item's caption
+    std::string_view itemArrayName;  // the zone item array, e.g. "mnuAfg"
+    std::span<const Zone> zones;     // zone item i is zones[i]
+};
+
+inline constexpr int kRegionCount = 20;
+
+// Region i is the region item mnuCtry(i).
+std::span<const ZoneRegion> ZoneRegions();
+
+}  // namespace horvane

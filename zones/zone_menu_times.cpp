@@ -1,0 +1,29 @@
+#include "zone_menu_times.h"
+
+#include "platform/date_time.h"
+#include "zones/zone_catalogue.h"
+
+namespace horvane {
+
+std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
+                                           std::string_view UTCText, const DstAnswer& ruleHolds) {
+    std::vector<ZoneItemCaption> captions;
+    TimeOfDay utc;
+    if (CtryIndex < 0 || CtryIndex >= kRegionCount || !ParseTimeOfDay(UTCText, utc)) {
+        return captions;
+    }
+    const DateTime utcTime = TimeSerial(utc.hour, utc.minute, utc.second);
+    const auto zones = ZoneRegions()[CtryIndex].zones;
+    for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
+        const DstRule rule = zones[i].menuRule;
+        const int minutes =
+            OffsetMinutes(table, i) + (rule != DstRule::None && ruleHolds(rule) ? 60 : 0);
+        const auto& row = table[i];
+        captions.push_back({i, row[kTZAbbreviation] + "  " +
+                                   FormatTime(AddMinutes(utcTime, minutes), "hh:mm") + "  " +
+                                   row[kTZDescription]});
+    }
+    return captions;
+}
+
+}  // namespace horvane

@@ -1,0 +1,26 @@
+#pragma once
+// The live times in the zone items of the region opened last.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zones/dst_rules.h"
+#include "zones/tz_table.h"
+
+namespace horvane {
+
+struct ZoneItemCaption {
+    int item;  // index in the region's zone item array
+    std::string caption;
+};
+
+// The captions for the zone items of region `CtryIndex`, item 0 first:
+// abbreviation + "  " + "hh:mm" + "  " + description, the time being
+// `UTCText` ("hh:nn:ss") plus the row's offset, plus 60 minutes where the
+// row's menu rule holds; it wraps around midnight and drops the seconds.
+// Nothing for a CtryIndex outside 0..19 or a UTCText that is no time of day.
+std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
+                                           std::string_view UTCText, const DstAnswer& ruleHolds);
+
+}  // namespace horvane

@@ -1,0 +1,20 @@
+#include "zone_selection.h"
+
+#include "zones/zone_catalogue.h"
+#include "zones/zone_line_tip.h"
+
+namespace horvane {
+
+std::optional<ZoneSelection> SelectZone(int region, int Index, const TZTable& table,
+                                        const DstAnswer& ruleHolds) {
+    if (region < 0 || region >= kRegionCount) return std::nullopt;
+    const auto zones = ZoneRegions()[region].zones;
+    if (Index < 0 || Index >= static_cast<int>(zones.size())) return std::nullopt;
+    const DstRule rule = zones[Index].selectionRule;
+    int offset = OffsetMinutes(table, Index);
+    if (rule != DstRule::None && ruleHolds(rule)) offset += 60;
+    return ZoneSelection{offset,
+                         ZoneLineTip(table[Index][kTZAbbreviation], table[Index][kTZDescription])};
+}
+
+}  // namespace horvane

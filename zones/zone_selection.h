@@ -1,0 +1,24 @@
+#pragma once
+// Selecting a zone item: the offset the zone line shows and its tooltip.
+
+#include <optional>
+#include <string>
+
+#include "zones/dst_rules.h"
+#include "zones/tz_table.h"
+
+namespace horvane {
+
+struct ZoneSelection {
+    int TZOffset;         // minutes to add to UTC, summer hour included
+    std::string tooltip;  // for lblTZ, see ZoneLineTip
+};
+
+// Zone item `Index` of region `region`'s zone item array was clicked. The
+// offset and texts come from TZTable row Index; 60 minutes are added when
+// the array's rule on selection holds (the Africa rows have none). Nothing
+// for a region or item that does not exist.
+std::optional<ZoneSelection> SelectZone(int region, int Index, const TZTable& table,
+                                        const DstAnswer& ruleHolds);
+
+}  // namespace horvane
