@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/text_numbers.h"
+#include "resources/resource_paths.h"
 
 namespace horvane {
 
@@ -16,6 +17,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
       dateFormat_(services_.shortDatePattern) {
     setObjectName("Form1");
     setWindowTitle("test");
+    setWindowIcon(HorvaneIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     QFont font("Arial", 9);
