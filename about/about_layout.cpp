@@ -8,7 +8,9 @@ namespace horvane {
 
 namespace {
 
-int Round(double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Round(double value) {
+    return static_cast<int>(RoundHalfEven(value));
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ PixelRect CaptionRect(int clientWidth, const PixelRect& photo) {
     return {0, photo.top + photo.height + 5, clientWidth, 23};
 }
 
-PixelRect LeftCreditsRect(int clientWidth) { return {0, 357, Round(0.47 * clientWidth), 125}; }
+PixelRect LeftCreditsRect(int clientWidth) {
+    return {0, 357, Round(0.47 * clientWidth), 125};
+}
 
 PixelRect RightCreditsRect(int clientWidth, int leftCreditsWidth) {
     return {leftCreditsWidth, 355, Round(clientWidth / 2.0), 125};

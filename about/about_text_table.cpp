@@ -27,7 +27,7 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
          "Sunlight through a green leaf",
      },
      "Thanks to",
-     "Keeps your PC clock right, around the world."},
+     "Keeps your PC clock right."},
     {{
          "Hierba dorada de las dunas sobre un mar azul",
          "Briznas de hierba joven, de cerca",
@@ -41,7 +41,7 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
          "La luz del sol a través de una hoja verde",
      },
      "Gracias a",
-     "Mantiene en hora el reloj de su PC, en todo el mundo."},
+     "Mantiene su PC en hora."},
     {{
          "Goldenes Dünengras über blauem Meer",
          "Junge Grashalme aus der Nähe",
@@ -55,7 +55,7 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
          "Sonnenlicht durch ein grünes Blatt",
      },
      "Danke an",
-     "Hält die Uhr Ihres PCs genau, rund um die Welt."},
+     "Hält die Uhr Ihres PCs genau."},
     {{
          "Herbes dorées des dunes au-dessus d'une mer bleue",
          "Jeunes brins d'herbe, de près",
@@ -69,7 +69,7 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
          "Le soleil à travers une feuille verte",
      },
      "Remerciements à ",
-     "Garde l'horloge de votre PC à l'heure, partout dans le monde."},
+     "Garde votre PC à l'heure."},
     {{
          "Goudkleurig duingras boven een blauwe zee",
          "Jonge grassprieten van dichtbij",
@@ -83,7 +83,7 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
          "Zonlicht door een groen blad",
      },
      "Met dank aan",
-     "Houdt de klok van uw pc gelijk, overal ter wereld."},
+     "Houdt de klok van uw pc gelijk."},
 }};
 
 }  // namespace

@@ -13,8 +13,8 @@ inline constexpr int kPhotoCount = 10;
 
 struct AboutLanguageTexts {
     std::array<std::string_view, kPhotoCount> photo_captions;  // caption k describes photo k
-    std::string_view thanks_word;  // heads the translator credits
-    std::string_view note_line;    // third line of the left credits block
+    std::string_view thanks_word;                              // heads the translator credits
+    std::string_view note_line;  // third line of the left credits block
 };
 
 extern const std::string_view kAuthorName;

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <array>
 
 #include "about/about_texts.h"

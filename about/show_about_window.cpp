@@ -29,6 +29,8 @@ void ShowAboutWindow() {
     window->activateWindow();
 }
 
-Form2* OpenAboutWindow() { return TheAboutWindow(); }
+Form2* OpenAboutWindow() {
+    return TheAboutWindow();
+}
 
 }  // namespace horvane

@@ -11,10 +11,10 @@ TEST(AboutClientWidth, FollowsTwipsPerPixelLessTheBorders) {
         int clientWidth;
     };
     const Case cases[] = {
-        {15, 460},   // 96 DPI: 466 px outer
-        {12, 576},   // 120 DPI: 582.5 rounds to the even 582
-        {10, 693},   // 144 DPI
-        {0, 6984},   // an absurd DPI must not divide by zero
+        {15, 460},  // 96 DPI: 466 px outer
+        {12, 576},  // 120 DPI: 582.5 rounds to the even 582
+        {10, 693},  // 144 DPI
+        {0, 6984},  // an absurd DPI must not divide by zero
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AboutClientWidth(c.twipsPerPixel), c.clientWidth) << c.twipsPerPixel;
@@ -29,10 +29,10 @@ TEST(PhotoRect, CentresEveryPhotoOnLine170) {
         PixelRect expected;
     };
     const Case cases[] = {
-        {400, 267, {30, 36, 400, 267}},  {400, 300, {30, 20, 400, 300}},
-        {337, 300, {62, 20, 337, 300}},  {400, 200, {30, 70, 400, 200}},
-        {400, 296, {30, 22, 400, 296}},  {225, 300, {118, 20, 225, 300}},
-        {400, 287, {30, 26, 400, 287}},  {400, 299, {30, 20, 400, 299}},
+        {400, 267, {30, 36, 400, 267}}, {400, 300, {30, 20, 400, 300}},
+        {337, 300, {62, 20, 337, 300}}, {400, 200, {30, 70, 400, 200}},
+        {400, 296, {30, 22, 400, 296}}, {225, 300, {118, 20, 225, 300}},
+        {400, 287, {30, 26, 400, 287}}, {400, 299, {30, 20, 400, 299}},
         {401, 301, {30, 20, 401, 301}},  // 29.5 and 19.5 round up to even
     };
     for (const Case& c : cases) {

@@ -1,20 +1,32 @@
 #pragma once
-// Sets the two program-wide values the About window reads, and puts them back.
+// Shared by the About window tests: sets the two program-wide values the window
+// reads and puts them back, and prints Qt geometry readably.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
-
+#include <ostream>
 #include <string>
 
 #include "app/program_values.h"
 
+// Readable geometry in failure messages.
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << "x" << rect.height()
+         << ")";
+}
+
 namespace horvane {
 
 class AboutWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedLang_ = LangIndex;
         savedVersion_ = VersionText;
@@ -32,7 +44,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-private:
+  private:
     int savedLang_ = 0;
     std::string savedVersion_;
 };

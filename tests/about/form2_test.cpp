@@ -21,10 +21,12 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect Rect(int left, int top, int width, int height) { return QRect(left, top, width, height); }
+QRect Rect(int left, int top, int width, int height) {
+    return QRect(left, top, width, height);
+}
 
 class Form2Test : public AboutWindowTest {
-protected:
+  protected:
     void SetUp() override {
         AboutWindowTest::SetUp();
         // The expected pixels below are those of a 96-DPI screen.
@@ -177,15 +179,18 @@ TEST_F(Form2Test, UnknownLanguageSetsNoLanguageTextsAndStillRuns) {
     EXPECT_EQ(ShownPhotos(form), std::vector<int>{0});
 }
 
-// A caption wider than the window would wrap out of its one-line label.
-TEST_F(Form2Test, EveryCaptionFitsOnOneLine) {
+// A caption wider than the window would wrap out of its one-line label, and a
+// note line wider than the outline would wrap across it.
+TEST_F(Form2Test, CaptionsAndNoteLinesFitOnOneLine) {
     Form2& form = Open();
     const QFontMetrics metrics(form.label1()->font());
+    const int noteRoom = form.label3()->width() - 2 * form.shape1()->x();
     for (int lang = 0; lang < 5; ++lang) {
-        for (std::string_view caption : AboutTextsFor(lang)->photo_captions) {
-            EXPECT_LE(metrics.horizontalAdvance(Utf8(caption)), form.label1()->width())
-                << caption;
+        const AboutLanguageTexts& texts = *AboutTextsFor(lang);
+        for (std::string_view caption : texts.photo_captions) {
+            EXPECT_LE(metrics.horizontalAdvance(Utf8(caption)), form.label1()->width()) << caption;
         }
+        EXPECT_LE(metrics.horizontalAdvance(Utf8(texts.note_line)), noteRoom) << texts.note_line;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QSize>
 
+#include "about_window_fixture.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -24,11 +25,11 @@ TEST(PhotoResources, EveryPhotoDecodesAsJpegOfItsLayoutSize) {
     for (int k = 0; k < 10; ++k) {
         const QString path = PhotoResourcePath(k);
         QImageReader reader(path);
-        EXPECT_EQ(reader.format(), "jpeg") << path.toStdString();
+        EXPECT_EQ(reader.format().toStdString(), "jpeg") << path.toStdString();
         EXPECT_EQ(reader.size(), kPhotoSizes[k]) << path.toStdString();
         const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull()) << path.toStdString() << ": "
-                                     << reader.errorString().toStdString();
+        ASSERT_FALSE(image.isNull())
+            << path.toStdString() << ": " << reader.errorString().toStdString();
         EXPECT_EQ(image.size(), kPhotoSizes[k]) << path.toStdString();
     }
 }

@@ -12,7 +12,7 @@ namespace horvane {
 namespace {
 
 class ShowAboutWindowTest : public AboutWindowTest {
-protected:
+  protected:
     void TearDown() override {
         if (Form2* open = OpenAboutWindow()) CloseNow(open);
         AboutWindowTest::TearDown();
