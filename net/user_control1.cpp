@@ -1,0 +1,146 @@
+#include "user_control1.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "net/web_address.h"
+
+namespace horvane {
+
+namespace {
+
+const QChar kNul(u'\0');
+
+QString Framed(const QString& key) {
+    return kNul + key + kNul;
+}
+
+qint32 ToInt32(qint64 value) {
+    return static_cast<qint32>(std::clamp<qint64>(value, 0, std::numeric_limits<qint32>::max()));
+}
+
+// Transport errors and HTTP error answers alike: neither is the page asked for.
+bool IsPage(const QNetworkReply& reply) {
+    if (reply.error() != QNetworkReply::NoError) return false;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status <= 299;
+}
+
+}  // namespace
+
+UserControl1::UserControl1(QObject* parent) : QObject(parent), pendingKeys_(kNul) {}
+
+UserControl1::~UserControl1() {
+    // Reads still running end silently with the control.
+    for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
+}
+
+void UserControl1::DownloadFile(const QString& picture_url, int CacheMode, const QString& Key) {
+    // Copies: a handler of a signal raised below may change what the arguments refer to.
+    const QString url = picture_url;
+    const QString key = Key;
+    // A key holding a NUL cannot be told apart in PendingKeys.
+    if (key.contains(kNul)) {
+        emit NoImage(key);
+        return;
+    }
+    if (!AddPendingKey(key)) CancelRead(key);
+    if (!StartRead(url, CacheMode, key)) {
+        RemovePendingKey(key);
+        emit NoImage(key);
+    }
+}
+
+bool UserControl1::AddPendingKey(const QString& Key) {
+    if (pendingKeys_.contains(Framed(Key))) return false;
+    pendingKeys_ += Key + kNul;
+    return true;
+}
+
+void UserControl1::RemovePendingKey(const QString& Key) {
+    pendingKeys_.replace(Framed(Key), kNul);
+}
+
+bool UserControl1::StartRead(const QString& url, int CacheMode, const QString& key) {
+    const QUrl target(url, QUrl::StrictMode);
+    if (!IsWebAddress(target)) return false;
+
+    QNetworkRequest request(target);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    if ((CacheMode & kReadNewest) != 0) {
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
+        request.setRawHeader("Cache-Control", "no-cache");
+        request.setRawHeader("Pragma", "no-cache");
+    }
+    QNetworkReply* reply = manager_.get(request);
+    reads_.insert(key, Read{reply, url, {}});
+
+    connect(reply, &QNetworkReply::readyRead, this,
+            [this, key, reply] { TakeArrivedBytes(key, reply); });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, key, reply](qint64 done, qint64 total) {
+                if (Current(key, reply) == nullptr) return;
+                emit Progress(key, ToInt32(total), ToInt32(done));
+            });
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { FinishRead(key, reply); });
+    QTimer::singleShot(transferTimeout_, reply, [this, key, reply] { FailRead(key, reply); });
+    return true;
+}
+
+void UserControl1::CancelRead(const QString& key) {
+    const auto it = reads_.find(key);
+    if (it == reads_.end()) return;
+    QNetworkReply* reply = it->reply;
+    reads_.erase(it);
+    reply->abort();
+    reply->deleteLater();
+}
+
+UserControl1::Read* UserControl1::Current(const QString& key, const QNetworkReply* reply) {
+    const auto it = reads_.find(key);
+    return it != reads_.end() && it->reply == reply ? &*it : nullptr;
+}
+
+void UserControl1::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
+    Read* read = Current(key, reply);
+    if (read == nullptr) return;
+    read->data += reply->readAll();
+    if (read->data.size() > maxBodyBytes_) FailRead(key, reply);
+}
+
+void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
+    Read* current = Current(key, reply);
+    if (current == nullptr) return;
+    Read read = std::move(*current);
+    reads_.remove(key);
+    reply->deleteLater();
+    // The key is free before the events, so a handler may start the next read under it.
+    RemovePendingKey(key);
+    if (!IsPage(*reply)) {
+        emit NoImage(key);
+        return;
+    }
+    read.data += reply->readAll();
+    if (read.data.size() > maxBodyBytes_) {
+        emit NoImage(key);
+        return;
+    }
+    emit Complete(read.url, read.data, key);
+}
+
+void UserControl1::FailRead(const QString& key, QNetworkReply* reply) {
+    if (Current(key, reply) == nullptr) return;
+    reads_.remove(key);
+    reply->abort();
+    reply->deleteLater();
+    RemovePendingKey(key);
+    emit NoImage(key);
+}
+
+}  // namespace horvane

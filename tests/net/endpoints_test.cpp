@@ -1,0 +1,73 @@
+#include "net/endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace horvane {
+namespace {
+
+// Each test gets its own settings folder; the user's settings are never touched.
+class EndpointsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        store = std::make_unique<SettingsStore>("Horvane");
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<SettingsStore> store;
+};
+
+TEST_F(EndpointsTest, DefaultsWhenNothingIsStored) {
+    const Endpoints endpoints = ReadEndpoints(*store);
+    EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
+    EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
+    EXPECT_EQ(endpoints.probeSite, QUrl(kDefaultProbeSite));
+}
+
+TEST_F(EndpointsTest, StoredWebAddressesOverrideTheDefaults) {
+    store->SaveSetting("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
+    store->SaveSetting("Network", "MakerPage", "HTTPS://Example.org/horvane/");
+    store->SaveSetting("Network", "ProbeSite", "http://[::1]:81/");
+    const Endpoints endpoints = ReadEndpoints(*store);
+    EXPECT_EQ(endpoints.timePage, QUrl("http://127.0.0.1:8080/cgi-bin/timer.pl"));
+    EXPECT_EQ(endpoints.makerPage, QUrl("https://example.org/horvane/"));
+    EXPECT_EQ(endpoints.probeSite, QUrl("http://[::1]:81/"));
+}
+
+TEST_F(EndpointsTest, AnythingButAWebAddressFallsBackToTheDefault) {
+    const char* rejected[] = {
+        "",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "garbage",
+        "/usr/bin/xterm",
+        "C:\\Windows\\notepad.exe",
+        "ftp://example.org/",
+        "mailto:someone@example.org",
+        "http://",
+        "http://exa mple.org/",
+    };
+    for (const char* value : rejected) {
+        SCOPED_TRACE(value);
+        store->SaveSetting("Network", "TimePage", value);
+        store->SaveSetting("Network", "MakerPage", value);
+        store->SaveSetting("Network", "ProbeSite", value);
+        const Endpoints endpoints = ReadEndpoints(*store);
+        EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
+        EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
+        EXPECT_EQ(endpoints.probeSite, QUrl(kDefaultProbeSite));
+    }
+}
+
+TEST_F(EndpointsTest, ReadingWritesNothing) {
+    ReadEndpoints(*store);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_FALSE(QFile::exists(store->FileName()));
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,13 @@
+// GoogleTest entry for tests that need Qt's event loop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // Tests talk only to their own servers on 127.0.0.1, never through a proxy.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,260 @@
+#include "net/user_control1.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "http/local_http_server.h"
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test_support;
+
+constexpr int kWaitMs = 5000;
+
+QString Nul() {
+    return QString(QChar(u'\0'));
+}
+
+class UserControl1Test : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
+
+    bool WaitForReports(qsizetype count) {
+        return QTest::qWaitFor([&] { return complete.count() + noImage.count() >= count; },
+                               kWaitMs);
+    }
+    QString KeyOf(const QSignalSpy& spy, qsizetype i) const { return spy.at(i).last().toString(); }
+    QByteArray DataOf(qsizetype i) const { return complete.at(i).at(1).toByteArray(); }
+
+    LocalHttpServer server;
+    UserControl1 control;
+    QSignalSpy complete{&control, &UserControl1::Complete};
+    QSignalSpy noImage{&control, &UserControl1::NoImage};
+    QSignalSpy progress{&control, &UserControl1::Progress};
+};
+
+TEST_F(UserControl1Test, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
+    server.SetRoute("/cgi-bin/timer.pl", Page("<BR>Nov. 14, 03:48:10 UTC"));
+    const QString url = server.Url("/cgi-bin/timer.pl");
+    control.DownloadFile(url, UserControl1::kReadNewest, "1");
+    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+
+    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(noImage.count(), 0);
+    EXPECT_EQ(complete.at(0).at(0).toString(), url);
+    EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
+    EXPECT_EQ(KeyOf(complete, 0), "1");
+    EXPECT_EQ(control.PendingKeys(), Nul());
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].headers.value("cache-control"), "no-cache");
+}
+
+TEST_F(UserControl1Test, TwoKeysReportInTheOrderTheyFinish) {
+    server.SetRoute("/slow", Drip("slow", 30ms));
+    server.SetRoute("/fast", Page("fast"));
+    control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/fast"), UserControl1::kReadNewest, "2");
+
+    ASSERT_TRUE(WaitForReports(2));
+    ASSERT_EQ(complete.count(), 2);
+    EXPECT_EQ(KeyOf(complete, 0), "2");
+    EXPECT_EQ(DataOf(0), "fast");
+    EXPECT_EQ(KeyOf(complete, 1), "1");
+    EXPECT_EQ(DataOf(1), "slow");
+}
+
+TEST_F(UserControl1Test, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) {
+    server.SetRoute("/first", Drip("first", 20ms));
+    server.SetRoute("/second", Page("second"));
+    control.DownloadFile(server.Url("/first"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/second"), UserControl1::kReadNewest, "1");
+    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+
+    ASSERT_TRUE(WaitForReports(1));
+    QTest::qWait(300);  // longer than the first read would have taken
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(noImage.count(), 0);
+    EXPECT_EQ(DataOf(0), "second");
+}
+
+TEST_F(UserControl1Test, KeysAreComparedExactly) {
+    server.SetRoute("/one", Drip("one", 20ms));
+    server.SetRoute("/zero-one", Page("zero-one"));
+    control.DownloadFile(server.Url("/one"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/zero-one"), UserControl1::kReadNewest, "01");
+    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul() + "01" + Nul());
+
+    ASSERT_TRUE(WaitForReports(2));
+    ASSERT_EQ(complete.count(), 2);
+    EXPECT_EQ(KeyOf(complete, 0), "01");
+    EXPECT_EQ(DataOf(0), "zero-one");
+    EXPECT_EQ(KeyOf(complete, 1), "1");
+    EXPECT_EQ(DataOf(1), "one");
+}
+
+TEST_F(UserControl1Test, AnEmptyAnswerCompletesWithEmptyData) {
+    server.SetRoute("/empty", Page(""));
+    server.SetRoute("/no-content", Status(204));
+    for (const char* path : {"/empty", "/no-content"}) {
+        SCOPED_TRACE(path);
+        complete.clear();
+        control.DownloadFile(server.Url(path), UserControl1::kReadNewest, "1");
+        ASSERT_TRUE(WaitForReports(1));
+        ASSERT_EQ(complete.count(), 1);
+        EXPECT_TRUE(DataOf(0).isEmpty());
+    }
+    EXPECT_EQ(noImage.count(), 0);
+}
+
+TEST_F(UserControl1Test, ARefusedConnectionIsNoImage) {
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(UnusedLocalPort());
+    control.DownloadFile(url, UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_EQ(noImage.count(), 1);
+    EXPECT_EQ(KeyOf(noImage, 0), "1");
+    EXPECT_EQ(control.PendingKeys(), Nul());
+}
+
+// What each kind of answer becomes, with a short timeout and a small body bound.
+TEST_F(UserControl1Test, EachKindOfAnswerEndsInOneReport) {
+    struct Case {
+        const char* name;
+        Route route;
+        std::optional<QByteArray> data;  // nothing: NoImage
+    };
+    const QByteArray atBound(1000, 'x');
+    const Case cases[] = {
+        {"not found", Status(404, "no such page"), std::nullopt},
+        {"server error", Status(500, "<BR>Nov. 14, 03:48:10"), std::nullopt},
+        {"redirect once", Redirect("/target"), QByteArray("target")},
+        {"redirect loop", Redirect("/case"), std::nullopt},
+        {"never answers", Silent(), std::nullopt},
+        {"slow drip past the timeout", Drip(QByteArray(100, 'x'), 20ms), std::nullopt},
+        {"closed mid-body", Page("0123456789", Route::Delivery::kCloseMidBody), std::nullopt},
+        {"length larger than the body", LyingLength(100, "short"), std::nullopt},
+        {"length smaller than the body", LyingLength(5, "hello world"), QByteArray("hello")},
+        {"chunked", Page("split into chunks", Route::Delivery::kChunked),
+         QByteArray("split into chunks")},
+        {"gzip", Page("unpacked text", Route::Delivery::kGzip), QByteArray("unpacked text")},
+        {"body at the bound", Page(atBound), atBound},
+        {"body over the bound", Page(atBound + "x"), std::nullopt},
+        {"gzip expanding over the bound", Page(QByteArray(100000, 'x'), Route::Delivery::kGzip),
+         std::nullopt},
+    };
+    control.SetTransferTimeout(400ms);
+    control.SetMaxBodyBytes(atBound.size());
+    server.SetRoute("/target", Page("target"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        complete.clear();
+        noImage.clear();
+        server.SetRoute("/case", c.route);
+        const QString url = server.Url("/case");
+        control.DownloadFile(url, UserControl1::kReadNewest, "1");
+        ASSERT_TRUE(WaitForReports(1));
+        if (c.data) {
+            ASSERT_EQ(complete.count(), 1);
+            EXPECT_EQ(complete.at(0).at(0).toString(), url);
+            EXPECT_EQ(DataOf(0), *c.data);
+        } else {
+            ASSERT_EQ(noImage.count(), 1);
+            EXPECT_EQ(KeyOf(noImage, 0), "1");
+        }
+        EXPECT_EQ(control.PendingKeys(), Nul());
+    }
+}
+
+TEST_F(UserControl1Test, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
+    const QByteArray body(50000, 'x');
+    server.SetRoute("/big", Page(body));
+    control.DownloadFile(server.Url("/big"), UserControl1::kReadNewest, "2");
+    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_EQ(complete.count(), 1);
+    ASSERT_FALSE(progress.isEmpty());
+    qint32 done = 0;
+    for (const QList<QVariant>& report : std::as_const(progress)) {
+        EXPECT_EQ(report.at(0).toString(), "2");
+        EXPECT_EQ(report.at(1).toInt(), body.size());
+        EXPECT_GE(report.at(2).toInt(), done);
+        done = report.at(2).toInt();
+    }
+    EXPECT_EQ(done, body.size());
+}
+
+TEST_F(UserControl1Test, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
+    server.SetRoute("/page", Page("page"));
+    const char* urls[] = {
+        "",
+        "not a url",
+        "ftp://127.0.0.1/file",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "http://",
+        "http://exa mple.org/",
+    };
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        noImage.clear();
+        control.DownloadFile(url, UserControl1::kReadNewest, "1");
+        ASSERT_EQ(noImage.count(), 1);
+        EXPECT_EQ(KeyOf(noImage, 0), "1");
+        EXPECT_EQ(control.PendingKeys(), Nul());
+    }
+    // A key with a NUL cannot be framed among the pending keys.
+    noImage.clear();
+    const QString nulKey = QStringLiteral("a") + Nul() + "b";
+    control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, nulKey);
+    ASSERT_EQ(noImage.count(), 1);
+    EXPECT_EQ(KeyOf(noImage, 0), nulKey);
+    EXPECT_EQ(control.PendingKeys(), Nul());
+    QTest::qWait(100);
+    EXPECT_EQ(complete.count(), 0);
+}
+
+TEST_F(UserControl1Test, AFailedRestartAlsoEndsTheRunningRead) {
+    server.SetRoute("/slow", Drip("slow", 20ms));
+    control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
+    control.DownloadFile("ftp://127.0.0.1/file", UserControl1::kReadNewest, "1");
+    ASSERT_EQ(noImage.count(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_EQ(noImage.count(), 1);
+}
+
+TEST_F(UserControl1Test, ACompleteHandlerCanStartTheNextReadUnderTheSameKey) {
+    server.SetRoute("/first", Page("first"));
+    server.SetRoute("/second", Drip("second", 20ms));
+    QObject::connect(&control, &UserControl1::Complete, [&](QString, QByteArray data, QString key) {
+        if (data == "first")
+            control.DownloadFile(server.Url("/second"), UserControl1::kReadNewest, key);
+    });
+    control.DownloadFile(server.Url("/first"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(1));
+    // The second read is running, so its key must still be pending.
+    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+    ASSERT_TRUE(WaitForReports(2));
+    ASSERT_EQ(complete.count(), 2);
+    EXPECT_EQ(DataOf(1), "second");
+    EXPECT_EQ(control.PendingKeys(), Nul());
+}
+
+TEST_F(UserControl1Test, AControlDestroyedMidReadStaysSilent) {
+    server.SetRoute("/silent", Silent());
+    auto doomed = std::make_unique<UserControl1>();
+    QSignalSpy reports(doomed.get(), &UserControl1::NoImage);
+    doomed->DownloadFile(server.Url("/silent"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }, kWaitMs));
+    doomed.reset();
+    QTest::qWait(100);
+    EXPECT_EQ(reports.count(), 0);
+}
+
+}  // namespace
+}  // namespace horvane

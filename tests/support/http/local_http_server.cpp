@@ -1,0 +1,194 @@
+#include "local_http_server.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+#include "gzip.h"
+
+namespace horvane::test_support {
+
+namespace {
+
+constexpr qsizetype kMaxRequestHead = 64 * 1024;
+
+QByteArray ReasonPhrase(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
+    }
+}
+
+std::optional<ReceivedRequest> ParseHead(const QByteArray& head) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3) return std::nullopt;
+    ReceivedRequest request;
+    request.method = requestLine[0];
+    request.path = requestLine[1].split('?').first();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon < 0) continue;
+        request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                               lines[i].mid(colon + 1).trimmed());
+    }
+    return request;
+}
+
+// Three chunks, so that the reader has to join them.
+QByteArray Chunked(const QByteArray& body) {
+    QByteArray out;
+    const qsizetype step = std::max<qsizetype>(1, (body.size() + 2) / 3);
+    for (qsizetype i = 0; i < body.size(); i += step) {
+        const QByteArray chunk = body.mid(i, step);
+        out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
+
+void SendDripping(QTcpSocket* socket, const QByteArray& body, std::chrono::milliseconds interval) {
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket,
+                     [socket, timer, body, sent = qsizetype{0}]() mutable {
+                         if (sent == body.size()) {
+                             timer->stop();
+                             socket->disconnectFromHost();
+                             return;
+                         }
+                         socket->write(body.mid(sent++, 1));
+                     });
+    timer->start(interval);
+}
+
+}  // namespace
+
+Route Page(QByteArray body, Route::Delivery delivery) {
+    Route route;
+    route.body = std::move(body);
+    route.delivery = delivery;
+    return route;
+}
+
+Route Status(int status, QByteArray body) {
+    Route route = Page(std::move(body));
+    route.status = status;
+    return route;
+}
+
+Route Redirect(QByteArray location) {
+    Route route = Status(302);
+    route.location = std::move(location);
+    return route;
+}
+
+Route Drip(QByteArray body, std::chrono::milliseconds interval) {
+    Route route = Page(std::move(body), Route::Delivery::kDrip);
+    route.dripInterval = interval;
+    return route;
+}
+
+Route LyingLength(qint64 announced, QByteArray body) {
+    Route route = Page(std::move(body));
+    route.contentLength = announced;
+    return route;
+}
+
+Route Silent() {
+    return Page({}, Route::Delivery::kNeverAnswer);
+}
+
+LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent) {
+    connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::Accept);
+}
+
+bool LocalHttpServer::Start(quint16 port) {
+    return server_.listen(QHostAddress::LocalHost, port);
+}
+
+QString LocalHttpServer::Url(const QString& path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+}
+
+void LocalHttpServer::Accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+    }
+}
+
+void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
+    const QByteArray pending = socket->peek(kMaxRequestHead);
+    const qsizetype end = pending.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (pending.size() >= kMaxRequestHead) socket->abort();
+        return;
+    }
+    // One request per connection: later bytes are not read.
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    const std::optional<ReceivedRequest> request = ParseHead(socket->read(end + 4));
+    if (!request) {
+        Answer(socket, Status(400));
+        return;
+    }
+    requests_.push_back(*request);
+    emit RequestReceived(request->method, request->path);
+    const auto route = routes_.constFind(request->path);
+    Answer(socket, route != routes_.cend() ? *route : Status(404, "not found"));
+}
+
+void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
+    using Delivery = Route::Delivery;
+    if (route.delivery == Delivery::kNeverAnswer) return;
+    const QByteArray body = route.delivery == Delivery::kGzip ? Gzip(route.body) : route.body;
+
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(route.status) + " " + ReasonPhrase(route.status) + "\r\n";
+    head += "Content-Type: text/html\r\nConnection: close\r\n";
+    if (!route.location.isEmpty()) head += "Location: " + route.location + "\r\n";
+    if (route.delivery == Delivery::kGzip) head += "Content-Encoding: gzip\r\n";
+    if (route.delivery == Delivery::kChunked) {
+        head += "Transfer-Encoding: chunked\r\n";
+    } else {
+        head += "Content-Length: " + QByteArray::number(route.contentLength.value_or(body.size())) +
+                "\r\n";
+    }
+    socket->write(head + "\r\n");
+
+    switch (route.delivery) {
+        case Delivery::kDrip:
+            SendDripping(socket, body, route.dripInterval);
+            return;
+        case Delivery::kChunked:
+            socket->write(Chunked(body));
+            break;
+        case Delivery::kCloseMidBody:
+            socket->write(body.left(body.size() / 2));
+            break;
+        default:
+            socket->write(body);
+    }
+    socket->disconnectFromHost();
+}
+
+quint16 UnusedLocalPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();  // closed again when `probe` goes
+}
+
+}  // namespace horvane::test_support

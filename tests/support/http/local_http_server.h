@@ -1,0 +1,82 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers with a
+// configured route, well-behaved or hostile. One request per connection; every
+// answer ends by closing the connection.
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class QTcpSocket;
+
+namespace horvane::test_support {
+
+struct Route {
+    enum class Delivery {
+        kWhole,         // headers and body at once
+        kDrip,          // headers, then one body byte per drip interval
+        kNeverAnswer,   // reads the request and stays silent
+        kCloseMidBody,  // announces the whole body, sends half of it, closes
+        kChunked,       // chunked transfer encoding, no length announced
+        kGzip,          // the body gzip-compressed, with Content-Encoding: gzip
+    };
+    int status = 200;
+    QByteArray body;
+    Delivery delivery = Delivery::kWhole;
+    std::optional<qint64> contentLength;  // announced instead of the true length
+    QByteArray location;                  // Location header, for redirects
+    std::chrono::milliseconds dripInterval{20};
+};
+
+// Shorthands for the routes tests use most.
+Route Page(QByteArray body, Route::Delivery delivery = Route::Delivery::kWhole);
+Route Status(int status, QByteArray body = {});
+Route Redirect(QByteArray location);
+Route Drip(QByteArray body, std::chrono::milliseconds interval);
+Route LyingLength(qint64 announced, QByteArray body);
+Route Silent();
+
+struct ReceivedRequest {
+    QByteArray method;
+    QByteArray path;                        // without the query
+    QHash<QByteArray, QByteArray> headers;  // names in lower case
+};
+
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit LocalHttpServer(QObject* parent = nullptr);
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    bool Start(quint16 port = 0);
+    quint16 Port() const { return server_.serverPort(); }
+    // "http://127.0.0.1:<port>" followed by `path`.
+    QString Url(const QString& path) const;
+
+    // Paths without a route answer 404.
+    void SetRoute(const QByteArray& path, Route route) { routes_.insert(path, std::move(route)); }
+    const std::vector<ReceivedRequest>& Requests() const { return requests_; }
+
+  signals:
+    void RequestReceived(const QByteArray& method, const QByteArray& path);
+
+  private:
+    void Accept();
+    void ReadRequest(QTcpSocket* socket);
+    void Answer(QTcpSocket* socket, const Route& route);
+
+    QTcpServer server_;
+    QHash<QByteArray, Route> routes_;
+    std::vector<ReceivedRequest> requests_;
+};
+
+// A port on 127.0.0.1 where nothing listens: connections to it are refused.
+quint16 UnusedLocalPort();
+
+}  // namespace horvane::test_support

@@ -1,0 +1,96 @@
+#include "route_argument.h"
+
+#include <QFile>
+
+namespace horvane::test_support {
+
+namespace {
+
+// The text up to the next ':', or all of it; what follows stays in `text`.
+QString TakeField(QString& text) {
+    const qsizetype colon = text.indexOf(u':');
+    const QString field = colon < 0 ? text : text.left(colon);
+    text = colon < 0 ? QString() : text.mid(colon + 1);
+    return field;
+}
+
+bool ReadBody(const QString& text, QByteArray* body, QString* error) {
+    if (!text.startsWith(u'@')) {
+        *body = text.toUtf8();
+        return true;
+    }
+    QFile file(text.mid(1));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(file.fileName());
+        return false;
+    }
+    *body = file.readAll();
+    return true;
+}
+
+bool ReadCount(const QString& text, qint64* value, QString* error) {
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    if (ok && *value >= 0) return true;
+    *error = QStringLiteral("not a count: \"%1\"").arg(text);
+    return false;
+}
+
+// Fills `route` from SPEC after its '!'.
+bool ReadBehaviour(QString spec, Route* route, QString* error) {
+    using Delivery = Route::Delivery;
+    const QString behaviour = TakeField(spec);
+    qint64 number = 0;
+    if (behaviour == u"silent") {
+        route->delivery = Delivery::kNeverAnswer;
+        return true;
+    }
+    if (behaviour == u"redirect") {
+        route->status = 302;
+        route->location = spec.toUtf8();
+        return true;
+    }
+    if (behaviour == u"huge") {
+        if (!ReadCount(spec, &number, error)) return false;
+        route->body = QByteArray(static_cast<qsizetype>(number), 'x');
+        return true;
+    }
+    if (behaviour == u"status" || behaviour == u"drip" || behaviour == u"length") {
+        if (!ReadCount(TakeField(spec), &number, error)) return false;
+        if (behaviour == u"status") route->status = static_cast<int>(number);
+        if (behaviour == u"drip") {
+            route->delivery = Delivery::kDrip;
+            route->dripInterval = std::chrono::milliseconds(number);
+        }
+        if (behaviour == u"length") route->contentLength = number;
+    } else if (behaviour == u"cut") {
+        route->delivery = Delivery::kCloseMidBody;
+    } else if (behaviour == u"chunked") {
+        route->delivery = Delivery::kChunked;
+    } else if (behaviour == u"gzip") {
+        route->delivery = Delivery::kGzip;
+    } else {
+        *error = QStringLiteral("unknown behaviour \"%1\"").arg(behaviour);
+        return false;
+    }
+    return ReadBody(spec, &route->body, error);
+}
+
+}  // namespace
+
+std::optional<RouteArgument> ParseRouteArgument(const QString& argument, QString* error) {
+    const qsizetype equals = argument.indexOf(u'=');
+    if (!argument.startsWith(u'/') || equals < 0) {
+        *error =
+            QStringLiteral("expected PATH=SPEC with PATH starting with '/': \"%1\"").arg(argument);
+        return std::nullopt;
+    }
+    RouteArgument result{argument.left(equals).toUtf8(), {}};
+    const QString spec = argument.mid(equals + 1);
+    const bool ok = spec.startsWith(u'!') ? ReadBehaviour(spec.mid(1), &result.route, error)
+                                          : ReadBody(spec, &result.route.body, error);
+    if (!ok) return std::nullopt;
+    return result;
+}
+
+}  // namespace horvane::test_support
