@@ -81,6 +81,10 @@ bool Form1::Form_Load() {
     SetLanguage();
 
     TimeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
+    // The window is made topmost at the end of the load; asking for it before
+    // it is first shown lets the window manager see it that way from the start.
+    topmost_ = true;
+    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
     show();
     lblUTC->SetFontSize(TimeFontSize);
     lblTZ->SetFontSize(TimeFontSize);
@@ -133,15 +137,14 @@ void Form1::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, 
     const bool wasVisible = isVisible();
     if (HideShow) hide();
     ChangeStyleWord(style_, ExStyle, StyleBits, SetBits);
-    const Qt::WindowFlags flags = FlagsForStyle(style_, topmost_);
-    if (flags != windowFlags()) setWindowFlags(flags);  // Qt hides a window whose flags change
+    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
     if (wasVisible) show();
 }
 
 void Form1::SetWindowPosTopmost(int x, int y, int cx, int cy) {
     if (!topmost_) {
         topmost_ = true;
-        setWindowFlags(FlagsForStyle(style_, topmost_));
+        ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
     }
     setGeometry(x, y, cx, cy);
     if (!isVisible()) show();

@@ -5,17 +5,23 @@
 
 namespace horvane {
 
+namespace {
+
+// Pixels the pointer travels before a press turns into a move.
+constexpr int kMoveThreshold = 3;
+
+}  // namespace
+
 void WindowMover::Begin(QWidget* window, QWidget* source, Qt::MouseButton button,
                         QPoint globalPress, bool useSystemMove, std::function<void()> onEnd) {
     Finish();
-    if (useSystemMove && window->windowHandle() && window->windowHandle()->startSystemMove()) {
-        if (onEnd) onEnd();
-        return;
-    }
     window_ = window;
     source_ = source;
     button_ = button;
+    pressPos_ = globalPress;
     grabOffset_ = globalPress - window->frameGeometry().topLeft();
+    useSystemMove_ = useSystemMove;
+    moving_ = false;
     onEnd_ = std::move(onEnd);
     source->installEventFilter(this);
 }
@@ -23,8 +29,19 @@ void WindowMover::Begin(QWidget* window, QWidget* source, Qt::MouseButton button
 bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
     if (watched != source_) return false;
     if (event->type() == QEvent::MouseMove && window_) {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        window_->move(move->globalPosition().toPoint() - grabOffset_);
+        const QPoint pos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!moving_) {
+            if ((pos - pressPos_).manhattanLength() < kMoveThreshold) return true;
+            moving_ = true;
+            QWindow* handle = window_->windowHandle();
+            if (useSystemMove_ && handle && handle->startSystemMove()) {
+                auto onEnd = std::move(onEnd_);
+                Finish();
+                if (onEnd) onEnd();
+                return true;
+            }
+        }
+        window_->move(pos - grabOffset_);
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease &&

@@ -1,5 +1,7 @@
 #include "platform/window_style.h"
 
+#include <QWindow>
+
 namespace horvane {
 
 void ChangeStyleWord(WindowStyleWords& words, bool exStyle, std::uint32_t bits, bool setBits) {
@@ -23,6 +25,21 @@ Qt::WindowFlags FlagsForStyle(const WindowStyleWords& words, bool topmost) {
     }
     if (topmost) flags |= Qt::WindowStaysOnTopHint;
     return flags;
+}
+
+
+
+void ApplyWindowFlags(QWidget& window, Qt::WindowFlags flags) {
+    if (flags == window.windowFlags()) return;
+    const bool sameType = (flags & Qt::WindowType_Mask) == (window.windowFlags() & Qt::WindowType_Mask);
+    if (sameType && window.windowHandle() && window.testAttribute(Qt::WA_WState_Created)) {
+        window.overrideWindowFlags(flags);
+        window.windowHandle()->setFlags(flags);
+        return;
+    }
+    const bool visible = window.isVisible();
+    window.setWindowFlags(flags);  // re-creates the native window and hides it
+    if (visible) window.show();
 }
 
 }  // namespace horvane

@@ -5,6 +5,7 @@
 // caption and border in the same steps on every platform.
 
 #include <Qt>
+#include <QWidget>
 #include <cstdint>
 
 namespace horvane {
@@ -32,5 +33,10 @@ void ChangeStyleWord(WindowStyleWords& words, bool exStyle, std::uint32_t bits, 
 
 // Qt flags for a top-level window with these words; topmost adds "stay on top".
 Qt::WindowFlags FlagsForStyle(const WindowStyleWords& words, bool topmost);
+
+// Gives a top-level widget new flags. A window already on screen keeps its
+// native window (hints change in place) instead of being hidden and mapped
+// anew, which a window manager may handle as a new window.
+void ApplyWindowFlags(QWidget& window, Qt::WindowFlags flags);
 
 }  // namespace horvane

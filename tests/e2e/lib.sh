@@ -35,7 +35,7 @@ start_display() {
     if [ "${1:-}" = openbox ]; then
         openbox >/dev/null 2>&1 &
         E2E_PIDS+=($!)
-        wait_until 5 "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
+        wait_until 5 "xprop -root _NET_WORKAREA 2>/dev/null | grep -q =" ||
             fail "openbox did not start"
     fi
 }
