@@ -1,0 +1,158 @@
+#pragma once
+// Builds the clock window with fake surroundings: a clock the test sets, a
+// settings store in a temporary folder, a recorded message box and a
+// switchable answer to "is another instance running". Also works out, from
+// the screen and the font alone, the layout a loaded window must have.
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_values.h"
+#include "clock_window/clock_window.h"
+#include "platform/settings_store.h"
+#include "tests/clock_window/support/fake_time_source.h"
+#include "tests/clock_window/support/temp_settings_folder.h"
+
+namespace horvane::test_support {
+
+// 0x00BBGGRR from its components.
+constexpr std::uint32_t Bgr(int r, int g, int b) {
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+           (static_cast<std::uint32_t>(b) << 16);
+}
+
+inline std::string Hex(std::uint32_t bgr) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06X", bgr);
+    return text;
+}
+
+// A pixel of a drawing as 0x00BBGGRR, printed in hex by the callers.
+inline std::string PixelAt(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return Hex(Bgr(c.red(), c.green(), c.blue()));
+}
+
+// The layout the load must produce on the current screen.
+struct ExpectedLayout {
+    int twipsX = 0;
+    int twipsY = 0;
+    int timeFontSize = 0;
+    int labelWidth = 0;   // lblUTC, sized once to " 12:34:56 "
+    int labelHeight = 0;
+    int frameWidth = 0;
+    int growth = 0;  // the strip that frame styles 0..5 add at the right and bottom
+
+    int Width() const { return 2 * frameWidth + labelWidth; }
+    int OneLineHeight() const { return 2 * frameWidth + labelHeight; }
+    int TwoLineHeight() const { return 2 * frameWidth + 2 * labelHeight; }
+};
+
+// Rounds half to even, as the window's conversions do.
+inline int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+inline QFont TimeFont(double points) {
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+inline ExpectedLayout ExpectedLayoutForScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ExpectedLayout e;
+    e.twipsX = Nearest(1440.0 / screen->logicalDotsPerInchX());
+    e.twipsY = Nearest(1440.0 / screen->logicalDotsPerInchY());
+    const double screenTwips = static_cast<double>(screen->geometry().height()) * e.twipsY;
+    const float ratio = static_cast<float>(screenTwips / 9000.0);
+    e.timeFontSize = Nearest(14.0 * std::pow(static_cast<double>(ratio), 1.1));
+    const QFontMetrics metrics(TimeFont(e.timeFontSize));
+    e.labelWidth = metrics.horizontalAdvance(" 12:34:56 ");
+    e.labelHeight = metrics.height();
+    e.frameWidth = Nearest(e.labelHeight * 0.3);
+    e.growth = Nearest(15.0 / e.twipsX);
+    return e;
+}
+
+struct ShownMessage {
+    QString text;
+    QString title;
+};
+
+class ClockWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(settingsFolder_.IsValid());
+        savedLang_ = LangIndex;
+        savedVersion_ = VersionText;
+        LangIndex = 0;
+        store_ = std::make_unique<SettingsStore>("Horvane");
+        ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
+    }
+    void TearDown() override {
+        form_.reset();
+        store_.reset();
+        LangIndex = savedLang_;
+        VersionText = savedVersion_;
+    }
+
+    // A value the window finds in the store when it loads.
+    void Store(const QString& section, const QString& key, const QString& value) {
+        store_->SaveSetting(section, key, value);
+    }
+    // What the store holds, or "<absent>".
+    std::string Stored(const QString& section, const QString& key) const {
+        return store_->GetSetting(section, key, "<absent>").toStdString();
+    }
+    QString SettingsFile() const { return store_->FileName(); }
+
+    Form1& Create() {
+        Form1Services services;
+        services.time = &clock;
+        services.settings = store_.get();
+        services.anotherInstanceRunning = [this] { return anotherInstance; };
+        services.showMessage = [this](const QString& text, const QString& title) {
+            messages.push_back({text, title});
+        };
+        form_ = std::make_unique<Form1>(std::move(services));
+        return *form_;
+    }
+
+    // Creates the window and runs its load, which must succeed.
+    Form1& Load() {
+        Create();
+        EXPECT_TRUE(form_->Form_Load());
+        return *form_;
+    }
+
+    FakeTimeSource clock;
+    bool anotherInstance = false;
+    std::vector<ShownMessage> messages;
+
+  private:
+    // Declared before the store and the window so that it outlives both.
+    TempSettingsFolder settingsFolder_;
+
+  protected:
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<Form1> form_;
+
+  private:
+    int savedLang_ = 0;
+    std::string savedVersion_;
+};
+
+}  // namespace horvane::test_support
