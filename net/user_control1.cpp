@@ -14,7 +14,7 @@ namespace horvane {
 
 namespace {
 
-const QChar kNul(u'\0');
+constexpr QChar kNul(u'\0');
 
 QString Framed(const QString& key) {
     return kNul + key + kNul;

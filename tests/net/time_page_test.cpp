@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace horvane {
+
+// Readable failures: "03:48:10" instead of the object's bytes.
+void PrintTo(const TimeOfDay& t, std::ostream* os) {
+    *os << FormatTime(TimeSerial(t.hour, t.minute, t.second), "hh:nn:ss");
+}
+
 namespace {
 
 struct PageCase {
