@@ -36,10 +36,10 @@ bool ReadCount(const QString& text, qint64* value, QString* error) {
     return false;
 }
 
-// Fills `route` from SPEC after its '!'.
-bool ReadBehaviour(QString spec, Route* route, QString* error) {
+// Fills `route` from ANSWER after its '!'.
+bool ReadBehaviour(QString answer, Route* route, QString* error) {
     using Delivery = Route::Delivery;
-    const QString behaviour = TakeField(spec);
+    const QString behaviour = TakeField(answer);
     qint64 number = 0;
     if (behaviour == u"silent") {
         route->delivery = Delivery::kNeverAnswer;
@@ -47,16 +47,16 @@ bool ReadBehaviour(QString spec, Route* route, QString* error) {
     }
     if (behaviour == u"redirect") {
         route->status = 302;
-        route->location = spec.toUtf8();
+        route->location = answer.toUtf8();
         return true;
     }
     if (behaviour == u"huge") {
-        if (!ReadCount(spec, &number, error)) return false;
+        if (!ReadCount(answer, &number, error)) return false;
         route->body = QByteArray(static_cast<qsizetype>(number), 'x');
         return true;
     }
     if (behaviour == u"status" || behaviour == u"drip" || behaviour == u"length") {
-        if (!ReadCount(TakeField(spec), &number, error)) return false;
+        if (!ReadCount(TakeField(answer), &number, error)) return false;
         if (behaviour == u"status") route->status = static_cast<int>(number);
         if (behaviour == u"drip") {
             route->delivery = Delivery::kDrip;
@@ -73,7 +73,7 @@ bool ReadBehaviour(QString spec, Route* route, QString* error) {
         *error = QStringLiteral("unknown behaviour \"%1\"").arg(behaviour);
         return false;
     }
-    return ReadBody(spec, &route->body, error);
+    return ReadBody(answer, &route->body, error);
 }
 
 }  // namespace
@@ -81,14 +81,14 @@ bool ReadBehaviour(QString spec, Route* route, QString* error) {
 std::optional<RouteArgument> ParseRouteArgument(const QString& argument, QString* error) {
     const qsizetype equals = argument.indexOf(u'=');
     if (!argument.startsWith(u'/') || equals < 0) {
-        *error =
-            QStringLiteral("expected PATH=SPEC with PATH starting with '/': \"%1\"").arg(argument);
+        *error = QStringLiteral("expected PATH=ANSWER with PATH starting with '/': \"%1\"")
+                     .arg(argument);
         return std::nullopt;
     }
     RouteArgument result{argument.left(equals).toUtf8(), {}};
-    const QString spec = argument.mid(equals + 1);
-    const bool ok = spec.startsWith(u'!') ? ReadBehaviour(spec.mid(1), &result.route, error)
-                                          : ReadBody(spec, &result.route.body, error);
+    const QString answer = argument.mid(equals + 1);
+    const bool ok = answer.startsWith(u'!') ? ReadBehaviour(answer.mid(1), &result.route, error)
+                                            : ReadBody(answer, &result.route.body, error);
     if (!ok) return std::nullopt;
     return result;
 }

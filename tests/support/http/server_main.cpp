@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(
         "Serves fixed answers on 127.0.0.1 until killed. Route forms: see route_argument.h.");
     parser.addHelpOption();
-    const QCommandLineOption routeOption("route", "Answer PATH as SPEC (repeatable).", "PATH=SPEC");
+    const QCommandLineOption routeOption("route", "Answer PATH as ANSWER (repeatable).",
+                                         "PATH=ANSWER");
     const QCommandLineOption portOption("port", "Listen on PORT instead of a free port.", "PORT");
     const QCommandLineOption portFileOption("port-file", "Write the port number to FILE.", "FILE");
     parser.addOptions({routeOption, portOption, portFileOption});
