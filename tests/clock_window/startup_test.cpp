@@ -1,0 +1,289 @@
+// Start-up, the settings read at load and written at close, and the refusal
+// of a second instance.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <string>
+
+#include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/clock_window/support/expected_captions.h"
+
+namespace horvane {
+namespace {
+
+using test_support::Bgr;
+using test_support::ClockWindowTest;
+using test_support::ExpectCaptions;
+using test_support::ExpectedLayout;
+using test_support::ExpectedLayoutForScreen;
+using test_support::Hex;
+
+QPoint WorkAreaOrigin() { return QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }
+
+// The only checked items of an array, by index.
+std::vector<int> CheckedItems(const MenuArray& array) {
+    std::vector<int> checked;
+    for (int i = 0; i < array.Count(); ++i) {
+        if (array(i)->Checked()) checked.push_back(i);
+    }
+    return checked;
+}
+
+class StartupTest : public ClockWindowTest {
+  protected:
+    // The stored values of the test as they lie in the settings file.
+    std::string OnDisk(const QString& key) const {
+        QSettings file(SettingsFile(), QSettings::IniFormat);
+        return file.value(key, "<absent>").toString().toStdString();
+    }
+};
+
+TEST(TimeFontSize, FollowsTheScreenHeight) {
+    struct Case {
+        int screenPixels;
+        int points;
+    };
+    const Case cases[] = {{600, 14}, {768, 18}, {1080, 27}, {1200, 30}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeFontSizeForScreen(c.screenPixels * 15.0), c.points) << c.screenPixels;
+    }
+}
+
+TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
+    Form1& form = Create();
+    struct Case {
+        const char* name;
+        const FormTimer* timer;
+        int interval;
+        bool enabled;
+    };
+    const Case atCreation[] = {
+        {"Timer1", form.Timer1, 250, true},    {"Timer2", form.Timer2, 2000, false},
+        {"Timer3", form.Timer3, 60000, true},  {"Timer4", form.Timer4, 5000, false},
+        {"Timer5", form.Timer5, 1000, true},
+    };
+    for (const Case& c : atCreation) {
+        EXPECT_EQ(c.timer->Interval(), c.interval) << c.name;
+        EXPECT_EQ(c.timer->Enabled(), c.enabled) << c.name;
+    }
+    ASSERT_TRUE(form.Form_Load());
+    EXPECT_TRUE(form.Timer4->Enabled());
+    EXPECT_FALSE(form.Timer2->Enabled());
+}
+
+TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
+    const ExpectedLayout e = ExpectedLayoutForScreen();
+    Form1& form = Load();
+
+    EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
+    EXPECT_EQ(form.AppTitle, "Horvane");
+    EXPECT_EQ(form.TwipsX, e.twipsX);
+    EXPECT_EQ(form.TwipsY, e.twipsY);
+    EXPECT_EQ(form.DisplayTime, 0);
+    EXPECT_EQ(form.TimeModeActive, 1);
+    EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{0});
+    EXPECT_EQ(Hex(form.TxtCol), Hex(0x00FFFF));
+    for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+        EXPECT_EQ(Hex(label->ForeColor()), Hex(0x00FFFF)) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(form.FrameStyle, 0);
+    EXPECT_EQ(LangIndex, 0);
+    ExpectCaptions(form, test_support::kEnglishCaptions);
+    EXPECT_EQ(form.SyncOkLine2, "successful");
+    EXPECT_EQ(form.StartMin, 0);
+    EXPECT_FALSE(form.menu.mnuMinimize->Checked());
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(form.isVisible());
+
+    // Borderless, on top of other windows, at the top-left of the work area.
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form.pos(), WorkAreaOrigin());
+
+    // Sized around the sample time, plus the pixel the light-wood frame adds.
+    EXPECT_EQ(form.TimeFontSize, e.timeFontSize);
+    EXPECT_DOUBLE_EQ(form.lblUTC->FontSize(), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(form.lblTZ->FontSize(), e.timeFontSize);
+    EXPECT_NEAR(form.lblZone->FontSize(), e.timeFontSize * 0.4, 1e-5);
+    EXPECT_EQ(form.FrameWidth, e.frameWidth);
+    EXPECT_EQ(form.lblUTC->geometry(),
+              QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
+    EXPECT_EQ(form.lblTZ->geometry(),
+              QRect(e.frameWidth, e.frameWidth + e.labelHeight, e.labelWidth, e.labelHeight));
+    EXPECT_TRUE(form.lblTZ->isHidden());
+    EXPECT_TRUE(form.lblZone->isHidden());
+    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
+    EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
+
+    // Local 10:04 at UTC 15:04.
+    EXPECT_EQ(form.UTCBias, 300);
+    EXPECT_EQ(form.UTCText, "15:04:05");
+}
+
+TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
+    clock.Set(MakeDateTime(2009, 10, 14, 9, 4, 5), MakeDateTime(2009, 10, 14, 0, 4, 5));
+    const char* const captions[] = {" 9:04:05 ", "12:04:05", "00:04:05"};
+    for (int mode = 0; mode <= 2; ++mode) {
+        Store("Geometry", "displayTime", QString::number(mode));
+        EXPECT_EQ(Load().lblUTC->Caption().toStdString(), captions[mode]) << mode;
+    }
+}
+
+TEST_F(StartupTest, FullStoreRestoresEveryValue) {
+    const ExpectedLayout e = ExpectedLayoutForScreen();
+    const std::pair<const char*, const char*> geometry[] = {
+        {"flags", "0"},     {"showCmd", "1"},     {"MinX", "5"},        {"MinY", "6"},
+        {"Left", "30"},     {"Top", "40"},        {"Right", "400"},     {"Bottom", "300"},
+        {"Language", "2"},  {"displayTime", "2"}, {"Startup", "1"},     {"txtCol", "65280"},
+    };
+    for (const auto& [key, value] : geometry) Store("Geometry", key, value);
+    Store("FRAME", "STYLE", "3");
+    Form1& form = Load();
+
+    EXPECT_EQ(form.DisplayTime, 2);
+    EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{2});
+    EXPECT_EQ(form.lblUTC->Caption(), "10:04:05");
+    EXPECT_EQ(LangIndex, 2);
+    ExpectCaptions(form, test_support::kGermanCaptions);
+    EXPECT_EQ(form.SyncFailLine2, "fehlgeschlagen");
+    EXPECT_EQ(form.FrameStyle, 3);
+    EXPECT_EQ(Hex(form.TxtCol), Hex(Bgr(0, 255, 0)));
+    for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+        EXPECT_EQ(Hex(label->ForeColor()), Hex(Bgr(0, 255, 0)))
+            << label->objectName().toStdString();
+    }
+    EXPECT_EQ(form.StartMin, 1);
+    EXPECT_TRUE(form.menu.mnuMinimize->Checked());
+    EXPECT_TRUE(form.isMinimized());
+    // The stored rectangle places the window; its size comes from the font.
+    EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
+    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+}
+
+TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Geometry", "displayTime", "abc"}, {"Geometry", "displayTime", "99"},
+        {"Geometry", "displayTime", "-1"},  {"Geometry", "displayTime", ""},
+        {"FRAME", "STYLE", "abc"},          {"FRAME", "STYLE", "99"},
+        {"FRAME", "STYLE", "-1"},           {"FRAME", "STYLE", ""},
+        {"Geometry", "Startup", "abc"},     {"Geometry", "Startup", "99"},
+        {"Geometry", "Startup", "-1"},      {"Geometry", "Startup", ""},
+        {"Geometry", "txtCol", "abc"},      {"Geometry", "txtCol", "16777216"},
+        {"Geometry", "txtCol", "-1"},       {"Geometry", "txtCol", ""},
+    };
+    for (const Case& c : cases) {
+        Store(c.section, c.key, c.text);
+        const Form1& form = Load();
+        const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
+        EXPECT_EQ(form.DisplayTime, 0) << what;
+        EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{0}) << what;
+        EXPECT_EQ(form.FrameStyle, 0) << what;
+        EXPECT_EQ(form.StartMin, 0) << what;
+        EXPECT_FALSE(form.isMinimized()) << what;
+        EXPECT_EQ(Hex(form.TxtCol), Hex(0x00FFFF)) << what;
+    }
+}
+
+TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
+    Store("Geometry", "Language", "9");
+    Form1& form = Load();
+    EXPECT_EQ(form.menu.mnuLang(2)->Caption(), "French");
+    EXPECT_EQ(form.menu.mnuLang(3)->Caption(), "German");
+    EXPECT_EQ(form.menu.mnuExit->Caption(), "Close");
+    EXPECT_TRUE(form.SyncOkLine1.isEmpty());
+    form.mnuPop_Click();
+    EXPECT_TRUE(CheckedItems(form.menu.mnuLang).empty());
+    EXPECT_EQ(CheckedItems(form.menu.mnuFrame), std::vector<int>{0});
+}
+
+TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
+    anotherInstance = true;
+    Form1& form = Create();
+    EXPECT_FALSE(form.Form_Load());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Another instance of Horvane is running");
+    EXPECT_EQ(messages[0].title, "Horvane");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Timer4->Enabled());
+    // Even a close of the refused window saves nothing.
+    form.close();
+    form_.reset();
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+}
+
+TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
+    Form1& form = Load();
+    EXPECT_TRUE(messages.empty());
+    form.mnuLang_Click(3);
+    form.mnuTime_Click(1);
+    form.mnuFrame_Click(4);
+    form.mnuMinimize_Click();
+    form.mnuTxtColor_Click(12);
+    // A zone on show is not kept: the next start shows the display mode.
+    form.mnuCtry_Click(5);
+    form.mnuZone_Click(5, 2);
+    form.move(WorkAreaOrigin() + QPoint(40, 30));
+    const QSize size = form.size();
+    form.close();
+
+    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    const std::pair<const char*, std::string> written[] = {
+        {"Geometry/flags", "0"},
+        {"Geometry/showCmd", "1"},
+        {"Geometry/MinX", "100"},
+        {"Geometry/MinY", "100"},
+        {"Geometry/Left", "40"},
+        {"Geometry/Top", "30"},
+        {"Geometry/Right", std::to_string(40 + size.width())},
+        {"Geometry/Bottom", std::to_string(30 + size.height())},
+        {"Geometry/Language", "3"},
+        {"Geometry/displayTime", "1"},
+        {"Geometry/Startup", "1"},
+        {"Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
+        {"FRAME/STYLE", "4"},
+    };
+    for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
+    QSettings file(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.allKeys().size(), static_cast<qsizetype>(std::size(written)));
+
+    form_.reset();
+    LangIndex = 0;
+    Form1& again = Load();
+    EXPECT_EQ(LangIndex, 3);
+    EXPECT_EQ(again.DisplayTime, 1);
+    EXPECT_EQ(again.TimeModeActive, 1);
+    EXPECT_TRUE(again.lblTZ->isHidden());
+    EXPECT_EQ(again.FrameStyle, 4);
+    EXPECT_EQ(again.StartMin, 1);
+    EXPECT_TRUE(again.isMinimized());
+    EXPECT_EQ(Hex(again.TxtCol), Hex(Bgr(192, 192, 192)));
+    EXPECT_EQ(again.pos(), WorkAreaOrigin() + QPoint(40, 30));
+}
+
+TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
+    Form1& form = Load();
+    form.move(WorkAreaOrigin() + QPoint(12, 34));
+    form.mnuMin_Click();
+    ASSERT_TRUE(form.isMinimized());
+    form.close();
+    EXPECT_EQ(OnDisk("Geometry/showCmd"), "1");
+    EXPECT_EQ(OnDisk("Geometry/Left"), "12");
+    EXPECT_EQ(OnDisk("Geometry/Top"), "34");
+
+    form_.reset();
+    EXPECT_FALSE(Load().isMinimized());
+}
+
+}  // namespace
+}  // namespace horvane
