@@ -95,9 +95,18 @@ void Form1::UpdateTransparencyMask() {
     source += QString("\n%1%2%3x%4").arg(lblTZ->isVisible()).arg(lblZone->isVisible()).arg(width()).arg(height());
     if (source == maskSource_) return;
     maskSource_ = source;
+    // Rendered piece by piece: rendering the window itself would be clipped
+    // to the shape it already has and leave the rest of the image undefined.
     QImage rendered(size(), QImage::Format_RGB32);
-    render(&rendered);
-    const QImage shape = rendered.createMaskFromColor(ColorFromBgr(backColor_).rgb(), Qt::MaskOutColor);
+    rendered.fill(ColorFromBgr(backColor_));
+    {
+        QPainter painter(&rendered);
+        painter.drawImage(0, 0, image_);
+        for (Label* label : {lblUTC, lblTZ, lblZone}) {
+            if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
+        }
+    }
+    const QImage shape = rendered.createMaskFromColor(ColorFromBgr(backColor_).rgb(), Qt::MaskInColor);
     setMask(QBitmap::fromImage(shape));
 }
 

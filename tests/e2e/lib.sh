@@ -81,3 +81,31 @@ pixel() {
 setting() {
     awk -v s="[$1]" -v k="$2" '$0 == s {on=1; next} /^\[/ {on=0} on && index($0, k "=") == 1 {print substr($0, length(k) + 2)}' "$SETTINGS_FILE"
 }
+
+# count_colour X Y W H RRGGBB: how many screen pixels of that colour lie in the rectangle.
+count_colour() {
+    convert x:root -crop "$3x$4+$1+$2" -depth 8 txt:- | grep -ci "#$5" || true
+}
+
+# open_menu: right click on the clock's first line; waits for the popup.
+open_menu() {
+    window_geometry "$CLOCK_WID"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4)) click 3
+    wait_until 5 'xdotool search --onlyvisible --class horvane 2>/dev/null | grep -vqx "$CLOCK_WID"' ||
+        fail "no popup menu appeared"
+    sleep 0.3
+}
+
+# toplevel_of WID: the window that holds WID directly below the root (the
+# window manager's frame, or WID itself without one), in decimal.
+toplevel_of() {
+    local id=$1 parent
+    while :; do
+        parent=$(xwininfo -children -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        if [ -z "$parent" ] || [ "$(xwininfo -children -id "$parent" | grep -c 'Parent window id: 0x0')" -gt 0 ]; then
+            echo $((id))
+            return
+        fi
+        id=$parent
+    done
+}

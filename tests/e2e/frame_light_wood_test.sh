@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# "Light wood" on screen: the band's columns run from RGB(207,164,122) on the
+# left edge and RGB(240,189,138) on the right edge towards RGB(153,102,51),
+# one step of (edge - back) / band width per column, rounded down.
+source "$(dirname "$0")/lib.sh"
+CLOCK=$1
+
+start_display openbox
+start_clock "$CLOCK"
+sleep 0.5
+window_geometry "$CLOCK_WID"
+row=$((Y + HEIGHT / 2))
+
+# The band ends where the opaque black time label begins.
+band=0
+while [ "$(pixel $((X + band)) "$row")" != "0,0,0" ]; do
+    band=$((band + 1))
+    [ "$band" -lt 40 ] || fail "no time label found on row $row"
+done
+[ "$band" -ge 3 ] || fail "the band is only $band pixels wide"
+
+expected() {  # EDGE_R EDGE_G EDGE_B RING
+    awk -v r="$1" -v g="$2" -v b="$3" -v i="$4" -v n="$band" 'BEGIN {
+        printf "%d,%d,%d", int(r - i * (r - 153) / n), int(g - i * (g - 102) / n), int(b - i * (b - 51) / n) }'
+}
+close_enough() {  # a,b,c x,y,z: every component within 1 (single-precision steps)
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, ","); split(b, q, ",");
+        for (k = 1; k <= 3; k++) if (p[k] - q[k] > 1 || q[k] - p[k] > 1) exit 1 }'
+}
+for ((i = 0; i < band; i++)); do
+    left=$(pixel $((X + i)) "$row")
+    close_enough "$left" "$(expected 207 164 122 $i)" || fail "left ring $i is $left, want $(expected 207 164 122 $i)"
+    # The right edge's ring 0 sits one pixel in: the window grew by one after drawing.
+    right=$(pixel $((X + WIDTH - 2 - i)) "$row")
+    close_enough "$right" "$(expected 240 189 138 $i)" || fail "right ring $i is $right, want $(expected 240 189 138 $i)"
+done
+[ "$(pixel $((X + WIDTH - 1)) "$row")" = "153,102,51" ] || fail "the grown strip is not the background colour"
+echo "PASS"
