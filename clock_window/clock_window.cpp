@@ -14,7 +14,8 @@ namespace horvane {
 
 Form1::Form1(Form1Services services, QWidget* parent)
     : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
-      dateFormat_(services_.shortDatePattern) {
+      dateFormat_(services_.shortDatePattern),
+      endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("Form1");
     setWindowTitle("test");
     setWindowIcon(HorvaneIcon());
@@ -68,11 +69,23 @@ void Form1::CreateElements() {
     Timer3 = new FormTimer(60000, true, this);
     Timer4 = new FormTimer(5000, false, this);
     Timer5 = new FormTimer(1000, true, this);
+
+    ucDnLoad = new UserControl1(this);
+    ucDnLoad->setObjectName("ucDnLoad");
+    probe_ = new ConnectivityProbe(this);
 }
 
 void Form1::ConnectHandlers() {
     connect(Timer1, &FormTimer::Timer, this, &Form1::Timer1_Timer);
+    connect(Timer2, &FormTimer::Timer, this, &Form1::Timer2_Timer);
+    connect(Timer3, &FormTimer::Timer, this, &Form1::Timer3_Timer);
+    connect(Timer4, &FormTimer::Timer, this, &Form1::Timer4_Timer);
     connect(Timer5, &FormTimer::Timer, this, &Form1::Timer5_Timer);
+    connect(ucDnLoad, &UserControl1::Complete, this, &Form1::ucDnLoad_Complete);
+    connect(ucDnLoad, &UserControl1::NoImage, this, &Form1::ucDnLoad_NoImage);
+    connect(probe_, &ConnectivityProbe::Finished, this, &Form1::ProbeFinished);
+    connect(menu.mnuUpdate, &MenuItem::Click, this, &Form1::mnuUpdate_Click);
+    connect(menu.mnuDnLoad, &MenuItem::Click, this, &Form1::mnuDnLoad_Click);
     menu.mnuCtry.OnClick([this](int i) { mnuCtry_Click(i); });
     for (int region = 0; region < static_cast<int>(menu.zoneArrays.size()); ++region) {
         menu.zoneArrays[static_cast<std::size_t>(region)].OnClick(

@@ -17,6 +17,10 @@
 #include "zones/dst_rules.h"
 #include "zones/tz_table.h"
 #include "clock_window/menu_tree.h"
+#include "net/connectivity_probe.h"
+#include "net/endpoints.h"
+#include "net/user_control1.h"
+#include "platform/clock_setter.h"
 #include "platform/form_timer.h"
 #include "platform/label.h"
 #include "platform/settings_store.h"
@@ -35,6 +39,10 @@ struct Form1Services {
     std::function<bool()> anotherInstanceRunning;
     // Shows the start-up refusal; tests replace the modal box.
     std::function<void(const QString& text, const QString& title)> showMessage;
+    // Shows an information box (the manual time check without a connection).
+    std::function<void(const QString& text, const QString& title)> showInformation;
+    // Sets the PC's clock after a successful time check.
+    ClockSetter* clockSetter = nullptr;
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
     // summer-time rules read their anchor dates in it.
     std::string shortDatePattern = "M/d/yyyy";
@@ -59,6 +67,7 @@ public:
     FormTimer* Timer3;
     FormTimer* Timer4;
     FormTimer* Timer5;
+    UserControl1* ucDnLoad;
     MenuTree menu;
 
     // --- state ---
@@ -101,6 +110,17 @@ public:
     void Timer5_Timer();
     // The summer-time rules, asked with the PC's current local date and time.
     bool RuleHoldsNow(DstRule rule) const;
+
+    void SyncTime();
+    void mnuUpdate_Click();
+    void mnuDnLoad_Click();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void ucDnLoad_Complete(const QString& URL, const QByteArray& Data, const QString& Key);
+    void ucDnLoad_NoImage(const QString& id);
+    int MinuteCounter() const { return minuteCounter_; }
+    const Endpoints& NetworkEndpoints() const { return endpoints_; }
 
     void ApplyFrameStyle(int& frameWidth);
     void DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
@@ -149,6 +169,8 @@ private:
     QString CurrentUtcText() const;
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
+    void ShowSyncNotice(bool ok);
+    void ProbeFinished(bool connected);
 
     Form1Services services_;
     ShortDateFormat dateFormat_;
@@ -159,6 +181,9 @@ private:
     WindowPlacement placement_;
     WindowMover mover_;
     QString maskSource_;  // the captions the see-through shape was made for
+    ConnectivityProbe* probe_;
+    Endpoints endpoints_;
+    int minuteCounter_ = 0;
 };
 
 // The point size of the time labels for a screen `screenTwips` high:

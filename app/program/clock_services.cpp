@@ -1,12 +1,14 @@
 #include "app/program/clock_services.h"
 
+#include <QApplication>
 #include <QLocale>
 
 #include "platform/message_box.h"
 
 namespace horvane {
 
-ClockServices::ClockServices() : settings_("Horvane"), instance_("Horvane") {}
+ClockServices::ClockServices(ClockSetter& clockSetter)
+    : clockSetter_(clockSetter), settings_("Horvane"), instance_("Horvane") {}
 
 Form1Services ClockServices::ForForm1() {
     Form1Services s;
@@ -14,8 +16,25 @@ Form1Services ClockServices::ForForm1() {
     s.settings = &settings_;
     s.anotherInstanceRunning = [this] { return !instance_.TryAcquire(); };
     s.showMessage = [](const QString& text, const QString& title) { MsgBox(text, 0, title); };
+    s.showInformation = [](const QString& text, const QString& title) {
+        MsgBox(text, vbInformation, title);
+    };
+    s.clockSetter = &clockSetter_;
     s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     return s;
+}
+
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter) {
+    QApplication app(argc, argv);
+    ClockServices services(clockSetter);
+    auto* form = new Form1(services.ForForm1());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (!form->Form_Load()) {
+        // Another instance runs: end at once, nothing saved.
+        delete form;
+        return 0;
+    }
+    return app.exec();
 }
 
 }  // namespace horvane

@@ -1,8 +1,10 @@
 #pragma once
 // The real surroundings of the clock window: the system clock, the user's
-// settings store and the single-instance lock.
+// settings store, the single-instance lock and message boxes. Only the clock
+// setter is handed in, so a test build can record instead of setting.
 
 #include "clock_window/clock_window.h"
+#include "platform/clock_setter.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "platform/time_source.h"
@@ -11,13 +13,18 @@ namespace horvane {
 
 class ClockServices {
 public:
-    ClockServices();
+    explicit ClockServices(ClockSetter& clockSetter);
     Form1Services ForForm1();
 
 private:
+    ClockSetter& clockSetter_;
     SystemTimeSource time_;
     SettingsStore settings_;
     SingleInstanceGuard instance_;
 };
+
+// Runs the clock program: creates the clock window, loads it and runs the
+// event loop until the last window closes. Returns the exit code.
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter);
 
 }  // namespace horvane

@@ -4,8 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
 
-mkdir -p "$(dirname "$SETTINGS_FILE")"
-printf '[FRAME]\nSTYLE=6\n[Geometry]\nLeft=100\nTop=100\nRight=200\nBottom=200\n' >"$SETTINGS_FILE"
+printf '[FRAME]\nSTYLE=6\n[Geometry]\nLeft=100\nTop=100\nRight=200\nBottom=200\n' | write_settings
 
 start_display openbox
 # A window underneath that reports the presses it receives.

@@ -10,7 +10,7 @@ e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$E2E_TMP"
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
@@ -47,6 +47,18 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/Horvane/Horvane.conf"
 
+# write_settings: the settings file from standard input. Unless the text has
+# its own [Network] section, the time check is pointed at a closed local port:
+# no test reaches past this machine.
+write_settings() {
+    mkdir -p "$(dirname "$SETTINGS_FILE")"
+    cat >"$SETTINGS_FILE"
+    if ! grep -q '^\[Network\]' "$SETTINGS_FILE"; then
+        printf '\n[Network]\nTimePage=http://127.0.0.1:9/cgi-bin/timer.pl\nMakerPage=http://127.0.0.1:9/\nProbeSite=http://127.0.0.1:9/\n' >>"$SETTINGS_FILE"
+    fi
+}
+write_settings </dev/null
+
 # wait_until SECONDS COMMAND: polls COMMAND every 0.1 s.
 wait_until() {
     local deadline=$((SECONDS + $1))
@@ -56,9 +68,10 @@ wait_until() {
     done
 }
 
-# start_clock BINARY: starts the program and waits for its window.
+# start_clock COMMAND...: starts the program, without the right to set the
+# clock, and waits for its window.
 start_clock() {
-    "$1" >"$E2E_TMP/clock.log" 2>&1 &
+    "${WITHOUT_TIME_RIGHT[@]}" "$@" >"$E2E_TMP/clock.log" 2>&1 &
     CLOCK_PID=$!
     E2E_PIDS+=($CLOCK_PID)
     wait_until 10 'CLOCK_WID=$(xdotool search --name "^UTC  [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$" 2>/dev/null | head -n1); [ -n "$CLOCK_WID" ]' ||
@@ -109,3 +122,23 @@ toplevel_of() {
         id=$parent
     done
 }
+
+# start_http_server SERVER ROUTE...: a local test server on 127.0.0.1; sets HTTP_PORT.
+start_http_server() {
+    local server=$1
+    shift
+    local args=()
+    local route
+    for route in "$@"; do args+=(--route "$route"); done
+    "$server" --port-file "$E2E_TMP/http.port" "${args[@]}" >/dev/null 2>"$E2E_TMP/http.log" &
+    E2E_PIDS+=($!)
+    wait_until 5 '[ -s "$E2E_TMP/http.port" ]' || fail "the local HTTP server did not start"
+    HTTP_PORT=$(cat "$E2E_TMP/http.port")
+}
+
+# Prefix for a command that must run without the right to set the clock:
+# root drops it from its capabilities, anyone else never had it.
+WITHOUT_TIME_RIGHT=()
+if [ "$(id -u)" -eq 0 ]; then
+    WITHOUT_TIME_RIGHT=(setpriv --bounding-set -sys_time --inh-caps -sys_time --)
+fi

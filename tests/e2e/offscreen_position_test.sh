@@ -4,8 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
 
-mkdir -p "$(dirname "$SETTINGS_FILE")"
-cat >"$SETTINGS_FILE" <<'INI'
+write_settings <<'INI'
 [Geometry]
 Left=5000
 Top=-3000

@@ -4,8 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
 
-mkdir -p "$(dirname "$SETTINGS_FILE")"
-cat >"$SETTINGS_FILE" <<'INI'
+write_settings <<'INI'
 [Geometry]
 Left=200
 Top=150
@@ -23,7 +22,7 @@ window_geometry "$CLOCK_WID"
 first_geometry="$X,$Y,$WIDTH,$HEIGHT"
 [ "$X,$Y" = "200,150" ] || fail "the stored position was not restored: $X,$Y"
 
-"$CLOCK" >"$E2E_TMP/second.log" 2>&1 &
+"${WITHOUT_TIME_RIGHT[@]}" "$CLOCK" >"$E2E_TMP/second.log" 2>&1 &
 second_pid=$!
 E2E_PIDS+=($second_pid)
 wait_until 10 'box=$(xdotool search --name "^Horvane$" 2>/dev/null | head -n1); [ -n "$box" ]' ||

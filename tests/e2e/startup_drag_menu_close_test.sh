@@ -45,7 +45,6 @@ import -window root "$E2E_TMP/menu.png"
 # "Close" is the last item.
 xdotool key Up Return
 wait_until 5 '! kill -0 $CLOCK_PID 2>/dev/null' || fail "Close did not end the program"
-[ -f "$SETTINGS_FILE" ] || fail "no settings file written"
 [ "$(setting Geometry Left)" = "$x1" ] || fail "Left not saved: $(setting Geometry Left)"
 [ "$(setting Geometry Top)" = $((y0 + 200)) ] || fail "Top not saved"
 [ "$(setting Geometry displayTime)" = 0 ] || fail "displayTime not saved"
