@@ -65,9 +65,9 @@ void Form1::CreateElements() {
     lblTZ->Move(52, 32, 57, 25);
 
     Timer1 = new FormTimer(250, true, this);
-    Timer2 = new FormTimer(2000, false, this);
-    Timer3 = new FormTimer(60000, true, this);
-    Timer4 = new FormTimer(5000, false, this);
+    Timer2 = new FormTimer(services_.intervals.noticeMs, false, this);
+    Timer3 = new FormTimer(services_.intervals.minuteMs, true, this);
+    Timer4 = new FormTimer(services_.intervals.firstCheckMs, false, this);
     Timer5 = new FormTimer(1000, true, this);
 
     ucDnLoad = new UserControl1(this);

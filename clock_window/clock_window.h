@@ -31,6 +31,13 @@
 
 namespace horvane {
 
+// The intervals of the time-check timers. Only test builds shorten them.
+struct TimeCheckIntervals {
+    int noticeMs = 2000;        // Timer2: how long a check's notice shows
+    int minuteMs = 60000;       // Timer3: one tick of the minute counter
+    int firstCheckMs = 5000;    // Timer4: the first check after start
+};
+
 // What the window takes from its surroundings; tests pass fakes.
 struct Form1Services {
     const TimeSource* time = nullptr;
@@ -46,6 +53,7 @@ struct Form1Services {
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
     // summer-time rules read their anchor dates in it.
     std::string shortDatePattern = "M/d/yyyy";
+    TimeCheckIntervals intervals;
 };
 
 class Form1 : public QWidget {

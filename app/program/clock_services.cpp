@@ -7,8 +7,8 @@
 
 namespace horvane {
 
-ClockServices::ClockServices(ClockSetter& clockSetter)
-    : clockSetter_(clockSetter), settings_("Horvane"), instance_("Horvane") {}
+ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
+    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
 
 Form1Services ClockServices::ForForm1() {
     Form1Services s;
@@ -20,13 +20,14 @@ Form1Services ClockServices::ForForm1() {
         MsgBox(text, vbInformation, title);
     };
     s.clockSetter = &clockSetter_;
+    s.intervals = intervals_;
     s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     return s;
 }
 
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter) {
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckIntervals intervals) {
     QApplication app(argc, argv);
-    ClockServices services(clockSetter);
+    ClockServices services(clockSetter, intervals);
     auto* form = new Form1(services.ForForm1());
     form->setAttribute(Qt::WA_DeleteOnClose);
     if (!form->Form_Load()) {

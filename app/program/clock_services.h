@@ -13,11 +13,12 @@ namespace horvane {
 
 class ClockServices {
 public:
-    explicit ClockServices(ClockSetter& clockSetter);
+    ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals);
     Form1Services ForForm1();
 
 private:
     ClockSetter& clockSetter_;
+    TimeCheckIntervals intervals_;
     SystemTimeSource time_;
     SettingsStore settings_;
     SingleInstanceGuard instance_;
@@ -25,6 +26,7 @@ private:
 
 // Runs the clock program: creates the clock window, loads it and runs the
 // event loop until the last window closes. Returns the exit code.
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter);
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter,
+             TimeCheckIntervals intervals = TimeCheckIntervals{});
 
 }  // namespace horvane
