@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-
 #include <optional>
 #include <string>
 
@@ -15,7 +14,9 @@ using test_support::ClockWindowTest;
 using test_support::ExpectedLayout;
 using test_support::ExpectedLayoutForScreen;
 
-DateTime Utc(int h, int m, int s) { return MakeDateTime(2009, 10, 14, h, m, s); }
+DateTime Utc(int h, int m, int s) {
+    return MakeDateTime(2009, 10, 14, h, m, s);
+}
 
 class DisplayTickTest : public ClockWindowTest {
   protected:
@@ -117,10 +118,8 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
         const char* zoneLine;
     };
     const Case cases[] = {
-        {60, Utc(23, 30, 0), " 00:30:00 "},
-        {-300, Utc(1, 0, 0), " 20:00:00 "},
-        {270, Utc(10, 15, 30), " 14:45:30 "},
-        {570, Utc(20, 0, 0), " 05:30:00 "},
+        {60, Utc(23, 30, 0), " 00:30:00 "},   {-300, Utc(1, 0, 0), " 20:00:00 "},
+        {270, Utc(10, 15, 30), " 14:45:30 "}, {570, Utc(20, 0, 0), " 05:30:00 "},
         {-600, Utc(0, 0, 0), " 14:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
@@ -131,8 +130,8 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
             form.Timer1_Timer();
             EXPECT_EQ(form.lblTZ->Caption().toStdString(), c.zoneLine) << c.offset;
             // The title shows UTC whatever the window shows.
-            EXPECT_EQ(form.windowTitle(), "UTC  " + QString::fromStdString(
-                                                       FormatTime(c.utc, "hh:nn:ss")));
+            EXPECT_EQ(form.windowTitle(),
+                      "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")));
             EXPECT_TRUE(form.Timer1->Enabled());
         }
     }

@@ -37,7 +37,10 @@ TEST(RingColours, EachRingMovesOneStepTowardsTheBackgroundRoundedDown) {
          {Bgr(254, 254, 254), Bgr(225, 225, 225), Bgr(197, 197, 197), Bgr(169, 169, 169),
           Bgr(141, 141, 141), Bgr(113, 113, 113)}},
         // An edge darker than the background climbs towards it.
-        {"rising", Bgr(0, 100, 40), Bgr(100, 0, 40), 4,
+        {"rising",
+         Bgr(0, 100, 40),
+         Bgr(100, 0, 40),
+         4,
          {Bgr(0, 100, 40), Bgr(25, 75, 40), Bgr(50, 50, 40), Bgr(75, 25, 40)}},
         {"no rings", Bgr(1, 2, 3), Bgr(4, 5, 6), 0, {}},
     };

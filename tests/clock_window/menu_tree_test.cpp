@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QMenu>
-
 #include <map>
 #include <ostream>
 #include <string>
@@ -208,7 +207,7 @@ TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
         int size;
     };
     std::vector<Case> cases = {
-        {"mnuTime", &form.menu.mnuTime, 3},         {"mnuCtry", &form.menu.mnuCtry, 20},
+        {"mnuTime", &form.menu.mnuTime, 3},          {"mnuCtry", &form.menu.mnuCtry, 20},
         {"mnuTxtColor", &form.menu.mnuTxtColor, 14}, {"mnuFrame", &form.menu.mnuFrame, 7},
         {"mnuLang", &form.menu.mnuLang, 5},
     };

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
@@ -17,21 +16,15 @@ namespace horvane {
 namespace {
 
 using test_support::Bgr;
+using test_support::CheckedItems;
 using test_support::ClockWindowTest;
 using test_support::ExpectCaptions;
 using test_support::ExpectedLayout;
 using test_support::ExpectedLayoutForScreen;
 using test_support::Hex;
 
-QPoint WorkAreaOrigin() { return QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }
-
-// The only checked items of an array, by index.
-std::vector<int> CheckedItems(const MenuArray& array) {
-    std::vector<int> checked;
-    for (int i = 0; i < array.Count(); ++i) {
-        if (array(i)->Checked()) checked.push_back(i);
-    }
-    return checked;
+QPoint WorkAreaOrigin() {
+    return QGuiApplication::primaryScreen()->availableGeometry().topLeft();
 }
 
 class StartupTest : public ClockWindowTest {
@@ -63,8 +56,8 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
         bool enabled;
     };
     const Case atCreation[] = {
-        {"Timer1", form.Timer1, 250, true},    {"Timer2", form.Timer2, 2000, false},
-        {"Timer3", form.Timer3, 60000, true},  {"Timer4", form.Timer4, 5000, false},
+        {"Timer1", form.Timer1, 250, true},   {"Timer2", form.Timer2, 2000, false},
+        {"Timer3", form.Timer3, 60000, true}, {"Timer4", form.Timer4, 5000, false},
         {"Timer5", form.Timer5, 1000, true},
     };
     for (const Case& c : atCreation) {
@@ -138,9 +131,9 @@ TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
 TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     const std::pair<const char*, const char*> geometry[] = {
-        {"flags", "0"},     {"showCmd", "1"},     {"MinX", "5"},        {"MinY", "6"},
-        {"Left", "30"},     {"Top", "40"},        {"Right", "400"},     {"Bottom", "300"},
-        {"Language", "2"},  {"displayTime", "2"}, {"Startup", "1"},     {"txtCol", "65280"},
+        {"flags", "0"},    {"showCmd", "1"},     {"MinX", "5"},    {"MinY", "6"},
+        {"Left", "30"},    {"Top", "40"},        {"Right", "400"}, {"Bottom", "300"},
+        {"Language", "2"}, {"displayTime", "2"}, {"Startup", "1"}, {"txtCol", "65280"},
     };
     for (const auto& [key, value] : geometry) Store("Geometry", key, value);
     Store("FRAME", "STYLE", "3");
@@ -164,6 +157,31 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     // The stored rectangle places the window; its size comes from the font.
     EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    // The silver band was drawn before the window went to the taskbar, so it
+    // is there when the window is restored.
+    EXPECT_EQ(test_support::PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2),
+              Hex(Bgr(224, 224, 224)));
+}
+
+TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int left, top;
+    };
+    const Case cases[] = {{5000, 5000}, {-5000, 20}, {20, -5000}, {workArea.width() - 10, 0}};
+    for (const Case& c : cases) {
+        Store("Geometry", "Left", QString::number(c.left));
+        Store("Geometry", "Top", QString::number(c.top));
+        Store("Geometry", "Right", QString::number(c.left + 100));
+        Store("Geometry", "Bottom", QString::number(c.top + 100));
+        const Form1& form = Load();
+        // The stored rectangle is brought onto the screen before the layout
+        // sizes the window, so the window is found there, mostly visible.
+        const QRect visible = workArea & form.geometry();
+        EXPECT_TRUE(workArea.contains(form.pos())) << c.left << "," << c.top;
+        EXPECT_GE(2 * visible.width(), form.width()) << c.left << "," << c.top;
+        EXPECT_GE(2 * visible.height(), form.height()) << c.left << "," << c.top;
+    }
 }
 
 TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {

@@ -12,10 +12,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QString>
-
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +50,7 @@ struct ExpectedLayout {
     int twipsX = 0;
     int twipsY = 0;
     int timeFontSize = 0;
-    int labelWidth = 0;   // lblUTC, sized once to " 12:34:56 "
+    int labelWidth = 0;  // lblUTC, sized once to " 12:34:56 "
     int labelHeight = 0;
     int frameWidth = 0;
     int growth = 0;  // the strip that frame styles 0..5 add at the right and bottom
@@ -62,7 +61,9 @@ struct ExpectedLayout {
 };
 
 // Rounds half to even, as the window's conversions do.
-inline int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int Nearest(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 inline QFont TimeFont(double points) {
     QFont font("Arial");
@@ -85,6 +86,15 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
     e.frameWidth = Nearest(e.labelHeight * 0.3);
     e.growth = Nearest(15.0 / e.twipsX);
     return e;
+}
+
+// The indices of the checked items of an array.
+inline std::vector<int> CheckedItems(const MenuArray& array) {
+    std::vector<int> checked;
+    for (int i = 0; i < array.Count(); ++i) {
+        if (array(i)->Checked()) checked.push_back(i);
+    }
+    return checked;
 }
 
 struct ShownMessage {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-
 #include <span>
 
 #include "clock_window/clock_window.h"

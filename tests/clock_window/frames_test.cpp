@@ -1,0 +1,237 @@
+// Frame styles drawn into the window's image, the see-through style and the
+// text colours.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "clock_window/frame_palette.h"
+#include "tests/clock_window/support/clock_window_fixture.h"
+
+namespace horvane {
+namespace {
+
+using test_support::Bgr;
+using test_support::ClockWindowTest;
+using test_support::ExpectedLayout;
+using test_support::ExpectedLayoutForScreen;
+using test_support::Hex;
+using test_support::PixelAt;
+
+constexpr std::uint32_t kKey = Bgr(0, 0, 1);
+constexpr std::uint32_t kAmber = Bgr(216, 158, 39);
+constexpr std::uint32_t kGrey = Bgr(170, 170, 170);
+
+struct Gradient {
+    const char* name;
+    std::uint32_t light, back, mid;
+};
+
+// Styles 0..4 in menu order.
+constexpr Gradient kGradients[] = {
+    {"Light wood", Bgr(240, 189, 138), Bgr(153, 102, 51), Bgr(207, 164, 122)},
+    {"Medium wood", Bgr(212, 181, 135), Bgr(99, 75, 50), Bgr(177, 140, 95)},
+    {"Dark wood", Bgr(169, 133, 90), Bgr(47, 32, 21), Bgr(140, 109, 73)},
+    {"Silver", Bgr(254, 254, 254), Bgr(85, 85, 85), Bgr(224, 224, 224)},
+    {"Gold", Bgr(245, 234, 111), Bgr(148, 120, 36), Bgr(224, 207, 93)},
+};
+
+class FramesTest : public ClockWindowTest {
+  protected:
+    void SetUp() override {
+        ClockWindowTest::SetUp();
+        e = ExpectedLayoutForScreen();
+    }
+
+    // The drawn area of the layout (the growth strip excluded).
+    int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
+
+    static void SetLines(Form1& form, int lines) {
+        form.TimeModeActive = lines == 2 ? 0 : 1;
+        form.AdjustHeight();
+    }
+
+    static void ExpectLabelsOpaque(const Form1& form, bool opaque, const std::string& what) {
+        for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+            EXPECT_EQ(label->IsOpaque(), opaque) << what << label->objectName().toStdString();
+            EXPECT_EQ(label->autoFillBackground(), opaque)
+                << what << label->objectName().toStdString();
+        }
+    }
+
+    ExpectedLayout e;
+};
+
+TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
+    Form1& form = Load();
+    ASSERT_GT(form.FrameWidth, 1);
+    for (int style = 0; style <= 4; ++style) {
+        const Gradient& g = kGradients[style];
+        const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
+        const std::vector<std::uint32_t> right = RingColours(g.light, g.back, e.frameWidth);
+        form.mnuFrame_Click(style);
+        // The band follows the height when the window changes lines.
+        for (int lines : {1, 2, 1}) {
+            SetLines(form, lines);
+            const std::string what =
+                std::string(g.name) + ", " + std::to_string(lines) + " line(s): ";
+            const int W = e.Width() - 1;
+            const int H = DrawnHeight(lines) - 1;
+            const int midX = W / 2;
+            const int midY = H / 2;
+            EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
+                << what;
+            const QImage& image = form.DrawingImage();
+            for (int i = 0; i < e.frameWidth; ++i) {
+                const std::string ring = what + "ring " + std::to_string(i);
+                EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
+                EXPECT_EQ(PixelAt(image, midX, i), Hex(left[i])) << ring << " top";
+                EXPECT_EQ(PixelAt(image, W - i, midY), Hex(right[i])) << ring << " right";
+                EXPECT_EQ(PixelAt(image, midX, H - i), Hex(right[i])) << ring << " bottom";
+            }
+            EXPECT_EQ(PixelAt(image, e.frameWidth, midY), Hex(g.back)) << what << "inside";
+            EXPECT_EQ(PixelAt(image, midX, midY), Hex(g.back)) << what << "centre";
+            // The pixel the style adds at the right and bottom shows the background.
+            EXPECT_EQ(PixelAt(image, W + e.growth, midY), Hex(g.back)) << what << "growth";
+            EXPECT_EQ(PixelAt(image, midX, H + e.growth), Hex(g.back)) << what << "growth";
+            // What is drawn is what the window shows.
+            EXPECT_EQ(PixelAt(form.grab().toImage(), 0, midY), Hex(left[0])) << what << "shown";
+            ExpectLabelsOpaque(form, true, what);
+            EXPECT_TRUE(form.mask().isEmpty()) << what;
+        }
+    }
+}
+
+TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
+    Form1& form = Load();
+    form.mnuFrame_Click(5);
+    for (int lines : {1, 2}) {
+        SetLines(form, lines);
+        const std::string what = std::to_string(lines) + " line(s): ";
+        const int width = e.Width();
+        const int height = DrawnHeight(lines);
+        const int midX = width / 2;
+        const int midY = height / 2;
+        EXPECT_EQ(form.size(), QSize(width + e.growth, height + e.growth)) << what;
+        const QImage& image = form.DrawingImage();
+        EXPECT_EQ(PixelAt(image, 0, midY), Hex(kGrey)) << what << "left line";
+        EXPECT_EQ(PixelAt(image, midX, 0), Hex(kGrey)) << what << "top line";
+        EXPECT_EQ(PixelAt(image, 0, 0), Hex(kGrey)) << what << "corner";
+        EXPECT_EQ(PixelAt(image, 1, midY), Hex(kAmber)) << what << "box left";
+        EXPECT_EQ(PixelAt(image, midX, 1), Hex(kAmber)) << what << "box top";
+        EXPECT_EQ(PixelAt(image, width - 2, midY), Hex(kAmber)) << what << "box right";
+        EXPECT_EQ(PixelAt(image, midX, height - 2), Hex(kAmber)) << what << "box bottom";
+        // Outside the box the near-black key colour stays visible.
+        EXPECT_EQ(PixelAt(image, width - 1, midY), Hex(kKey)) << what << "right edge";
+        EXPECT_EQ(PixelAt(image, midX, height - 1), Hex(kKey)) << what << "bottom edge";
+        EXPECT_EQ(PixelAt(image, width - 1 + e.growth, midY), Hex(kKey)) << what << "growth";
+        ExpectLabelsOpaque(form, true, what);
+        EXPECT_TRUE(form.mask().isEmpty()) << what;
+    }
+}
+
+TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
+    Form1& form = Load();
+    form.mnuFrame_Click(6);
+    for (int lines : {1, 2}) {
+        SetLines(form, lines);
+        const std::string what = std::to_string(lines) + " line(s): ";
+        const int height = DrawnHeight(lines);
+        EXPECT_EQ(form.size(), QSize(e.Width(), height)) << what << "no growth";
+        const QImage& image = form.DrawingImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
+                               QPoint(e.Width() - 1, height - 1)}) {
+            EXPECT_EQ(PixelAt(image, p.x(), p.y()), Hex(kKey)) << what << p.x() << "," << p.y();
+        }
+        ExpectLabelsOpaque(form, false, what);
+
+        const QRegion shape = form.mask();
+        ASSERT_FALSE(shape.isEmpty()) << what;
+        EXPECT_FALSE(shape.contains(QPoint(0, 0))) << what << "frame corner";
+        // Along the middle of the time: a text pixel is part of the window, a
+        // key-colour pixel between the digits is not.
+        const QImage shot = form.grab().toImage();
+        const QRect time = form.lblUTC->geometry();
+        const int y = time.center().y();
+        std::vector<int> text;
+        for (int x = time.left(); x <= time.right(); ++x) {
+            if (PixelAt(shot, x, y) != Hex(kKey)) text.push_back(x);
+        }
+        ASSERT_GE(text.size(), 2u) << what;
+        EXPECT_TRUE(shape.contains(QPoint(text.front(), y))) << what << "text pixel";
+        int gap = -1;
+        for (int x = text.front(); x <= text.back() && gap < 0; ++x) {
+            if (PixelAt(shot, x, y) == Hex(kKey)) gap = x;
+        }
+        ASSERT_GE(gap, 0) << what << "no gap between the digits";
+        EXPECT_FALSE(shape.contains(QPoint(gap, y))) << what << "gap at " << gap;
+    }
+}
+
+TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
+    Form1& form = Load();
+    form.mnuFrame_Click(6);
+    for (const DateTime utc :
+         {MakeDateTime(2009, 10, 14, 11, 11, 11), MakeDateTime(2009, 10, 14, 20, 48, 0)}) {
+        clock.Set(utc, utc);
+        form.Timer1_Timer();
+        const QImage shot = form.grab().toImage();
+        const QRegion shape = form.mask();
+        int mismatches = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool seeThrough = PixelAt(shot, x, y) == Hex(kKey);
+                if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << form.lblUTC->Caption().toStdString();
+    }
+}
+
+TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
+    Form1& form = Load();
+    form.mnuFrame_Click(6);
+    ASSERT_FALSE(form.mask().isEmpty());
+    form.mnuFrame_Click(1);
+    EXPECT_TRUE(form.mask().isEmpty());
+    ExpectLabelsOpaque(form, true, "medium wood: ");
+    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
+}
+
+TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
+    Form1& form = Load();
+    form.mnuMin_Click();
+    ASSERT_TRUE(form.isMinimized());
+    form.mnuFrame_Click(2);
+    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
+}
+
+TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
+    const std::uint32_t colours[] = {
+        Bgr(0, 0, 128),     Bgr(0, 0, 255),     Bgr(0, 128, 0),   Bgr(0, 255, 0),
+        Bgr(0, 128, 128),   Bgr(0, 255, 255),   Bgr(128, 0, 0),   Bgr(255, 0, 0),
+        Bgr(128, 0, 128),   Bgr(255, 0, 255),   Bgr(128, 128, 0), Bgr(255, 255, 0),
+        Bgr(192, 192, 192), Bgr(255, 255, 255),
+    };
+    Form1& form = Load();
+    for (int item = 0; item < 14; ++item) {
+        form.mnuTxtColor_Click(item);
+        EXPECT_EQ(Hex(form.TxtCol), Hex(colours[item])) << item;
+        for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+            EXPECT_EQ(Hex(label->ForeColor()), Hex(colours[item]))
+                << item << " " << label->objectName().toStdString();
+            const QColor shown = label->palette().color(QPalette::WindowText);
+            EXPECT_EQ(Hex(Bgr(shown.red(), shown.green(), shown.blue())), Hex(colours[item]))
+                << item << " " << label->objectName().toStdString();
+        }
+    }
+    // No item carries a check mark.
+    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu.mnuTxtColor(item)->Checked());
+}
+
+}  // namespace
+}  // namespace horvane
