@@ -1,7 +1,9 @@
 #pragma once
 // The per-user settings store: text values addressed by application name,
 // section and key, with a default when the key is absent. On Linux this is an
-// INI file under $XDG_CONFIG_HOME/<app>/<app>.conf; on Windows the registry.
+// INI file under $XDG_CONFIG_HOME/<app>/<app>.conf, saved atomically (a new
+// file renamed over the old); on Windows the registry. A file that cannot be
+// parsed is copied aside before the program ever writes over it.
 
 #include <QString>
 
@@ -23,9 +25,13 @@ public:
     // Writes pending values to disk; returns false when the store could not be written.
     bool Flush();
     QString FileName() const;
+    // Where an unparsable settings file was copied before it could be
+    // overwritten; empty when the file was fine.
+    QString UnparsableCopy() const { return unparsableCopy_; }
 
 private:
     std::unique_ptr<QSettings> settings_;
+    QString unparsableCopy_;
 };
 
 }  // namespace horvane

@@ -1,0 +1,89 @@
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace horvane {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+    QString FilePath() const { return dir_.path() + "/Horvane/Horvane.conf"; }
+    void WriteFile(const QByteArray& bytes) const {
+        QDir().mkpath(dir_.path() + "/Horvane");
+        QFile f(FilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray ReadFile(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefaultAndSavedOnesComeBack) {
+    {
+        SettingsStore store("Horvane");
+        EXPECT_EQ(store.GetSetting("Geometry", "Left", "0"), "0");
+        store.SaveSetting("Geometry", "Left", "120");
+        store.SaveSetting("FRAME", "STYLE", "3");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.UnparsableCopy().isEmpty());
+    }
+    SettingsStore again("Horvane");
+    EXPECT_EQ(again.GetSetting("Geometry", "Left", "0"), "120");
+    EXPECT_EQ(again.GetSetting("FRAME", "STYLE", "0"), "3");
+    EXPECT_EQ(again.FileName(), FilePath());
+}
+
+TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
+    // Binary bytes behind a section header that never closes.
+    QByteArray garbage("[Geome");
+    for (int i = 0; i < 300; ++i) garbage.append(static_cast<char>((i * 97 + 13) % 256));
+    WriteFile(garbage);
+    {
+        SettingsStore store("Horvane");
+        ASSERT_FALSE(store.UnparsableCopy().isEmpty());
+        EXPECT_EQ(ReadFile(store.UnparsableCopy()), garbage);
+        EXPECT_EQ(store.GetSetting("Geometry", "displayTime", "0"), "0");
+        store.SaveSetting("Geometry", "displayTime", "2");
+        store.Flush();
+    }
+    // The next broken file gets a copy of its own; the first copy stays.
+    WriteFile("[Geometry\nLeft=3\n\x01\x02");
+    SettingsStore second("Horvane");
+    EXPECT_EQ(second.UnparsableCopy(), FilePath() + ".unreadable.2");
+    EXPECT_EQ(ReadFile(FilePath() + ".unreadable"), garbage);
+}
+
+TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {
+    WriteFile("");
+    SettingsStore store("Horvane");
+    EXPECT_TRUE(store.UnparsableCopy().isEmpty());
+    EXPECT_EQ(store.GetSetting("Geometry", "txtCol", "65535"), "65535");
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenReportsTheFailedSave) {
+    // A file where the settings folder belongs: no one, root included, can save there.
+    QFile blocker(dir_.path() + "/Horvane");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store("Horvane");
+    EXPECT_EQ(store.GetSetting("Geometry", "Left", "0"), "0");
+    store.SaveSetting("Geometry", "Left", "1");
+    EXPECT_FALSE(store.Flush());
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,68 @@
+#include "platform/single_instance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#ifndef INSTANCE_PROBE
+#error "INSTANCE_PROBE must name the helper program"
+#endif
+
+namespace horvane {
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(SingleInstanceTest, OnlyTheFirstGuardWins) {
+    SingleInstanceGuard first("HorvaneTest");
+    SingleInstanceGuard second("HorvaneTest");
+    EXPECT_TRUE(first.TryAcquire());
+    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_TRUE(first.TryAcquire());  // asking again keeps the lock
+}
+
+TEST_F(SingleInstanceTest, ALockLeftByACrashedRunIsTakenOver) {
+    QProcess crashed;
+    crashed.start(INSTANCE_PROBE, {"HorvaneTest", "60000"});
+    ASSERT_TRUE(crashed.waitForReadyRead(5000));
+    EXPECT_EQ(crashed.readAll().trimmed(), "won");
+    SingleInstanceGuard meanwhile("HorvaneTest");
+    EXPECT_FALSE(meanwhile.TryAcquire());
+    crashed.kill();  // SIGKILL: the lock file stays behind
+    crashed.waitForFinished();
+    ASSERT_TRUE(QFile::exists(meanwhile.LockPath()));
+    SingleInstanceGuard after("HorvaneTest");
+    EXPECT_TRUE(after.TryAcquire());
+}
+
+TEST_F(SingleInstanceTest, OfManyStartsAtTheSameMomentExactlyOneRuns) {
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 8; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->start(INSTANCE_PROBE, {QString("HorvaneRace%1").arg(round), "1500"});
+        }
+        int won = 0;
+        for (auto& p : starts) {
+            ASSERT_TRUE(p->waitForFinished(10000));
+            if (p->readAll().trimmed() == "won") ++won;
+        }
+        EXPECT_EQ(won, 1) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace horvane
