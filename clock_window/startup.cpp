@@ -123,6 +123,9 @@ bool Form1::Form_Load() {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     lblUTC->SetBackColor(0x000000);
+    // The restored place was checked against the screens with the stored
+    // size; the clock's own size is known only now.
+    move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
     SetWindowPosTopmost(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),

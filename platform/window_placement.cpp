@@ -10,6 +10,8 @@ namespace horvane {
 
 namespace {
 
+constexpr int kMaxRestoredSize = 4096;
+
 QPoint WorkspaceOrigin() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary ? primary->availableGeometry().topLeft() : QPoint(0, 0);
@@ -66,8 +68,10 @@ std::vector<QRect> CurrentWorkAreas() {
 
 void SetWindowPlacement(QWidget& window, const WindowPlacement& placement) {
     const QPoint origin = WorkspaceOrigin();
-    const int width = std::max(1, Clamp(placement.right - placement.left));
-    const int height = std::max(1, Clamp(placement.bottom - placement.top));
+    // The clock sizes itself later; a hand-edited rectangle must not ask for
+    // a window (and drawing image) of absurd size in the meantime.
+    const int width = std::clamp(Clamp(placement.right - placement.left), 1, kMaxRestoredSize);
+    const int height = std::clamp(Clamp(placement.bottom - placement.top), 1, kMaxRestoredSize);
     const QRect wanted(Clamp(placement.left) + origin.x(), Clamp(placement.top) + origin.y(), width,
                        height);
     window.setGeometry(FitOnWorkAreas(wanted, CurrentWorkAreas()));

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Whatever the settings file holds, the clock starts on screen with defaults
+# where needed, and a file it could not parse survives as a copy.
+source "$(dirname "$0")/lib.sh"
+CLOCK=$1
+
+start_display openbox
+
+# run_case NAME: starts the clock on the current settings, checks it is on
+# screen, closes it from its menu and checks a new file was saved.
+run_case() {
+    start_clock "$CLOCK"
+    window_geometry "$CLOCK_WID"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+        fail "$1: the clock is not on screen ($X,$Y ${WIDTH}x$HEIGHT)"
+    [ "$WIDTH" -gt 50 ] && [ "$HEIGHT" -gt 20 ] || fail "$1: the clock has no size"
+    open_menu
+    xdotool key Up Return
+    wait_until 10 '! kill -0 $CLOCK_PID 2>/dev/null' || fail "$1: Close did not end the program"
+    [ "$(setting FRAME STYLE)" != "" ] || fail "$1: nothing saved"
+}
+
+mkdir -p "$(dirname "$SETTINGS_FILE")"
+
+rm -f "$SETTINGS_FILE"
+run_case missing
+
+: >"$SETTINGS_FILE"
+run_case empty
+
+write_settings <<'INI'
+[Geometry]
+Left=-99999999
+Top=99999999
+Right=abc
+Bottom=
+displayTime=99
+Language=-7
+Startup=2
+txtCol=-1
+showCmd=x
+[FRAME]
+STYLE=seven
+INI
+run_case out-of-range
+[ "$(setting Geometry displayTime)" = 0 ] || fail "displayTime did not fall back to 0"
+[ "$(setting Geometry txtCol)" = 65535 ] || fail "txtCol did not fall back to yellow"
+[ "$(setting FRAME STYLE)" = 0 ] || fail "STYLE did not fall back to light wood"
+
+{ printf '[Geome'; head -c 2000 /dev/urandom; } >"$SETTINGS_FILE"
+cp "$SETTINGS_FILE" "$E2E_TMP/garbage"
+run_case garbage
+cmp -s "$SETTINGS_FILE.unreadable" "$E2E_TMP/garbage" || fail "the unparsable file was not kept"
+echo "PASS"
