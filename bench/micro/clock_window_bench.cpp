@@ -1,0 +1,94 @@
+// The clock window's two hot paths on the offscreen platform: the display
+// tick (every 250 ms) and the zone menu refresh (every 2 s).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "bench/micro/loaded_clock_window.h"
+
+namespace horvane::bench {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    long paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// North America, row 2: Eastern Standard Time, abbreviation EST.
+constexpr int kNorthAmerica = 15;
+constexpr int kEasternRow = 2;
+constexpr int kRussia = 18;
+
+// One Timer1 tick. Arguments: zone (0 one line, 1 a zone on the second line),
+// next_second (0 the same second as the tick before, 1 the next second, so
+// the captions change).
+void BM_Timer1Tick(benchmark::State& state) {
+    LoadedClockWindow window;
+    if (!window.loaded()) {
+        state.SkipWithError("the clock window did not load");
+        return;
+    }
+    Form1& form = window.form();
+    if (state.range(0) == 1) {
+        form.mnuCtry_Click(kNorthAmerica);
+        form.mnuZone_Click(kNorthAmerica, kEasternRow);
+    }
+    const bool nextSecond = state.range(1) == 1;
+    form.Timer1_Timer();
+    for (auto _ : state) {
+        if (nextSecond) window.clock().AddSecond();
+        form.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_Timer1Tick)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zone", "next_second"});
+
+// One Timer1 tick in the next second followed by the repaint it asks for,
+// as the event loop would deliver it (one line, UTC).
+void BM_Timer1TickAndRepaint(benchmark::State& state) {
+    LoadedClockWindow window;
+    if (!window.loaded()) {
+        state.SkipWithError("the clock window did not load");
+        return;
+    }
+    Form1& form = window.form();
+    PaintCounter labelPaints(form.lblUTC);
+    // Delivers the window's first expose; an unexposed window paints nothing.
+    QCoreApplication::processEvents();
+    form.Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    labelPaints.paints = 0;
+    for (auto _ : state) {
+        window.clock().AddSecond();
+        form.Timer1_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    // One paint of the time label per tick shows the repaint was measured.
+    state.counters["label_paints"] = benchmark::Counter(static_cast<double>(labelPaints.paints),
+                                                        benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Timer1TickAndRepaint);
+
+// One Timer5 refresh of the largest region: Russia, ten zone captions.
+void BM_Timer5RefreshRussia(benchmark::State& state) {
+    LoadedClockWindow window;
+    if (!window.loaded()) {
+        state.SkipWithError("the clock window did not load");
+        return;
+    }
+    Form1& form = window.form();
+    form.mnuCtry_Click(kRussia);
+    for (auto _ : state) form.Timer5_Timer();
+}
+BENCHMARK(BM_Timer5RefreshRussia);
+
+}  // namespace
+}  // namespace horvane::bench

@@ -1,0 +1,26 @@
+#include "bench/micro/loaded_clock_window.h"
+
+#include <QSettings>
+
+namespace horvane::bench {
+
+LoadedClockWindow::LoadedClockWindow() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+    store_ = std::make_unique<SettingsStore>("Horvane");
+    // No download may leave this machine, even if a timer were to fire.
+    store_->SaveSetting("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
+    store_->SaveSetting("Network", "MakerPage", "http://127.0.0.1:9/");
+    store_->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:9/");
+
+    Form1Services services;
+    services.time = &clock_;
+    services.settings = store_.get();
+    services.anotherInstanceRunning = [] { return false; };
+    services.showMessage = [](const QString&, const QString&) {};
+    services.showInformation = [](const QString&, const QString&) {};
+    form_ = std::make_unique<Form1>(std::move(services));
+    loaded_ = form_->Form_Load();
+}
+
+}  // namespace horvane::bench

@@ -1,0 +1,36 @@
+#pragma once
+// A loaded clock window for benchmarks: settings in a temporary folder, the
+// time check pointed at a closed local port, a clock that only moves on
+// request, and no message boxes. The event loop is never run, so no timer of
+// the window fires on its own.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bench/micro/stepping_time_source.h"
+#include "clock_window/clock_window.h"
+#include "platform/settings_store.h"
+
+namespace horvane::bench {
+
+class LoadedClockWindow {
+  public:
+    LoadedClockWindow();
+    LoadedClockWindow(const LoadedClockWindow&) = delete;
+    LoadedClockWindow& operator=(const LoadedClockWindow&) = delete;
+
+    Form1& form() { return *form_; }
+    SteppingTimeSource& clock() { return clock_; }
+    // False when the window refused to load.
+    bool loaded() const { return loaded_; }
+
+  private:
+    // Declared first so that it outlives the store and the window.
+    QTemporaryDir settingsFolder_;
+    SteppingTimeSource clock_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<Form1> form_;
+    bool loaded_ = false;
+};
+
+}  // namespace horvane::bench
