@@ -7,8 +7,8 @@ namespace horvane {
 
 const std::string_view kAuthorName = "The Horvane developers";
 const std::string_view kContactAddress = "https://horvane.github.io/";
-const std::string_view kTranslatorLine1 = "Horvane team (es)   Horvane team (de)";
-const std::string_view kTranslatorLine2 = "Horvane team (fr)   Horvane team (nl)";
+const std::string_view kTranslatorLine1 = "Orlisk (es)   Orlisk (de)";
+const std::string_view kTranslatorLine2 = "Orlisk (fr)   Orlisk (nl)";
 
 namespace {
 

@@ -46,7 +46,7 @@ TEST(LeftCreditsText, IsVersionAuthorNoteAndAddressOnFourLines) {
 
 TEST(TranslatorCreditsText, IsTwoLinesOfTwoCreditsThreeBlanksApart) {
     EXPECT_EQ(TranslatorCreditsText(),
-              "\r\nHorvane team (es)   Horvane team (de)\r\nHorvane team (fr)   Horvane team (nl)");
+              "\r\nOrlisk (es)   Orlisk (de)\r\nOrlisk (fr)   Orlisk (nl)");
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST_F(Form2Test, GermanWindowShowsGermanCreditsAndCaptions) {
     Form2& form = Open();
     const AboutLanguageTexts& german = *AboutTextsFor(2);
     EXPECT_EQ(form.label2()->Caption(),
-              "Danke an\r\nHorvane team (es)   Horvane team (de)\r\n"
-              "Horvane team (fr)   Horvane team (nl)");
+              "Danke an\r\nOrlisk (es)   Orlisk (de)\r\n"
+              "Orlisk (fr)   Orlisk (nl)");
     EXPECT_EQ(form.label3()->Caption(), "Horvane 1.00 by Orlisk\r\nThe Horvane developers\r\n" +
                                             Utf8(german.note_line) +
                                             "\r\nhttps://horvane.github.io/");
@@ -180,7 +180,7 @@ TEST_F(Form2Test, UnknownLanguageSetsNoLanguageTextsAndStillRuns) {
 }
 
 // A caption wider than the window would wrap out of its one-line label, and a
-// note line wider than the outline would wrap across it.
+// note or credit line wider than its block would wrap across the outline.
 TEST_F(Form2Test, CaptionsAndNoteLinesFitOnOneLine) {
     Form2& form = Open();
     const QFontMetrics metrics(form.label1()->font());
@@ -191,6 +191,9 @@ TEST_F(Form2Test, CaptionsAndNoteLinesFitOnOneLine) {
             EXPECT_LE(metrics.horizontalAdvance(Utf8(caption)), form.label1()->width()) << caption;
         }
         EXPECT_LE(metrics.horizontalAdvance(Utf8(texts.note_line)), noteRoom) << texts.note_line;
+    }
+    for (const QString& line : form.label2()->Caption().split("\r\n")) {
+        EXPECT_LE(metrics.horizontalAdvance(line), form.label2()->width()) << line.toStdString();
     }
 }
 

@@ -47,7 +47,7 @@ run_case out-of-range
 [ "$(setting Geometry txtCol)" = 65535 ] || fail "txtCol did not fall back to yellow"
 [ "$(setting FRAME STYLE)" = 0 ] || fail "STYLE did not fall back to light wood"
 
-{ printf '[Geome'; head -c 2000 /dev/urandom; } >"$SETTINGS_FILE"
+{ printf '[Geome'; head -c 2000 /dev/urandom | tr -d ']\n'; } >"$SETTINGS_FILE"  # a section header that never closes
 cp "$SETTINGS_FILE" "$E2E_TMP/garbage"
 run_case garbage
 cmp -s "$SETTINGS_FILE.unreadable" "$E2E_TMP/garbage" || fail "the unparsable file was not kept"

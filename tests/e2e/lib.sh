@@ -79,9 +79,16 @@ start_clock() {
     export CLOCK_WID
 }
 
-# window_geometry WID: sets X, Y, WIDTH, HEIGHT.
+# window_geometry WID: sets X, Y, WIDTH, HEIGHT of the window's client area
+# on the screen (xwininfo's absolute position: xdotool counts a window
+# manager's frame twice).
 window_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
 # pixel X Y: the screen pixel as "r,g,b".

@@ -25,7 +25,7 @@ first_geometry="$X,$Y,$WIDTH,$HEIGHT"
 "${WITHOUT_TIME_RIGHT[@]}" "$CLOCK" >"$E2E_TMP/second.log" 2>&1 &
 second_pid=$!
 E2E_PIDS+=($second_pid)
-wait_until 10 'box=$(xdotool search --name "^Horvane$" 2>/dev/null | head -n1); [ -n "$box" ]' ||
+wait_until 10 'box=$(xdotool search --onlyvisible --name "^Horvane$" 2>/dev/null | head -n1); [ -n "$box" ]' ||
     fail "no message box titled Horvane appeared"
 import -window root "$E2E_TMP/box.png"
 xdotool windowactivate --sync "$box" key Return

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The About item opens a window titled "Horvane" with a photograph on a beige
+# background. Closing the clock first leaves it running; closing it then ends
+# the program.
+source "$(dirname "$0")/lib.sh"
+CLOCK=$1
+
+start_display openbox
+start_clock "$CLOCK"
+open_menu
+xdotool key Up Up Return   # the About item stands just above "Close"
+wait_until 10 'about=$(xdotool search --onlyvisible --name "^Horvane$" 2>/dev/null | head -n1); [ -n "$about" ]' ||
+    fail "no About window appeared"
+sleep 0.5
+window_geometry "$about"
+# (bottom-left corner: the always-on-top clock may cover the top-left)
+[ "$(pixel $((X + 4)) $((Y + HEIGHT - 4)))" = "242,242,214" ] || fail "no beige background"
+# The photo is centred on y = 170: a 40x40 patch there holds many colours.
+colours=$(convert x:root -crop "40x40+$((X + WIDTH / 2 - 20))+$((Y + 150))" -format %k info:)
+[ "$colours" -gt 50 ] || fail "no photograph shown ($colours colours)"
+import -window root "$E2E_TMP/about.png"
+
+# Choosing About again only brings the same window forward.
+open_menu
+xdotool key Up Up Return
+sleep 0.5
+[ "$(xdotool search --onlyvisible --name "^Horvane$" | wc -l)" -eq 1 ] || fail "a second About window opened"
+
+# Close the clock first: the About window and the process stay.
+open_menu
+xdotool key Up Return
+wait_until 5 '! xdotool search --name "^UTC  " >/dev/null 2>&1' || fail "the clock window did not close"
+sleep 0.5
+kill -0 "$CLOCK_PID" || fail "the program ended with the About window still open"
+xdotool search --onlyvisible --name "^Horvane$" >/dev/null || fail "the About window closed with the clock"
+
+# Close the About window: the program ends.
+xdotool windowactivate --sync "$about" key alt+F4
+wait_until 10 '! kill -0 $CLOCK_PID 2>/dev/null' || fail "the program did not end with its last window"
+echo "PASS"
