@@ -2,7 +2,6 @@
 // of a second instance.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,7 +28,7 @@ QPoint WorkAreaOrigin() {
 
 class StartupTest : public ClockWindowTest {
   protected:
-    // The stored values of the test as they lie in the settings file.
+    // A value as it lies in the settings file.
     std::string OnDisk(const QString& key) const {
         QSettings file(SettingsFile(), QSettings::IniFormat);
         return file.value(key, "<absent>").toString().toStdString();

@@ -123,10 +123,6 @@ class ClockWindowTest : public ::testing::Test {
     void Store(const QString& section, const QString& key, const QString& value) {
         store_->SaveSetting(section, key, value);
     }
-    // What the store holds, or "<absent>".
-    std::string Stored(const QString& section, const QString& key) const {
-        return store_->GetSetting(section, key, "<absent>").toStdString();
-    }
     QString SettingsFile() const { return store_->FileName(); }
 
     Form1& Create() {

@@ -16,7 +16,6 @@ class TempSettingsFolder {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
     }
     bool IsValid() const { return dir_.isValid(); }
-    QString Path() const { return dir_.path(); }
     // True when `file` lies inside the temporary folder.
     bool Holds(const QString& file) const { return file.startsWith(dir_.path() + '/'); }
 
