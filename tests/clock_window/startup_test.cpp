@@ -163,23 +163,29 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
 }
 
 TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
+    const ExpectedLayout e = ExpectedLayoutForScreen();
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
-        int left, top;
+        long left, top, right, bottom;
     };
-    const Case cases[] = {{5000, 5000}, {-5000, 20}, {20, -5000}, {workArea.width() - 10, 0}};
+    const Case cases[] = {
+        {5000, 5000, 5100, 5100},
+        {-5000, 20, -4900, 120},
+        {20, -5000, 120, -4900},
+        // At the right edge with the default size, narrower than the clock.
+        {workArea.width() - 100, 0, workArea.width(), 100},
+        // A rectangle of absurd size does not size the clock.
+        {0, 0, 2000000000, 2000000000},
+    };
     for (const Case& c : cases) {
         Store("Geometry", "Left", QString::number(c.left));
         Store("Geometry", "Top", QString::number(c.top));
-        Store("Geometry", "Right", QString::number(c.left + 100));
-        Store("Geometry", "Bottom", QString::number(c.top + 100));
+        Store("Geometry", "Right", QString::number(c.right));
+        Store("Geometry", "Bottom", QString::number(c.bottom));
         const Form1& form = Load();
-        // The stored rectangle is brought onto the screen before the layout
-        // sizes the window, so the window is found there, mostly visible.
-        const QRect visible = workArea & form.geometry();
-        EXPECT_TRUE(workArea.contains(form.pos())) << c.left << "," << c.top;
-        EXPECT_GE(2 * visible.width(), form.width()) << c.left << "," << c.top;
-        EXPECT_GE(2 * visible.height(), form.height()) << c.left << "," << c.top;
+        EXPECT_TRUE(workArea.contains(form.geometry())) << c.left << "," << c.top;
+        EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth))
+            << c.left << "," << c.top;
     }
 }
 
