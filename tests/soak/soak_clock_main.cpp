@@ -4,7 +4,6 @@
 // half hour, so a few minutes of running go through many checks.
 #include <QByteArray>
 #include <QFile>
-
 #include <cstdio>
 
 #include "app/program/clock_services.h"
@@ -13,7 +12,7 @@
 namespace {
 
 class FileRecordingClockSetter final : public horvane::ClockSetter {
-public:
+  public:
     bool SetLocalTimeOfDay(const horvane::TimeOfDay& time, std::string*) override {
         QFile file(QString::fromLocal8Bit(qgetenv("HORVANE_RECORD_FILE")));
         if (!file.open(QIODevice::Append | QIODevice::Text)) return false;

@@ -1,0 +1,277 @@
+// A loaded clock window whose time check reads a local server that answers
+// badly. Whatever the time page does, the check must end in the failure
+// notice, the PC's clock must stay untouched and the display tick must go on.
+// Most bad answers carry a valid time somewhere, so that a reader that took
+// them for a page would visibly set the clock.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/program_values.h"
+#include "clock_window/clock_window.h"
+#include "http/local_http_server.h"
+#include "http/recording_clock_setter.h"
+#include "platform/settings_store.h"
+#include "tests/clock_window/support/fake_time_source.h"
+#include "tests/clock_window/support/temp_settings_folder.h"
+
+// Readable test output for titles.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::Drip;
+using test_support::FakeTimeSource;
+using test_support::LocalHttpServer;
+using test_support::LyingLength;
+using test_support::Page;
+using test_support::RecordingClockSetter;
+using test_support::Redirect;
+using test_support::Route;
+using test_support::Silent;
+using test_support::Status;
+using test_support::TempSettingsFolder;
+
+constexpr char kTimePath[] = "/cgi-bin/timer.pl";
+// 03:48:10 stands 12 characters after the "B" of the first "BR".
+const QByteArray kGoodPage = "<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>";
+// The fake clock shows 15:04:05 UTC and 10:04:05 local: UTCBias is 300.
+const QString kTimeTitle = "UTC  15:04:05";
+const QString kNextTimeTitle = "UTC  15:04:06";
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kNoticeGreen = 0x007D00;
+constexpr std::uint32_t kNoticeRed = 0x0000C8;
+// Reads give up this early here, so that a slow or silent server fails in test time.
+constexpr auto kReadTimeout = 1500ms;
+constexpr int kWaitMs = 5000;
+
+// The good page followed by blanks up to `size` bytes: the time stays near the start.
+QByteArray Padded(qsizetype size) {
+    return kGoodPage + QByteArray(size - kGoodPage.size(), ' ');
+}
+
+// Test names from the cases' own names.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& tested) {
+    return tested.param.name;
+}
+
+std::string Joined(const std::vector<QString>& titles) {
+    std::string text;
+    for (const QString& title : titles) text += "\"" + title.toStdString() + "\" ";
+    return text;
+}
+
+class TimeCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(settingsFolder_.IsValid());
+        ASSERT_TRUE(server_.Start());
+        savedLang_ = LangIndex;
+        savedVersion_ = VersionText;
+        server_.SetRoute("/", Page("<html><body>Horvane 1.0</body></html>"));
+
+        store_ = std::make_unique<SettingsStore>("Horvane");
+        ASSERT_TRUE(settingsFolder_.Holds(store_->FileName()));
+        store_->SaveSetting("Network", "TimePage", server_.Url(kTimePath));
+        store_->SaveSetting("Network", "MakerPage", server_.Url("/"));
+        store_->SaveSetting("Network", "ProbeSite", server_.Url("/"));
+
+        Form1Services services;
+        services.time = &clock_;
+        services.settings = store_.get();
+        services.anotherInstanceRunning = [] { return false; };
+        services.showMessage = [](const QString&, const QString&) {};
+        services.clockSetter = &setter_;
+        // The notice stays until the test ends it with Timer2_Timer.
+        services.intervals.noticeMs = 600000;
+        form_ = std::make_unique<Form1>(std::move(services));
+        ASSERT_TRUE(form_->Form_Load());
+        // Checks start when a test asks, not five seconds after the load.
+        form_->Timer4->SetEnabled(false);
+        form_->ucDnLoad->SetTransferTimeout(kReadTimeout);
+        form_->Timer1_Timer();
+        ASSERT_EQ(form_->windowTitle(), kTimeTitle);
+        QObject::connect(form_.get(), &QWidget::windowTitleChanged,
+                         [this](const QString& title) { titles_.push_back(title); });
+    }
+
+    void TearDown() override {
+        form_.reset();
+        store_.reset();
+        LangIndex = savedLang_;
+        VersionText = savedVersion_;
+    }
+
+    // Starts a check and waits until both pages have reported and `notice` shows.
+    void CheckAndWaitFor(const QString& notice) {
+        form_->SyncTime();
+        const bool reported = QTest::qWaitFor(
+            [&] {
+                return form_->ucDnLoad->PendingKeys() == QString(QChar(u'\0')) &&
+                       form_->windowTitle() == notice;
+            },
+            kWaitMs);
+        ASSERT_TRUE(reported) << "titles meanwhile: " << Joined(titles_);
+    }
+
+    // The notice shows in place of the time, and the display tick waits.
+    void ExpectNotice(std::uint32_t background) const {
+        EXPECT_EQ(form_->lblUTC->BackColor(), background);
+        EXPECT_EQ(form_->lblUTC->ForeColor(), 0xFFFFFFu);
+        EXPECT_FALSE(form_->Timer1->Enabled());
+        EXPECT_TRUE(form_->Timer2->Enabled());
+    }
+
+    // The end of the notice hands the label back to the display tick, whose
+    // next tick shows the time again.
+    void ExpectTheClockTicksOn() {
+        clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
+        form_->Timer2_Timer();
+        EXPECT_TRUE(form_->Timer1->Enabled());
+        EXPECT_FALSE(form_->Timer2->Enabled());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return form_->windowTitle() == kNextTimeTitle; }, kWaitMs))
+            << "title: " << form_->windowTitle().toStdString();
+        EXPECT_EQ(form_->lblUTC->Caption(), " 15:04:06 ");
+        EXPECT_EQ(form_->lblUTC->BackColor(), kBlack);
+        EXPECT_EQ(form_->lblUTC->ForeColor(), form_->TxtCol);
+        EXPECT_EQ(form_->lblUTC->FontSize(), form_->TimeFontSize);
+    }
+
+    LocalHttpServer server_;
+    RecordingClockSetter setter_;
+    FakeTimeSource clock_;
+    std::vector<QString> titles_;  // every change of the window title, in order
+    std::unique_ptr<Form1> form_;
+
+  private:
+    // Declared before the store and the window so that it outlives both.
+    TempSettingsFolder settingsFolder_;
+    std::unique_ptr<SettingsStore> store_;
+    int savedLang_ = 0;
+    std::string savedVersion_;
+};
+
+// --- the control: good pages set the clock ------------------------------
+
+struct GoodPage {
+    const char* name;
+    QByteArray page;
+};
+
+void PrintTo(const GoodPage& page, std::ostream* os) {
+    *os << page.name;
+}
+
+class GoodTimePageTest : public TimeCheckTest, public ::testing::WithParamInterface<GoodPage> {};
+
+TEST_P(GoodTimePageTest, SetsTheLocalTimeOfDayOnce) {
+    server_.SetRoute(kTimePath, Page(GetParam().page));
+    CheckAndWaitFor("UTC  sync ok");
+
+    ASSERT_EQ(setter_.calls.size(), 1u);
+    // 03:48:10 UTC minus UTCBias 300 minutes.
+    EXPECT_EQ(setter_.calls[0], (TimeOfDay{22, 48, 10}));
+    EXPECT_EQ(titles_, std::vector<QString>{"UTC  sync ok"});
+    ExpectNotice(kNoticeGreen);
+    ExpectTheClockTicksOn();
+}
+
+// Pages come in the Windows code page, one byte a character: bytes that are
+// not UTF-8, or UTF-8 sequences read byte by byte, do not move the time.
+INSTANTIATE_TEST_SUITE_P(TimeCheck, GoodTimePageTest,
+                         ::testing::Values(GoodPage{"Plain", kGoodPage},
+                                           GoodPage{"CodePageBytesBeforeTheTime",
+                                                    "<BR>D\xC3\xA9"
+                                                    "c 12, 03:48:10 UTC"}),
+                         CaseName<GoodPage>);
+
+// --- bad answers fail the check -----------------------------------------
+
+struct BadAnswer {
+    const char* name;
+    Route route;
+};
+
+void PrintTo(const BadAnswer& answer, std::ostream* os) {
+    *os << answer.name;
+}
+
+class BadTimePageTest : public TimeCheckTest, public ::testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(BadTimePageTest, FailsTheCheckAndLeavesTheClockAlone) {
+    server_.SetRoute(kTimePath, GetParam().route);
+    CheckAndWaitFor("UTC  sync failed");
+
+    EXPECT_TRUE(setter_.calls.empty()) << setter_.calls.size() << " calls to set the clock";
+    EXPECT_EQ(titles_, std::vector<QString>{"UTC  sync failed"});
+    ExpectNotice(kNoticeRed);
+    ExpectTheClockTicksOn();
+}
+
+const qsizetype kTimeEnd = kGoodPage.indexOf(" UTC");
+constexpr char kNulInTheTime[] = "<BR>Dec. 12, 03:4\0:10 UTC";
+
+INSTANTIATE_TEST_SUITE_P(
+    TimeCheck, BadTimePageTest,
+    ::testing::Values(
+        BadAnswer{"Empty", Page("")},  // 200, no body
+        BadAnswer{"NoContent", Status(204)},
+        BadAnswer{"HugeBeyondTheBound", Page(Padded(UserControl1::kDefaultMaxBodyBytes + 1))},
+        BadAnswer{"HugeWithoutALength",
+                  Page(Padded(UserControl1::kDefaultMaxBodyBytes + 1), Route::Delivery::kChunked)},
+        BadAnswer{"SlowOneByteASecond", Drip(kGoodPage, 1000ms)},
+        BadAnswer{"NeverAnswers", Silent()},
+        BadAnswer{"CutInTheMiddle", Page(Padded(400), Route::Delivery::kCloseMidBody)},
+        BadAnswer{"RedirectLoop", Redirect(kTimePath)},
+        // A redirect must not lead the check away from the web.
+        BadAnswer{"RedirectToADataUrl",
+                  Redirect("data:text/html,%3CBR%3EDec.%2012,%2003:48:10%20UTC")},
+        BadAnswer{"NonUtf8WhereTheTimeShouldBe",
+                  Page("<html><BR>Dec. 12, \xC3\x28\xFF:\xFE\x80:\x81\x82 UTC</html>")},
+        BadAnswer{"LengthLargerThanTheBody", LyingLength(kGoodPage.size() + 100, kGoodPage)},
+        // The announced length ends before the last digit: "03:48:1" is no time.
+        BadAnswer{"LengthEndingInsideTheTime", LyingLength(kTimeEnd - 1, kGoodPage)},
+        BadAnswer{"ServerError", Status(500, kGoodPage)},
+        BadAnswer{"NotFound", Status(404, kGoodPage)},
+        BadAnswer{"NotModified", Status(304, kGoodPage)},
+        BadAnswer{"DateWhereTheTimeShouldBe", Page("<html><BR>Dec. 12, 12/12/09 UTC</html>")},
+        BadAnswer{"GarbageWhereTheTimeShouldBe", Page("<html><BR>Dec. 12, ab:cd:ef UTC</html>")},
+        BadAnswer{"TimeOutOfRange", Page("<html><BR>Dec. 12, 24:61:99 UTC</html>")},
+        BadAnswer{"NulByteInTheTime", Page(QByteArray(kNulInTheTime, sizeof kNulInTheTime - 1))},
+        BadAnswer{"NoBR", Page("<html><br>Dec. 12, 03:48:10 UTC</html>")},
+        BadAnswer{"BRAtTheEnd", Page("<html>Dec. 12, 03:48:10 UTC<BR")}),
+    CaseName<BadAnswer>);
+
+// A redirect to a file on this PC that holds a good page: the check must not read it.
+TEST_F(TimeCheckTest, ARedirectToALocalFileFailsTheCheck) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile page(folder.filePath("timer.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(kGoodPage);
+    page.close();
+    server_.SetRoute(kTimePath, Redirect(QUrl::fromLocalFile(page.fileName()).toEncoded()));
+    CheckAndWaitFor("UTC  sync failed");
+
+    EXPECT_TRUE(setter_.calls.empty());
+    ExpectNotice(kNoticeRed);
+    ExpectTheClockTicksOn();
+}
+
+}  // namespace
+}  // namespace horvane
