@@ -33,6 +33,14 @@ class StartupTest : public ClockWindowTest {
         QSettings file(SettingsFile(), QSettings::IniFormat);
         return file.value(key, "<absent>").toString().toStdString();
     }
+    // The keys of the settings file apart from the time-check addresses the
+    // fixture put there.
+    QStringList ProgramKeysOnDisk() const {
+        QSettings file(SettingsFile(), QSettings::IniFormat);
+        QStringList keys = file.allKeys();
+        keys.removeIf([](const QString& key) { return key.startsWith("Network/"); });
+        return keys;
+    }
 };
 
 TEST(TimeFontSize, FollowsTheScreenHeight) {
@@ -242,7 +250,7 @@ TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
     // Even a close of the refused window saves nothing.
     form.close();
     form_.reset();
-    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    EXPECT_EQ(ProgramKeysOnDisk().join(" ").toStdString(), "");
 }
 
 TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
@@ -277,8 +285,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
         {"FRAME/STYLE", "4"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
-    QSettings file(SettingsFile(), QSettings::IniFormat);
-    EXPECT_EQ(file.allKeys().size(), static_cast<qsizetype>(std::size(written)));
+    EXPECT_EQ(ProgramKeysOnDisk().size(), static_cast<qsizetype>(std::size(written)));
 
     form_.reset();
     LangIndex = 0;

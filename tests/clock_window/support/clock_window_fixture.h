@@ -1,7 +1,8 @@
 #pragma once
 // Builds the clock window with fake surroundings: a clock the test sets, a
-// settings store in a temporary folder, a recorded message box and a
-// switchable answer to "is another instance running". Also works out, from
+// settings store in a temporary folder, recorded message boxes, a clock
+// setter that only records, time-check addresses on a closed local port and
+// a switchable answer to "is another instance running". Also works out, from
 // the screen and the font alone, the layout a loaded window must have.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 
 #include "app/program_values.h"
 #include "clock_window/clock_window.h"
+#include "http/local_http_server.h"
+#include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
 #include "tests/clock_window/support/fake_time_source.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
@@ -111,6 +114,11 @@ class ClockWindowTest : public ::testing::Test {
         LangIndex = 0;
         store_ = std::make_unique<SettingsStore>("Horvane");
         ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
+        // No window of these tests may reach past this machine, not even when
+        // its first-check timer fires: every address points at a closed port.
+        const quint16 closedPort = UnusedLocalPort();
+        ASSERT_NE(closedPort, 0);
+        PointNetworkAt(QString("http://127.0.0.1:%1").arg(closedPort));
     }
     void TearDown() override {
         form_.reset();
@@ -125,6 +133,14 @@ class ClockWindowTest : public ::testing::Test {
     }
     QString SettingsFile() const { return store_->FileName(); }
 
+    // The time page, the maker's page and the probe site on `origin`
+    // ("http://127.0.0.1:<port>"). The window reads them when it is created.
+    void PointNetworkAt(const QString& origin) {
+        Store("Network", "TimePage", origin + "/cgi-bin/timer.pl");
+        Store("Network", "MakerPage", origin + "/");
+        Store("Network", "ProbeSite", origin + "/");
+    }
+
     Form1& Create() {
         Form1Services services;
         services.time = &clock;
@@ -133,6 +149,10 @@ class ClockWindowTest : public ::testing::Test {
         services.showMessage = [this](const QString& text, const QString& title) {
             messages.push_back({text, title});
         };
+        services.showInformation = [this](const QString& text, const QString& title) {
+            informations.push_back({text, title});
+        };
+        services.clockSetter = &clockSetter;
         form_ = std::make_unique<Form1>(std::move(services));
         return *form_;
     }
@@ -147,6 +167,8 @@ class ClockWindowTest : public ::testing::Test {
     FakeTimeSource clock;
     bool anotherInstance = false;
     std::vector<ShownMessage> messages;
+    std::vector<ShownMessage> informations;
+    RecordingClockSetter clockSetter;
 
   private:
     // Declared before the store and the window so that it outlives both.

@@ -1,0 +1,425 @@
+// The clock window's time check: setting the clock from the time page, the
+// green and red notices and their end, the update entry from the maker's page,
+// the timers and the menu entry that start a check, and the addresses read
+// from the settings. Downloads go only to servers started here on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QTest>
+#include <QUrl>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "net/endpoints.h"
+#include "tests/clock_window/support/clock_window_fixture.h"
+
+namespace horvane {
+namespace {
+
+using test_support::Bgr;
+using test_support::ClockWindowTest;
+using test_support::Hex;
+using test_support::LocalHttpServer;
+using test_support::Page;
+using test_support::PixelAt;
+
+constexpr char kTimePath[] = "/cgi-bin/timer.pl";
+// 03:48:10 stands 12 characters after the "B" of the first "BR".
+const QByteArray kTimePage = "<BR>Dec. 12, 03:48:10 UTC";
+constexpr std::uint32_t kNoticeGreen = Bgr(0, 125, 0);
+constexpr std::uint32_t kNoticeRed = Bgr(200, 0, 0);
+constexpr std::uint32_t kWhite = Bgr(255, 255, 255);
+constexpr std::uint32_t kBlack = Bgr(0, 0, 0);
+constexpr int kWaitMs = 5000;
+
+struct NoticeTexts {
+    int lang;
+    const char* okLine1;
+    const char* okLine2;
+    const char* failLine1;
+    const char* failLine2;
+};
+
+// The two lines of each notice as readers of each language must see them (UTF-8).
+constexpr NoticeTexts kNoticeTexts[] = {
+    {0, "Synchronize", "successful", "Synchronize", "failed"},
+    {1, "Sincronia", "exitosa", "Sincronia", "fallida"},
+    {2, "Synchronisierung", "erfolgreich", "Synchronisierung", "fehlgeschlagen"},
+    {3, "Succès de la", "synchronisation", "Echec de la", "synchronisation"},
+    {4, "Synchronisatie", "gelukt", "Synchronisatie", "mislukt"},
+};
+
+std::string TwoLines(const char* first, const char* second) {
+    return std::string(first) + "\r\n" + second;
+}
+
+std::string Hms(const TimeOfDay& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+}
+
+std::vector<std::string> Hms(const std::vector<TimeOfDay>& times) {
+    std::vector<std::string> texts;
+    for (const TimeOfDay& t : times) texts.push_back(Hms(t));
+    return texts;
+}
+
+QString Nul() {
+    return QString(QChar(u'\0'));
+}
+
+// The paths a server was asked for, sorted: the two downloads finish in any order.
+std::vector<std::string> RequestedPaths(const LocalHttpServer& server) {
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) {
+        paths.push_back(request.method.toStdString() + " " + request.path.toStdString());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+const std::vector<std::string> kBothPages = {"GET /", std::string("GET ") + kTimePath};
+
+// Catches what the window asks the desktop to open, so no browser starts.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit OpenedUrls(const QString& scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme_, this, "Open");
+    }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(scheme_); }
+
+    std::vector<QUrl> urls;
+
+  public slots:
+    void Open(const QUrl& url) { urls.push_back(url); }
+
+  private:
+    QString scheme_;
+};
+
+class TimeCheckTest : public ClockWindowTest {
+  protected:
+    void SetUp() override {
+        ClockWindowTest::SetUp();
+        ASSERT_TRUE(server.Start());
+    }
+
+    // The time page and a maker's page that announces no newer version, on
+    // the test's server; the window created next reads them there.
+    void ServeBothPages() {
+        server.SetRoute(kTimePath, Page(kTimePage));
+        server.SetRoute("/", Page("<html>Horvane 1.0</html>"));
+        PointNetworkAt(server.Url(""));
+    }
+
+    // Both downloads of a check have reported.
+    static bool WaitForCheckToEnd(const Form1& form) {
+        return QTest::qWaitFor([&] { return form.ucDnLoad->PendingKeys() == Nul(); }, kWaitMs);
+    }
+
+    // lblUTC and the title show a notice, over the given background.
+    static void ExpectNotice(Form1& form, std::uint32_t background, const std::string& caption,
+                             const char* title) {
+        EXPECT_EQ(form.lblUTC->FontSize(), form.TimeFontSize / 2.0);
+        EXPECT_EQ(Hex(form.lblUTC->BackColor()), Hex(background));
+        EXPECT_EQ(Hex(form.lblUTC->ForeColor()), Hex(kWhite));
+        EXPECT_EQ(form.lblUTC->Caption().toStdString(), caption);
+        EXPECT_EQ(form.windowTitle().toStdString(), title);
+        EXPECT_FALSE(form.Timer1->Enabled());
+        EXPECT_TRUE(form.Timer2->Enabled());
+        // The label draws the colour, not just keeps it: its corner is background.
+        EXPECT_EQ(PixelAt(form.lblUTC->grab().toImage(), 0, 0), Hex(background));
+    }
+
+    // lblUTC shows the time line's normal appearance and no notice is on.
+    static void ExpectNoNotice(Form1& form) {
+        EXPECT_EQ(form.lblUTC->FontSize(), form.TimeFontSize);
+        EXPECT_EQ(Hex(form.lblUTC->BackColor()), Hex(kBlack));
+        EXPECT_EQ(Hex(form.lblUTC->ForeColor()), Hex(form.TxtCol));
+        EXPECT_TRUE(form.Timer1->Enabled());
+        EXPECT_FALSE(form.Timer2->Enabled());
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(TimeCheckTest, TimePageSetsTheClockAndShowsTheGreenNoticeInEachLanguage) {
+    for (const NoticeTexts& t : kNoticeTexts) {
+        SCOPED_TRACE(t.lang);
+        clockSetter.calls.clear();
+        Form1& form = Load();
+        form.UTCBias = 300;
+        form.mnuLang_Click(t.lang);
+        form.ucDnLoad_Complete("", kTimePage, "1");
+        EXPECT_EQ(Hms(clockSetter.calls), std::vector<std::string>{"22:48:10"});
+        ExpectNotice(form, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
+    }
+}
+
+TEST_F(TimeCheckTest, ClockIsSetToUtcMinusTheBiasAsATimeOfDayOnly) {
+    struct Case {
+        int bias;
+        QByteArray page;
+        const char* set;
+    };
+    const Case cases[] = {
+        {300, "<BR>Dec. 12, 03:48:10 UTC", "22:48:10"},
+        // Past midnight: the time of day wraps, the date is the setter's to keep.
+        {-60, "<BR>Dec. 31, 23:30:00 UTC", "00:30:00"},
+        {-330, "<BR>Dec. 12, 20:00:00 UTC", "01:30:00"},
+        {0, "<html><BR>Jan. 01, 00:00:00 UTC<BR>", "00:00:00"},
+    };
+    Form1& form = Load();
+    for (const Case& c : cases) {
+        clockSetter.calls.clear();
+        form.UTCBias = c.bias;
+        form.ucDnLoad_Complete("", c.page, "1");
+        EXPECT_EQ(Hms(clockSetter.calls), std::vector<std::string>{c.set}) << c.bias;
+    }
+}
+
+TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
+    struct Case {
+        const char* name;
+        const char* noImageKey;  // the download that failed; null: the page below arrived
+        QByteArray page;
+        const char* refusal;  // the clock setter's answer
+        std::size_t setterCalls;
+    };
+    const Case cases[] = {
+        {"time page not read", "1", {}, "", 0},
+        {"maker's page not read", "2", {}, "", 0},
+        {"empty time page", nullptr, "", "", 0},
+        {"no BR on the page", nullptr, "<html>Dec. 12, 03:48:10 UTC</html>", "", 0},
+        {"no time after the BR", nullptr, "<BR>Dec. 12, no time here", "", 0},
+        {"page ends before the time", nullptr, "<BR>Dec. 12, ", "", 0},
+        {"impossible time", nullptr, "<BR>Dec. 12, 24:48:10 UTC", "", 0},
+        {"lowercase br only", nullptr, "<br>Dec. 12, 03:48:10 UTC", "", 0},
+        {"clock may not be set", nullptr, kTimePage, "no right to set the time", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clockSetter.calls.clear();
+        clockSetter.refusal = c.refusal;
+        Form1& form = Load();
+        form.UTCBias = 300;
+        if (c.noImageKey) {
+            form.ucDnLoad_NoImage(c.noImageKey);
+        } else {
+            form.ucDnLoad_Complete("", c.page, "1");
+        }
+        EXPECT_EQ(clockSetter.calls.size(), c.setterCalls);
+        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    }
+}
+
+TEST_F(TimeCheckTest, FailureNoticeSpeaksTheCurrentLanguage) {
+    Form1& form = Load();
+    for (const NoticeTexts& t : kNoticeTexts) {
+        form.mnuLang_Click(t.lang);
+        form.ucDnLoad_NoImage("1");
+        EXPECT_EQ(form.lblUTC->Caption().toStdString(), TwoLines(t.failLine1, t.failLine2))
+            << t.lang;
+    }
+}
+
+TEST_F(TimeCheckTest, Timer2EndsTheNoticeAndTheNextTickShowsTheTimeAgain) {
+    struct Case {
+        const char* name;
+        bool ok;
+    };
+    for (const Case c : {Case{"after success", true}, Case{"after failure", false}}) {
+        SCOPED_TRACE(c.name);
+        Form1& form = Load();
+        // Silver, so that a notice end that restored the default colour would show.
+        form.mnuTxtColor_Click(12);
+        ASSERT_EQ(Hex(form.TxtCol), Hex(Bgr(192, 192, 192)));
+        if (c.ok) {
+            form.ucDnLoad_Complete("", kTimePage, "1");
+        } else {
+            form.ucDnLoad_NoImage("1");
+        }
+        ASSERT_TRUE(form.Timer2->Enabled());
+
+        form.Timer2_Timer();
+        ExpectNoNotice(form);
+        EXPECT_EQ(form.lblUTC->Caption().toStdString(), "");
+        EXPECT_EQ(PixelAt(form.lblUTC->grab().toImage(), 0, 0), Hex(kBlack));
+
+        clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
+        form.Timer1_Timer();
+        EXPECT_EQ(form.lblUTC->Caption().toStdString(), " 21:07:09 ");
+        EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:09");
+        EXPECT_TRUE(form.Timer1->Enabled());
+    }
+}
+
+TEST_F(TimeCheckTest, SecondResultDuringANoticeReplacesIt) {
+    Form1& form = Load();
+    form.ucDnLoad_Complete("", kTimePage, "1");
+    ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
+    // The maker's page of the same check fails while the green notice is on.
+    form.ucDnLoad_NoImage("2");
+    ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    form.ucDnLoad_Complete("", kTimePage, "1");
+    ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
+    form.Timer2_Timer();
+    ExpectNoNotice(form);
+}
+
+TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
+    struct Step {
+        QByteArray page;
+        bool visible;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {"<html><h1>Horvane 1.1</h1> is out</html>", true, "Download Horvane 1.1"},
+        // A page that does not name the product leaves the entry as it was.
+        {"<html>Moved elsewhere</html>", true, "Download Horvane 1.1"},
+        {"<p>Horvane 1.0</p>", false, nullptr},
+        {"<p>horvane 1.1</p>", false, nullptr},
+        {"Horvane 2.0", true, "Download Horvane 2.0"},
+        {"Horvane X.Y", false, nullptr},
+    };
+    Form1& form = Load();
+    ASSERT_FALSE(form.menu.mnuDnLoad->Visible());
+    for (const Step& s : steps) {
+        form.ucDnLoad_Complete("", s.page, "2");
+        EXPECT_EQ(form.menu.mnuDnLoad->Visible(), s.visible) << s.page.toStdString();
+        if (s.caption) {
+            EXPECT_EQ(form.menu.mnuDnLoad->Caption().toStdString(), s.caption);
+        }
+    }
+    // The maker's page is no time check result: no notice, the clock untouched.
+    ExpectNoNotice(form);
+    EXPECT_TRUE(clockSetter.calls.empty());
+}
+
+TEST_F(TimeCheckTest, ResultUnderAnotherKeyIsIgnored) {
+    Form1& form = Load();
+    for (const char* key : {"3", "01", ""}) {
+        form.ucDnLoad_Complete("", kTimePage, key);
+        form.ucDnLoad_Complete("", "Horvane 9.9", key);
+    }
+    EXPECT_TRUE(clockSetter.calls.empty());
+    EXPECT_FALSE(form.menu.mnuDnLoad->Visible());
+    ExpectNoNotice(form);
+}
+
+TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
+    ServeBothPages();
+    Form1& form = Load();
+    for (int minute = 1; minute <= 29; ++minute) {
+        form.Timer3_Timer();
+        ASSERT_EQ(form.MinuteCounter(), minute);
+        ASSERT_EQ(form.ucDnLoad->PendingKeys(), Nul()) << "check started at minute " << minute;
+    }
+    form.Timer3_Timer();
+    EXPECT_EQ(form.MinuteCounter(), 0);
+    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    ASSERT_TRUE(WaitForCheckToEnd(form));
+    EXPECT_EQ(RequestedPaths(server), kBothPages);
+    // The answers went through: the clock was set from the time page.
+    EXPECT_EQ(clockSetter.calls.size(), 1u);
+}
+
+TEST_F(TimeCheckTest, Timer4StartsTheFirstCheckOnce) {
+    ServeBothPages();
+    Form1& form = Load();
+    ASSERT_TRUE(form.Timer4->Enabled());
+    form.Timer4_Timer();
+    EXPECT_FALSE(form.Timer4->Enabled());
+    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    ASSERT_TRUE(WaitForCheckToEnd(form));
+    EXPECT_EQ(RequestedPaths(server), kBothPages);
+}
+
+TEST_F(TimeCheckTest, AutomaticCheckOfflineAsksNoProbeAndEndsInTheFailureNotice) {
+    // The fixture's addresses all point at a closed port on this machine.
+    Form1& form = Load();
+    for (const QUrl& url : {form.NetworkEndpoints().timePage, form.NetworkEndpoints().makerPage,
+                            form.NetworkEndpoints().probeSite}) {
+        ASSERT_EQ(url.host().toStdString(), "127.0.0.1");
+    }
+    form.Timer4_Timer();
+    ASSERT_TRUE(WaitForCheckToEnd(form));
+    ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    EXPECT_TRUE(informations.empty());
+    EXPECT_TRUE(clockSetter.calls.empty());
+}
+
+TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
+    // The fixture's addresses all point at a closed port.
+    Form1& form = Load();
+    form.mnuUpdate_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !informations.empty(); }, kWaitMs));
+    ASSERT_EQ(informations.size(), 1u);
+    EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
+    EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
+    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul());
+    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TimeCheckTest, ManualCheckWithConnectionReadsBothPages) {
+    ServeBothPages();
+    LocalHttpServer probeSite;
+    ASSERT_TRUE(probeSite.Start());
+    probeSite.SetRoute("/", Page("<html>up</html>"));
+    Store("Network", "ProbeSite", probeSite.Url("/"));
+    Form1& form = Load();
+    form.mnuUpdate_Click();
+    // The probe answers first; only then do the downloads start.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() >= 2; }, kWaitMs));
+    ASSERT_TRUE(WaitForCheckToEnd(form));
+    EXPECT_EQ(RequestedPaths(probeSite), std::vector<std::string>{"GET /"});
+    EXPECT_EQ(RequestedPaths(server), kBothPages);
+    EXPECT_TRUE(informations.empty());
+    EXPECT_EQ(clockSetter.calls.size(), 1u);
+}
+
+TEST_F(TimeCheckTest, AddressesThatAreNotWebPagesFallBackToTheDefaults) {
+    struct Case {
+        QString stored;
+        QString used;
+    };
+    const Case cases[] = {
+        {"file:///etc/passwd", kDefaultMakerPage},
+        {"javascript:alert(1)", kDefaultMakerPage},
+        {"/usr/bin/xterm", kDefaultMakerPage},
+        {"http://", kDefaultMakerPage},
+        {"", kDefaultMakerPage},
+        {server.Url("/maker/"), server.Url("/maker/")},
+    };
+    for (const Case& c : cases) {
+        Store("Network", "MakerPage", c.stored);
+        Form1& form = Create();
+        EXPECT_EQ(form.NetworkEndpoints().makerPage.toString().toStdString(), c.used.toStdString())
+            << c.stored.toStdString();
+    }
+    EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
+}
+
+TEST_F(TimeCheckTest, DownloadEntryOpensTheMakersPage) {
+    Store("Network", "MakerPage", server.Url("/maker/"));
+    OpenedUrls opened("http");
+    Form1& form = Load();
+    form.mnuDnLoad_Click();
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0].toString().toStdString(), server.Url("/maker/").toStdString());
+    // Opening the page is not a download.
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace horvane
+
+#include "time_check_test.moc"
