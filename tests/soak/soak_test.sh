@@ -204,6 +204,7 @@ round() {
     pick_text_colour $((i % 14))
     check_now
     ROUND=$((ROUND + 1))
+    echo "round $ROUND done after $(elapsed) s: RSS $(rss_kb) kB, $(checks_done) checks"
 }
 
 elapsed() { echo $((SECONDS - RUN_START)); }
