@@ -49,7 +49,7 @@ sample_titles() {
 }
 sample_titles &
 SAMPLER_PID=$!
-E2E_PIDS+=($SAMPLER_PID)
+E2E_PIDS+=("$SAMPLER_PID")
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$CLOCK_PID/status"; }
 checks_done() { wc -l <"$HORVANE_RECORD_FILE"; }
@@ -177,8 +177,7 @@ open_every_region() {
     popup
     open_submenu 1
     down 3
-    local r
-    for r in $(seq 0 19); do
+    for _ in {1..20}; do
         xdotool key Right
         sleep 0.3
         xdotool key Left Down
@@ -194,6 +193,7 @@ round() {
     local i=$ROUND
     pick_display_mode $((i % 3))
     window_geometry "$CLOCK_WID"
+    # shellcheck disable=SC2034  # read by the condition below
     local one_line=$HEIGHT
     pick_zone $((i % 20))
     wait_until 3 'window_geometry "$CLOCK_WID"; [ "$HEIGHT" -gt "$one_line" ]' ||
