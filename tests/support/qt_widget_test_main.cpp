@@ -1,7 +1,8 @@
-// GoogleTest entry point with a QApplication for the clock window tests.
+// GoogleTest entry point with a QApplication, for the widget tests.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QNetworkProxy>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Tests close windows without an event loop; nothing may try to quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Tests talk only to their own servers on 127.0.0.1, never through a proxy.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     return RUN_ALL_TESTS();
 }
