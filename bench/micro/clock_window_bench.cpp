@@ -4,16 +4,20 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include "bench/micro/loaded_clock_window.h"
 
 namespace horvane::bench {
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events that a window and its child widgets receive.
 class PaintCounter : public QObject {
   public:
-    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    explicit PaintCounter(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
     long paints = 0;
 
   protected:
@@ -51,8 +55,9 @@ void BM_Timer1Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Timer1Tick)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zone", "next_second"});
 
-// One Timer1 tick in the next second followed by the repaint it asks for,
-// as the event loop would deliver it (one line, UTC).
+// One Timer1 tick followed by the repaint it asks for, as the event loop
+// would deliver it. Arguments as for BM_Timer1Tick. The paints counter tells
+// how many widgets a tick repaints: none is right when nothing changed.
 void BM_Timer1TickAndRepaint(benchmark::State& state) {
     LoadedClockWindow window;
     if (!window.loaded()) {
@@ -60,22 +65,27 @@ void BM_Timer1TickAndRepaint(benchmark::State& state) {
         return;
     }
     Form1& form = window.form();
-    PaintCounter labelPaints(form.lblUTC);
+    if (state.range(0) == 1) {
+        form.mnuCtry_Click(kNorthAmerica);
+        form.mnuZone_Click(kNorthAmerica, kEasternRow);
+    }
+    const bool nextSecond = state.range(1) == 1;
     // Delivers the window's first expose; an unexposed window paints nothing.
     QCoreApplication::processEvents();
     form.Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    labelPaints.paints = 0;
+    PaintCounter counter(&form);
     for (auto _ : state) {
-        window.clock().AddSecond();
+        if (nextSecond) window.clock().AddSecond();
         form.Timer1_Timer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
-    // One paint of the time label per tick shows the repaint was measured.
-    state.counters["label_paints"] = benchmark::Counter(static_cast<double>(labelPaints.paints),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Timer1TickAndRepaint);
+BENCHMARK(BM_Timer1TickAndRepaint)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"zone", "next_second"});
 
 // One Timer5 refresh of the largest region: Russia, ten zone captions.
 void BM_Timer5RefreshRussia(benchmark::State& state) {

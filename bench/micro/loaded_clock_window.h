@@ -1,8 +1,8 @@
 #pragma once
 // A loaded clock window for benchmarks: settings in a temporary folder, the
 // time check pointed at a closed local port, a clock that only moves on
-// request, and no message boxes. The event loop is never run, so no timer of
-// the window fires on its own.
+// request, and no message boxes. Nothing here runs the event loop, so no
+// timer of the window fires on its own.
 
 #include <QTemporaryDir>
 #include <memory>
