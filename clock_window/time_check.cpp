@@ -56,7 +56,7 @@ void Form1::ucDnLoad_Complete(const QString&, const QByteArray& Data, const QStr
         }
         const TimeOfDay local = ToLocalTimeOfDay(*utc, UTCBias);
         // A refused change (no right to set the time) is a failed check.
-        if (!services_.clockSetter || !services_.clockSetter->SetLocalTimeOfDay(local, nullptr)) {
+        if (!services_.clockSetter || !services_.clockSetter->ChangeLocalTimeOfDay(local, nullptr)) {
             ShowSyncNotice(false);
             return;
         }

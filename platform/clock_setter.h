@@ -13,7 +13,7 @@ class ClockSetter {
     virtual ~ClockSetter() = default;
     // Sets the local time of day to `time`, keeping today's local date.
     // Returns false, with a reason in `error` when given, if the clock was not set.
-    virtual bool SetLocalTimeOfDay(const TimeOfDay& time, std::string* error) = 0;
+    virtual bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) = 0;
 };
 
 }  // namespace horvane

@@ -39,7 +39,7 @@ std::time_t TodayAtLocalTimeOfDay(std::time_t now, const TimeOfDay& time) {
     return std::mktime(&local);
 }
 
-bool SystemClockSetter::SetLocalTimeOfDay(const TimeOfDay& time, std::string* error) {
+bool SystemClockSetter::ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) {
     // An out-of-range field would roll the date over instead of keeping it.
     if (!IsTimeOfDay(time)) return Fail(error, "not a time of day");
 #ifdef _WIN32

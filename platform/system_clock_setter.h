@@ -11,7 +11,7 @@ namespace horvane {
 
 class SystemClockSetter final : public ClockSetter {
   public:
-    bool SetLocalTimeOfDay(const TimeOfDay& time, std::string* error) override;
+    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) override;
 };
 
 // The moment whose local time of day is `time` on the local date of `now`, or

@@ -16,7 +16,7 @@ namespace horvane::test_support {
 
 class FileRecordingClockSetter final : public ClockSetter {
 public:
-    bool SetLocalTimeOfDay(const TimeOfDay& time, std::string*) override {
+    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string*) override {
         QFile file(QString::fromLocal8Bit(qgetenv("HORVANE_RECORD_FILE")));
         if (!file.open(QIODevice::Append | QIODevice::Text)) return false;
         char line[16];

@@ -12,7 +12,7 @@ namespace horvane::test_support {
 
 class RecordingClockSetter final : public ClockSetter {
   public:
-    bool SetLocalTimeOfDay(const TimeOfDay& time, std::string* error) override {
+    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) override {
         calls.push_back(time);
         if (refusal.empty()) return true;
         if (error != nullptr) *error = refusal;
