@@ -47,9 +47,10 @@ WORK=$(mktemp -d /tmp/horvane-bench.XXXXXX)
 XVFB_PID=""
 TIMER_PID=""  # the run in progress: map_timer, which passes TERM on
 CLOCK_PID=""  # and the program it started
+SLEEP_PID=""  # the run's length
 cleanup() {
     local pid
-    for pid in $CLOCK_PID $TIMER_PID $XVFB_PID; do kill "$pid" 2>/dev/null || true; done
+    for pid in $SLEEP_PID $CLOCK_PID $TIMER_PID $XVFB_PID; do kill "$pid" 2>/dev/null || true; done
     for pid in $TIMER_PID $XVFB_PID; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$WORK"
 }
@@ -120,12 +121,16 @@ measure() {
     x_before=$(cpu_seconds "$XVFB_PID")
     "$MAP_TIMER" "$run/report" "$@" >"$run/log" 2>&1 &
     TIMER_PID=$!
-    sleep "$RUN_SECONDS"
+    # Waited on in the background, so that a signal ends the run at once.
+    sleep "$RUN_SECONDS" &
+    SLEEP_PID=$!
+    wait "$SLEEP_PID"
+    SLEEP_PID=""
     local pid mapped
     pid=$(awk '$1 == "pid" { print $2 }' "$run/report")
     CLOCK_PID=$pid
     mapped=$(awk '$1 == "mapped" { print $2 }' "$run/report")
-    [ -n "$pid" ] && [ -d "/proc/$pid" ] || fail "$name ended early: $(cat "$run/log")"
+    if [ -z "$pid" ] || [ ! -d "/proc/$pid" ]; then fail "$name ended early: $(cat "$run/log")"; fi
     [ -n "$mapped" ] || fail "$name mapped no window in $RUN_SECONDS s"
     local cpu sched hwm rss x_after
     cpu=$(cpu_seconds "$pid")
