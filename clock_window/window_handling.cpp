@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPixmapCache>
 
 #include "about/show_about_window.h"
 #include "clock_window/clock_window.h"
@@ -35,6 +36,10 @@ QPoint Form1::PopupPoint(bool fromZoneLine) const {
 void Form1::ShowPopup(QPoint clientPoint) {
     mnuPop_Click();
     menu.mnuPop->Submenu()->exec(mapToGlobal(clientPoint));
+    // The style caches pixmaps for every look a menu item has had; a closed
+    // menu needs none of them, and a clock runs for weeks. The next menu
+    // draws its decorations once more.
+    QPixmapCache::clear();
 }
 
 void Form1::mnuPop_Click() {
