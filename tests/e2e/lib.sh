@@ -149,3 +149,17 @@ WITHOUT_TIME_RIGHT=()
 if [ "$(id -u)" -eq 0 ]; then
     WITHOUT_TIME_RIGHT=(setpriv --bounding-set -sys_time --inh-caps -sys_time --)
 fi
+
+# serve_time_pages SERVER MAKER_PAGE: a local time page (03:48:10 UTC) and
+# maker's page, with the settings' time check pointed at them.
+serve_time_pages() {
+    start_http_server "$1" \
+        "/cgi-bin/timer.pl=<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>" \
+        "/=$2"
+    write_settings <<INI
+[Network]
+TimePage=http://127.0.0.1:$HTTP_PORT/cgi-bin/timer.pl
+MakerPage=http://127.0.0.1:$HTTP_PORT/
+ProbeSite=http://127.0.0.1:$HTTP_PORT/
+INI
+}

@@ -7,15 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1 RECORDING=$2 SERVER=$3
 
-start_http_server "$SERVER" \
-    "/cgi-bin/timer.pl=<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>" \
-    "/=<html><body>Horvane 1.1 is out</body></html>"
-write_settings <<INI
-[Network]
-TimePage=http://127.0.0.1:$HTTP_PORT/cgi-bin/timer.pl
-MakerPage=http://127.0.0.1:$HTTP_PORT/
-ProbeSite=http://127.0.0.1:$HTTP_PORT/
-INI
+serve_time_pages "$SERVER" "<html><body>Horvane 1.1 is out</body></html>"
 start_display openbox
 export TZ=America/New_York
 

@@ -20,15 +20,7 @@ STALE_SECONDS=3
 # The soak program checks every 3 s; allow for checks lost to a busy machine.
 MIN_CHECKS_PER_MINUTE=10
 
-start_http_server "$SERVER" \
-    "/cgi-bin/timer.pl=<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>" \
-    "/=<html><body>Horvane 1.0</body></html>"
-write_settings <<INI
-[Network]
-TimePage=http://127.0.0.1:$HTTP_PORT/cgi-bin/timer.pl
-MakerPage=http://127.0.0.1:$HTTP_PORT/
-ProbeSite=http://127.0.0.1:$HTTP_PORT/
-INI
+serve_time_pages "$SERVER" "<html><body>Horvane 1.0</body></html>"
 start_display openbox
 export TZ=Europe/Berlin
 export HORVANE_RECORD_FILE="$E2E_TMP/set-times.txt"
