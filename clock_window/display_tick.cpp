@@ -27,7 +27,10 @@ void Form1::Timer1_Timer() {
         case 2: lblUTC->SetCaption(Q(FormatTime(services_.time->NowLocal(), "hh:mm:ss"))); break;
         default: break;
     }
-    lblZone->hide();
+    // The abbreviation label is hidden unless a zone with one is shown; it is
+    // only shown again at the end, since hiding and showing it on every tick
+    // would repaint the window four times a second for nothing.
+    bool showZoneLabel = false;
     if (TimeModeActive == 0) {
         TimeOfDay utc;
         ParseTimeOfDay(UTCText.toStdString(), utc);
@@ -38,9 +41,14 @@ void Form1::Timer1_Timer() {
             lblZone->move(static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
                                                          static_cast<float>(lblZone->width()) * 0.5f)),
                           height() - lblZone->height() - 3);
-            lblZone->show();
-            lblZone->ZOrderFront();
+            showZoneLabel = true;
         }
+    }
+    if (showZoneLabel) {
+        lblZone->show();
+        lblZone->ZOrderFront();
+    } else {
+        lblZone->hide();
     }
     setWindowTitle("UTC  " + UTCText);
     UpdateTransparencyMask();

@@ -1,5 +1,8 @@
 #include "resources/resource_paths.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 namespace horvane {
 
 QString PhotoResourcePath(int index) {
@@ -7,9 +10,14 @@ QString PhotoResourcePath(int index) {
 }
 
 QIcon HorvaneIcon() {
+    // Read as PNG outright: asking every image plugin whether it wants the
+    // file loads them all and costs the clock a noticeable part of its start.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/horvane.png"));
-    icon.addFile(QStringLiteral(":/horvane-32.png"));
+    for (const QString& path : {QStringLiteral(":/horvane.png"), QStringLiteral(":/horvane-32.png")}) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -186,6 +186,12 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
 }
 
 quint16 UnusedLocalPort() {
+    // Below 1024, outside the range that listen(port 0) hands out, so no
+    // test server started meanwhile can take it. Port 9 ("discard") is
+    // normally closed; a machine that serves it gets a free ephemeral port.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, 9);
+    if (!socket.waitForConnected(1000)) return 9;
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
     return probe.serverPort();  // closed again when `probe` goes
