@@ -1,5 +1,6 @@
 #include "about/form2.h"
 
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "about/about_layout.h"
+#include "platform/utf8_text.h"
 #include "app/program_values.h"
 #include "app/version.h"
 #include "platform/label.h"
@@ -22,10 +24,6 @@ namespace {
 const QColor kBackground(242, 242, 214);
 const QColor kOutlineColour(128, 128, 128);
 constexpr int kSlideMs = 5000;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The photo at its natural size with a single-line border drawn on its edge, so
 // the element stays exactly as large as the picture.

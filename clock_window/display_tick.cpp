@@ -1,21 +1,16 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
+#include "platform/utf8_text.h"
 #include "platform/date_time.h"
 #include "platform/text_numbers.h"
 #include "zones/zone_line_tip.h"
 
 namespace horvane {
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 QString Form1::CurrentUtcText() const {
     // The system clock's UTC time of day as "hh:nn:ss"; it always reads back
     // as a time of day, so no trip through the locale's time format is needed.
-    return Q(FormatTime(services_.time->NowUtc(), "hh:nn:ss"));
+    return FromUtf8(FormatTime(services_.time->NowUtc(), "hh:nn:ss"));
 }
 
 void Form1::Timer1_Timer() {
@@ -23,8 +18,8 @@ void Form1::Timer1_Timer() {
     UTCText = CurrentUtcText();
     switch (DisplayTime) {
         case 0: lblUTC->SetCaption(" " + UTCText + " "); break;
-        case 1: lblUTC->SetCaption(Q(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2)); break;
-        case 2: lblUTC->SetCaption(Q(FormatTime(services_.time->NowLocal(), "hh:mm:ss"))); break;
+        case 1: lblUTC->SetCaption(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2)); break;
+        case 2: lblUTC->SetCaption(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss"))); break;
         default: break;
     }
     // The abbreviation label is hidden unless a zone with one is shown; it is
@@ -35,9 +30,9 @@ void Form1::Timer1_Timer() {
         TimeOfDay utc;
         ParseTimeOfDay(UTCText.toStdString(), utc);
         const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), TZOffset);
-        lblTZ->SetCaption(" " + Q(FormatTime(zone, "hh:mm:ss")) + " ");
+        lblTZ->SetCaption(" " + FromUtf8(FormatTime(zone, "hh:mm:ss")) + " ");
         if (const auto caption = ZoneLabelCaption(lblTZ->ToolTipText().toStdString())) {
-            lblZone->SetCaption(Q(*caption));
+            lblZone->SetCaption(FromUtf8(*caption));
             lblZone->move(static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
                                                          static_cast<float>(lblZone->width()) * 0.5f)),
                           height() - lblZone->height() - 3);

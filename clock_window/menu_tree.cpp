@@ -2,15 +2,12 @@
 
 #include <QStringList>
 
+#include "platform/utf8_text.h"
 #include "zones/zone_catalogue.h"
 
 namespace horvane {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 MenuItem* Item(QObject* owner, MenuItem* parent, const QString& name, const QString& caption,
                bool submenu = false, int index = 0) {
@@ -57,13 +54,13 @@ MenuTree BuildMenuTree(QObject* owner) {
     t.mnuDisplay = Item(owner, t.mnuPop, "mnuDisplay", "Displayed time", true);
     t.mnuTime = Array(owner, t.mnuDisplay, "mnuTime", {"UTC time", "Local 12 hour", "Local 24 hour"});
     QStringList regionCaptions;
-    for (const ZoneRegion& r : ZoneRegions()) regionCaptions << ToQString(r.caption);
+    for (const ZoneRegion& r : ZoneRegions()) regionCaptions << FromUtf8(r.caption);
     t.mnuCtry = Array(owner, t.mnuDisplay, "mnuCtry", regionCaptions, true);
     int i = 0;
     for (const ZoneRegion& r : ZoneRegions()) {
         QStringList captions;
-        for (const Zone& zone : r.zones) captions << ToQString(zone.designCaption);
-        t.zoneArrays.push_back(Array(owner, t.mnuCtry(i++), ToQString(r.itemArrayName), captions));
+        for (const Zone& zone : r.zones) captions << FromUtf8(zone.designCaption);
+        t.zoneArrays.push_back(Array(owner, t.mnuCtry(i++), FromUtf8(r.itemArrayName), captions));
     }
     t.mnuUpdate = Item(owner, t.mnuPop, "mnuUpdate", "Synchronize time");
     t.mnuMin = Item(owner, t.mnuPop, "mnuMin", "Minimize");

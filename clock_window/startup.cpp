@@ -8,6 +8,7 @@
 
 #include "app/settings_keys.h"
 #include "clock_window/clock_window.h"
+#include "platform/utf8_text.h"
 #include "clock_window/frame_palette.h"
 #include "platform/date_time.h"
 #include "platform/screen_metrics.h"
@@ -17,16 +18,14 @@ namespace horvane {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 long ReadKey(const SettingsStore& store, const SettingKey& key) {
     const QString text =
-        store.GetSetting(Q(key.section), Q(key.key), QString::number(key.defaultValue));
+        store.GetSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(key.defaultValue));
     return StoredValue(text.toStdString(), key);
 }
 
 void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
-    store.SaveSetting(Q(key.section), Q(key.key), QString::number(value));
+    store.SaveSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(value));
 }
 
 }  // namespace
