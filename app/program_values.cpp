@@ -9,11 +9,14 @@ namespace horvane {
 std::string VersionText;
 int LangIndex = 0;
 
-std::string MakeVersionText() {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %d.%02d by %s", kProductName, kVersionMajor,
-                  kVersionMinor + kVersionRevision, kAuthorTag);
+std::string VersionNumberText() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d.%02d", kVersionMajor, kVersionMinor + kVersionRevision);
     return buf;
+}
+
+std::string MakeVersionText() {
+    return std::string(kProductName) + " " + VersionNumberText() + " by " + kAuthorTag;
 }
 
 double ProgramVersionValue() {
