@@ -59,8 +59,9 @@ bool ChoosePlatformForSession() {
     return true;
 }
 
-// Logout, shutdown or a termination signal: every window closes the normal
-// way (the clock saves its settings) and the program ends with success.
+// A termination signal: every window closes the normal way (the clock saves
+// its settings) and the program ends with success. The session manager's
+// own end of a session comes as a quit, which Qt handles the same way.
 void EndWithSession() {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
@@ -83,12 +84,14 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
 
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::Received, &app, &EndWithSession);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, &EndWithSession);
 
     ClockServices services(clockSetter, intervals);
     auto* form = new Form1(services.ForForm1());
     form->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*form);
+    // Asked at logout and at checkpoints alike: save, but keep running; the
+    // session ends the program itself if it is logging out.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, &Form1::Form_Unload);
     if (!form->Form_Load()) {
         // Another instance runs: end at once, nothing saved.
         delete form;
