@@ -13,7 +13,7 @@ namespace horvane {
 
 class TerminationSignals : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
@@ -22,10 +22,10 @@ public:
     // False when the pipe or the handlers could not be set up.
     bool IsWatching() const { return notifier_ != nullptr; }
 
-signals:
+  signals:
     void Received(int signalNumber);
 
-private:
+  private:
     void ReadPending();
 
     int readFd_ = -1;

@@ -3,7 +3,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
-
 #include <array>
 
 #include "app/program_values.h"
@@ -22,22 +21,32 @@ struct QtOption {
     bool takesValue;
 };
 constexpr std::array kQtOptions{
-    QtOption{"platform", true},   QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true}, QtOption{"plugin", true},
-    QtOption{"qwindowgeometry", true}, QtOption{"geometry", true},
-    QtOption{"qwindowtitle", true}, QtOption{"title", true},
-    QtOption{"qwindowicon", true}, QtOption{"icon", true},
-    QtOption{"session", true},    QtOption{"style", true},
-    QtOption{"stylesheet", true}, QtOption{"display", true},
-    QtOption{"name", true},       QtOption{"reverse", false},
-    QtOption{"nograb", false},    QtOption{"dograb", false},
-    QtOption{"widgetcount", false}, QtOption{"sync", false},
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"geometry", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"title", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"icon", true},
+    QtOption{"session", true},
+    QtOption{"style", true},
+    QtOption{"stylesheet", true},
+    QtOption{"display", true},
+    QtOption{"name", true},
+    QtOption{"reverse", false},
+    QtOption{"nograb", false},
+    QtOption{"dograb", false},
+    QtOption{"widgetcount", false},
+    QtOption{"sync", false},
 };
 
 QString UsageText(const QCommandLineParser& parser, const QStringList& arguments) {
     // Without an application object Qt cannot name the program itself.
-    const QString program =
-        arguments.isEmpty() ? QString(kProductName).toLower() : QFileInfo(arguments.first()).fileName();
+    const QString program = arguments.isEmpty() ? QString(kProductName).toLower()
+                                                : QFileInfo(arguments.first()).fileName();
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), program);
     return text;
@@ -49,9 +58,9 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-platform xcb" is one option, as Qt itself reads it, not six letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A desktop world clock. Everything else is chosen from its right-click menu.\n"
-                       "Qt's own options, such as -platform and -display, are accepted too."));
+    parser.setApplicationDescription(QStringLiteral(
+        "A desktop world clock. Everything else is chosen from its right-click menu.\n"
+        "Qt's own options, such as -platform and -display, are accepted too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -11,7 +11,7 @@ namespace horvane {
 
 struct CommandLineAnswer {
     bool runClock = true;
-    int exitCode = 0;     // when the clock is not run
+    int exitCode = 0;  // when the clock is not run
     QString standardOutput;
     QString standardError;
 };

@@ -16,9 +16,9 @@ bool StartsWith(const QString& text, const char* start) {
 }
 
 TEST(CommandLine, QtsOwnOptionsAndNoOptionsStartTheClock) {
-    for (const char* line : {"", "-platform xcb", "--platform offscreen", "-display :1", "-style=Fusion",
-                             "-style Fusion", "-session 10abc_1", "-reverse", "-geometry 200x50+10+10",
-                             "-platform xcb -name clock -title Clock"}) {
+    for (const char* line : {"", "-platform xcb", "--platform offscreen", "-display :1",
+                             "-style=Fusion", "-style Fusion", "-session 10abc_1", "-reverse",
+                             "-geometry 200x50+10+10", "-platform xcb -name clock -title Clock"}) {
         const CommandLineAnswer answer = Read(line);
         EXPECT_TRUE(answer.runClock) << line << ": " << answer.standardError.toStdString();
         EXPECT_TRUE(answer.standardOutput.isEmpty()) << line;

@@ -4,7 +4,6 @@
 //   first_start_language_probe [STORED_LANGUAGE]
 #include <QApplication>
 #include <QNetworkProxy>
-
 #include <cstdio>
 
 #include "app/program_values.h"

@@ -42,7 +42,8 @@ TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE"}) environment.remove(name);
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE"})
+            environment.remove(name);
         environment.insert("LANG", c.lang);
         if (*c.language) environment.insert("LANGUAGE", c.language);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -54,7 +55,8 @@ TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
         probe.start(FIRST_START_LANGUAGE_PROBE, arguments);
         ASSERT_TRUE(probe.waitForFinished(30000));
         ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString(), c.expected);
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString(),
+                  c.expected);
     }
 }
 

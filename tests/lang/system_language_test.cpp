@@ -21,11 +21,11 @@ TEST(SystemLanguage, TheFirstSpokenLanguageOfThePreferenceListWins) {
         {{"nl-BE", "nl"}, 4},
         {{"es-MX"}, 1},
         {{"ES"}, 1},
-        {{"en-US", "de-DE"}, 0},      // English first is a choice, not a miss
-        {{"pt-BR", "pt", "fr"}, 3},   // skips what the program does not speak
+        {{"en-US", "de-DE"}, 0},     // English first is a choice, not a miss
+        {{"pt-BR", "pt", "fr"}, 3},  // skips what the program does not speak
         {{"ja-JP"}, 0},
         {{"C"}, 0},
-        {{"deu"}, 0},                 // a three-letter code is not German's "de"
+        {{"deu"}, 0},  // a three-letter code is not German's "de"
         {{}, 0},
     };
     for (const PreferenceCase& c : cases) {

@@ -1,10 +1,9 @@
 #include "platform/termination_signals.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <csignal>
 #include <vector>
 
@@ -19,7 +18,7 @@ void WaitFor(const std::vector<int>& received) {
 }
 
 class TerminationSignalsTest : public ::testing::Test {
-protected:
+  protected:
     int argc_ = 1;
     char name_[32] = "termination_signals_test";
     char* argv_[2] = {name_, nullptr};
