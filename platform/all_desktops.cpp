@@ -1,11 +1,12 @@
 #include "platform/all_desktops.h"
 
-#include <xcb/xcb.h>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@ namespace horvane {
 
 namespace {
 
+#if QT_CONFIG(xcb)
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 constexpr std::uint32_t kNetWmStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
@@ -112,6 +114,10 @@ void PutOnAllDesktops(QWidget& widget) {
     }
     xcb_flush(connection);
 }
+#else
+// Virtual desktops are an X11 notion.
+void PutOnAllDesktops(QWidget&) {}
+#endif
 
 class AllDesktopsKeeper : public QObject {
   public:

@@ -1,9 +1,23 @@
 #include "platform/termination_signals.h"
 
+#include <QSocketNotifier>
+
+#ifdef _WIN32
+
+namespace horvane {
+
+// Windows ends a session through window messages, which Qt turns into a quit.
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
+TerminationSignals::~TerminationSignals() = default;
+void TerminationSignals::ReadPending() {}
+
+}  // namespace horvane
+
+#else
+
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -68,3 +82,5 @@ void TerminationSignals::ReadPending() {
 }
 
 }  // namespace horvane
+
+#endif
