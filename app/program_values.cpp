@@ -16,7 +16,9 @@ std::string VersionNumberText() {
 }
 
 std::string MakeVersionText() {
-    return std::string(kProductName) + " " + VersionNumberText() + " by " + kAuthorTag;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %s by %s", kProductName, VersionNumberText().c_str(), kAuthorTag);
+    return buf;
 }
 
 double ProgramVersionValue() {
