@@ -25,14 +25,24 @@ inline QStringList WithoutFileRights() {
 // A command prefix that limits the size of every file the program writes.
 inline QStringList WithFileSizeLimit(int bytes) { return {"prlimit", QString("--fsize=%1").arg(bytes), "--"}; }
 
-// Mounts a tmpfs of `kilobytes` on `folder`, in a mount namespace of this
-// test process alone: nothing outside it sees the disk, and it goes with
-// the process. False where that is not allowed (then the case is skipped).
-inline bool MountSmallDisk(const QString& folder, int kilobytes) {
+// A command prefix that runs a program as the unprivileged user "nobody"
+// (uid 65534); only root can do that.
+inline QStringList AsNobody() {
+    return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--inh-caps=-all", "--"};
+}
+
+// Mounts a tmpfs with `options` ("size=64k", "ro") on `folder`, in a mount
+// namespace of this test process alone: nothing outside it sees the disk,
+// and it goes with the process. False where that is not allowed (then the
+// case is skipped).
+inline bool MountTmpfs(const QString& folder, const char* options) {
     static const bool ownNamespace =
         ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    const QByteArray size = "size=" + QByteArray::number(kilobytes) + "k";
-    return ownNamespace && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) == 0;
+    return ownNamespace && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) == 0;
+}
+
+inline bool MountSmallDisk(const QString& folder, int kilobytes) {
+    return MountTmpfs(folder, ("size=" + QByteArray::number(kilobytes) + "k").constData());
 }
 
 // Writes zeros to `file` until its disk is full.
@@ -53,11 +63,12 @@ struct Finished {
     QString err;
 };
 
-// Runs `prefix` + `program` with `environment`, killing it after `timeoutMs`.
-inline Finished RunWithTimeout(const QStringList& prefix, const QString& program,
+// Runs `prefix` + `program` + `arguments` with `environment`, killing it
+// after `timeoutMs`.
+inline Finished RunWithTimeout(const QStringList& prefix, const QString& program, const QStringList& arguments,
                                const QProcessEnvironment& environment, int timeoutMs = 10000) {
     QStringList command = prefix;
-    command << program;
+    command << program << arguments;
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(command.takeFirst(), command);

@@ -81,7 +81,7 @@ TEST_P(SettingsStoreFailures, StartKeepTheFileAndTellOnce) {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", folder.config);
-    const Finished run = RunWithTimeout(c.prefix, SETTINGS_PROBE, env);
+    const Finished run = RunWithTimeout(c.prefix, SETTINGS_PROBE, {}, env);
 
     ASSERT_TRUE(run.inTime) << "the store blocked";
     EXPECT_FALSE(run.crashed) << run.err.toStdString();
