@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -18,6 +19,38 @@ namespace horvane {
 namespace {
 
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool SameThing(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Removes `seen` from `name` in `folder`; 0, or why not. Removals happen
+// only under a lock on the folder and only while the very thing seen still
+// lies there, so a start never removes a lock file that another start has
+// just made and locked in its place.
+int RemoveIfStillThere(const QByteArray& folder, const QByteArray& name, const struct stat& seen) {
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return errno;
+    int result = EWOULDBLOCK;
+    // Others hold the folder's lock only for a removal: a second is plenty.
+    for (int wait = 0; wait < 100 && result == EWOULDBLOCK; ++wait) {
+        if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) {
+            result = 0;
+        } else if ((result = errno) == EWOULDBLOCK) {
+            ::usleep(10000);
+        }
+    }
+    if (result == 0) {
+        struct stat now {};
+        if (::lstat(name.constData(), &now) == 0 && SameThing(now, seen)) {
+            const int removed = S_ISDIR(now.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+            if (removed != 0) result = errno;
+        }
+    }
+    ::close(folderFd);
+    return result;
+}
 
 }  // namespace
 
@@ -55,13 +88,15 @@ bool SingleInstanceGuard::TryAcquire() {
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
     const QByteArray name = QFile::encodeName(path_);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).path());
     struct stat found {};
-    if (::lstat(name.constData(), &found) == 0 && !S_ISREG(found.st_mode)) {
+    const bool exists = ::lstat(name.constData(), &found) == 0;
+    if (exists && !S_ISREG(found.st_mode)) {
         // A folder, link, pipe or device was never made by a running clock:
         // clear it away rather than open it.
-        const int removed = S_ISDIR(found.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
-        if (removed == 0) return Outcome::Retry;
-        Fail(QString("something that is not a lock file is in the way: %1").arg(ErrorText(errno)));
+        const int error = RemoveIfStillThere(folder, name, found);
+        if (error == 0) return Outcome::Retry;
+        Fail(QString("something that is not a lock file is in the way: %1").arg(ErrorText(error)));
         return Outcome::Failed;
     }
 
@@ -76,7 +111,9 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
     }
     if (fd < 0) {
         // A file we may not even read cannot be held by a clock of ours.
-        if ((error == EACCES || error == EPERM) && ::unlink(name.constData()) == 0) return Outcome::Retry;
+        if (exists && (error == EACCES || error == EPERM) && RemoveIfStillThere(folder, name, found) == 0) {
+            return Outcome::Retry;
+        }
         Fail(ErrorText(error));
         return Outcome::Failed;
     }
