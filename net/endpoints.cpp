@@ -13,9 +13,10 @@ QUrl ReadAddress(const SettingsStore& store, const char* key, const char* fallba
     if (stored.isEmpty()) return QUrl(fallback);
     const QUrl url(stored, QUrl::StrictMode);
     if (IsWebAddress(url)) return url;
-    qWarning("Horvane: the setting Network/%s is not an http or https address; "
-             "that request is disabled",
-             key);
+    qWarning(
+        "Horvane: the setting Network/%s is not an http or https address; "
+        "that request is disabled",
+        key);
     return QUrl();
 }
 

@@ -25,8 +25,8 @@ UtcInstant NearestInstantAt(const TimeOfDay& utc, UtcInstant pcNow);
 
 // What one reading of the page says about the PC's clock.
 struct ClockReading {
-    UtcInstant trueNow;    // best estimate of the true time at `pcNow`
-    bool clockIsRight;     // the PC's clock agrees within what the page can tell
+    UtcInstant trueNow;  // best estimate of the true time at `pcNow`
+    bool clockIsRight;   // the PC's clock agrees within what the page can tell
 };
 
 // The page shows whole seconds and was made somewhere during the request, so

@@ -5,6 +5,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <linux/capability.h>
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -15,7 +17,6 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
-#include <linux/capability.h>
 #endif
 
 namespace horvane {
@@ -26,7 +27,8 @@ void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
     using namespace std::chrono;
     // FILETIME counts 100 ns steps from 1601-01-01 UTC.
     constexpr sys_days kFileTimeEpoch = sys_days{year{1601} / January / 1};
-    const auto ticks = duration_cast<duration<long long, std::ratio<1, 10000000>>>(instant - kFileTimeEpoch);
+    const auto ticks =
+        duration_cast<duration<long long, std::ratio<1, 10000000>>>(instant - kFileTimeEpoch);
     ULARGE_INTEGER value;
     value.QuadPart = static_cast<ULONGLONG>(ticks.count());
     const FILETIME fileTime{value.LowPart, value.HighPart};
@@ -57,7 +59,8 @@ bool ProcessHoldsClockRight() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return false;
     const QByteArray text = status.readAll();
-    return StatusGrantsClockSetting(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return StatusGrantsClockSetting(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 bool SetRealtimeClock(UtcInstant instant, std::string* error) {
@@ -85,33 +88,36 @@ bool StatusGrantsClockSetting(std::string_view procStatus) {
     return (mask >> CAP_SYS_TIME) & 1U;
 }
 
-SystemClockSetter::SystemClockSetter() : SystemClockSetter(DirectSetting{ProcessHoldsClockRight, SetRealtimeClock}) {}
+SystemClockSetter::SystemClockSetter()
+    : SystemClockSetter(DirectSetting{ProcessHoldsClockRight, SetRealtimeClock}) {}
 
 SystemClockSetter::SystemClockSetter(DirectSetting direct) : direct_(std::move(direct)) {}
 
 void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        ServiceRefused(instant, "no system bus: " + bus.lastError().message().toStdString(), outcome);
+        ServiceRefused(instant, "no system bus: " + bus.lastError().message().toStdString(),
+                       outcome);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "SetTime");
     // usec_utc, relative = false, interactive = true: the desktop may ask for a password.
     call << qlonglong{instant.time_since_epoch().count()} << false << true;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), &calls_);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_,
-                     [this, instant, outcome = std::move(outcome)](QDBusPendingCallWatcher* answered) {
-                         answered->deleteLater();
-                         const QDBusPendingReply<> reply = *answered;
-                         if (reply.isError()) {
-                             ServiceRefused(instant,
-                                            reply.error().name().toStdString() + ": " +
-                                                reply.error().message().toStdString(),
-                                            outcome);
-                         } else {
-                             outcome(true, {});
-                         }
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &calls_,
+        [this, instant, outcome = std::move(outcome)](QDBusPendingCallWatcher* answered) {
+            answered->deleteLater();
+            const QDBusPendingReply<> reply = *answered;
+            if (reply.isError()) {
+                ServiceRefused(instant,
+                               reply.error().name().toStdString() + ": " +
+                                   reply.error().message().toStdString(),
+                               outcome);
+            } else {
+                outcome(true, {});
+            }
+        });
 }
 
 void SystemClockSetter::ServiceRefused(UtcInstant instant, const std::string& reason,

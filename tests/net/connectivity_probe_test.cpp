@@ -40,8 +40,8 @@ TEST_F(ConnectivityProbeTest, AnyHttpAnswerFromTheRootPageMeansConnectedAndEndsC
     LocalHttpServer server;
     ASSERT_TRUE(server.Start());
     qtWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             qtWarnings.push_back(text.toStdString());
         });
     const Route answers[] = {Page("welcome"), Status(404), Status(500), Redirect("/elsewhere")};

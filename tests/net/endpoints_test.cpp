@@ -40,7 +40,8 @@ TEST_F(EndpointsTest, StoredWebAddressesOverrideTheDefaults) {
 }
 
 TEST_F(EndpointsTest, AnEmptyValueMeansTheDefault) {
-    for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) store->SaveSetting("Network", key, "");
+    for (const char* key : {"TimePage", "MakerPage", "ProbeSite"})
+        store->SaveSetting("Network", key, "");
     const Endpoints endpoints = ReadEndpoints(*store);
     EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
     EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
