@@ -94,23 +94,25 @@ SystemClockSetter::SystemClockSetter()
 SystemClockSetter::SystemClockSetter(DirectSetting direct) : direct_(std::move(direct)) {}
 
 void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
+    const auto asked = std::chrono::steady_clock::now();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        ServiceRefused(instant, "no system bus: " + bus.lastError().message().toStdString(),
+        ServiceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
                        outcome);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "SetTime");
-    // usec_utc, relative = false, interactive = true: the desktop may ask for a password.
+    // usec_utc, relative = false, interactive = true: the desktop may ask for a
+    // password. The service itself allows for the time its answer took.
     call << qlonglong{instant.time_since_epoch().count()} << false << true;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), &calls_);
     QObject::connect(
         watcher, &QDBusPendingCallWatcher::finished, &calls_,
-        [this, instant, outcome = std::move(outcome)](QDBusPendingCallWatcher* answered) {
+        [this, instant, asked, outcome = std::move(outcome)](QDBusPendingCallWatcher* answered) {
             answered->deleteLater();
             const QDBusPendingReply<> reply = *answered;
             if (reply.isError()) {
-                ServiceRefused(instant,
+                ServiceRefused(instant, asked,
                                reply.error().name().toStdString() + ": " +
                                    reply.error().message().toStdString(),
                                outcome);
@@ -120,15 +122,19 @@ void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
         });
 }
 
-void SystemClockSetter::ServiceRefused(UtcInstant instant, const std::string& reason,
-                                       const Outcome& outcome) {
+void SystemClockSetter::ServiceRefused(UtcInstant instant,
+                                       std::chrono::steady_clock::time_point asked,
+                                       const std::string& reason, const Outcome& outcome) {
     if (!direct_.permitted()) {
         outcome(false, "the time service refused (" + reason +
                            ") and the program may not set the clock itself");
         return;
     }
+    // A refusal can come after a long password prompt: the true time has moved on since.
+    const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - asked);
     std::string error;
-    if (direct_.apply(instant, &error)) {
+    if (direct_.apply(instant + waited, &error)) {
         outcome(true, {});
         return;
     }

@@ -7,6 +7,7 @@
 // the clock itself. On Windows SetLocalTime sets it, which needs the
 // "Change the system time" privilege.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ class SystemClockSetter final : public ClockSetter {
 
 #ifndef _WIN32
   private:
-    void ServiceRefused(UtcInstant instant, const std::string& reason, const Outcome& outcome);
+    void ServiceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
+                        const std::string& reason, const Outcome& outcome);
 
     DirectSetting direct_;
     QObject calls_;  // parent of the service calls still waiting for an answer

@@ -119,7 +119,9 @@ TEST_F(SystemClockSetterTest, AsksTheTimeServiceAndFallsBackOnlyWithTheRight) {
         }
         EXPECT_EQ(directlySet.size(), c.setDirectly ? 1u : 0u);
         if (!directlySet.empty()) {
-            EXPECT_EQ(test_support::UtcText(directlySet[0]), "2026-12-14T00:00:05.512345Z");
+            // Moved on by the time the refusal took, no more.
+            EXPECT_GE(directlySet[0], kInstant);
+            EXPECT_LT(directlySet[0], kInstant + 5s) << test_support::UtcText(directlySet[0]);
         }
     }
 }
