@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -50,6 +51,9 @@ struct Form1Services {
     std::function<void(const QString& text, const QString& title)> showMessage;
     // Shows an information box (the manual time check without a connection).
     std::function<void(const QString& text, const QString& title)> showInformation;
+    // Tells the user, over `parent` and without waiting for an answer, that
+    // the settings cannot be saved.
+    std::function<void(const QString& text, const QString& title, QWidget* parent)> showSaveProblem;
     // Sets the PC's clock after a successful time check.
     ClockSetter* clockSetter = nullptr;
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
@@ -171,11 +175,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateElements();
     void ConnectHandlers();
     void Form_Unload();
+    // Writes every setting in one atomic save; called at every change the
+    // user makes and at unload.
+    void SaveSettings();
     QString CurrentUtcText() const;
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
@@ -198,6 +206,11 @@ private:
     int minuteCounter_ = 0;
     QElapsedTimer timePageRequest_;   // runs from asking for the time page to its answer
     std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
+    // Once the user has dragged the window, each move is saved when the
+    // window has come to rest.
+    bool savesMoves_ = false;
+    QTimer moveSave_;
+    bool saveProblemTold_ = false;  // the user has been shown that saving fails
 };
 
 // The point size of the time labels for a screen `screenTwips` high:
