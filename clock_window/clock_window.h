@@ -11,10 +11,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/program_values.h"
 #include "platform/short_date_format.h"
 #include "zones/dst_rules.h"
+#include "zones/system_zones.h"
 #include "zones/tz_table.h"
 #include "clock_window/menu_tree.h"
 #include "net/connectivity_probe.h"
@@ -174,7 +177,7 @@ private:
     void CreateElements();
     void ConnectHandlers();
     void Form_Unload();
-    QString CurrentUtcText() const;
+    static QString UtcTextAt(DateTime utc);
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
     void ShowSyncNotice(bool ok);
@@ -192,6 +195,15 @@ private:
     ConnectivityProbe* probe_;
     Endpoints endpoints_;
     int minuteCounter_ = 0;
+    // Where zone offsets come from (settings "Zones", "Rules").
+    ZoneRules zoneRules_ = ZoneRules::System;
+    // The instant UTCText shows; zone times are computed for it.
+    DateTime utcShown_ = 0;
+    // The database zone of the selected zone, asked on every tick; none when
+    // the zone keeps the offset TZOffset got at selection.
+    std::optional<QTimeZone> selectedZone_;
+    // The database zones of the rows of the region opened last.
+    std::vector<std::optional<QTimeZone>> regionZones_;
 };
 
 // The point size of the time labels for a screen `screenTwips` high:
