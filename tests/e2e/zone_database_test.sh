@@ -74,10 +74,10 @@ stop_clock
 
 # 2. Paris, picked before Europe's switch at 01:00:00 UTC on 29 March 2026:
 #    02:00 local becomes 03:00 without a new pick.
-start_at "2026-03-29 00:59:40"
+start_at "2026-03-29 00:59:30"
 pick_zone 5 2
 expect_label " 01:59:[0-5][0-9] " "Paris before the switch" 10
-expect_label " 03:00:[0-5][0-9] " "Paris after the switch" 30
+expect_label " 03:00:[0-5][0-9] " "Paris after the switch" 45
 stop_clock
 
 # 3. The built-in rules: Moscow gets its old summer hour back.
