@@ -29,17 +29,22 @@ labels() {
     timeout 10 /usr/bin/python3 "$HERE/read_labels.py" 2>/dev/null || true
 }
 
+# children_of PID: the process ids of PID's children.
+children_of() {
+    cat /proc/"$1"/task/*/children 2>/dev/null || true
+}
+
 # start_at DATE: the clock on a faked UTC date that keeps running; its timers
 # run on the real monotonic clock. faketime runs the clock as its child.
 start_at() {
     start_clock env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$1" "$CLOCK"
     local child
-    for child in $(pgrep -P "$CLOCK_PID" || true); do E2E_PIDS+=("$child"); done
+    for child in $(children_of "$CLOCK_PID"); do E2E_PIDS+=("$child"); done
 }
 
 stop_clock() {
     local pid
-    for pid in $(pgrep -P "$CLOCK_PID" || true) "$CLOCK_PID"; do kill "$pid" 2>/dev/null || true; done
+    for pid in $(children_of "$CLOCK_PID") "$CLOCK_PID"; do kill "$pid" 2>/dev/null || true; done
     wait_until 5 '! xdotool search --name "^UTC  " >/dev/null 2>&1' || fail "the clock did not end"
 }
 
