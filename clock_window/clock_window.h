@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -51,6 +52,9 @@ struct Form1Services {
     std::function<void(const QString& text, const QString& title)> showMessage;
     // Shows an information box (the manual time check without a connection).
     std::function<void(const QString& text, const QString& title)> showInformation;
+    // Tells the user, over `parent` and without waiting for an answer, that
+    // the settings cannot be saved.
+    std::function<void(const QString& text, const QString& title, QWidget* parent)> showSaveProblem;
     // Sets the PC's clock after a successful time check.
     ClockSetter* clockSetter = nullptr;
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
@@ -172,11 +176,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateElements();
     void ConnectHandlers();
     void Form_Unload();
+    // Writes every setting in one atomic save; called at every change the
+    // user makes and at unload.
+    void SaveSettings();
     static QString UtcTextAt(DateTime utc);
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
@@ -204,6 +212,11 @@ private:
     std::optional<QTimeZone> selectedZone_;
     // The database zones of the rows of the region opened last.
     std::vector<std::optional<QTimeZone>> regionZones_;
+    // Once the user has dragged the window, each move is saved when the
+    // window has come to rest.
+    bool savesMoves_ = false;
+    QTimer moveSave_;
+    bool saveProblemTold_ = false;  // the user has been shown that saving fails
 };
 
 // The point size of the time labels for a screen `screenTwips` high:
