@@ -16,6 +16,13 @@ struct SettingKey {
     long max;
 };
 
+// A setting kept as text.
+struct TextSettingKey {
+    std::string_view section;
+    std::string_view key;
+    std::string_view defaultValue;
+};
+
 namespace keys {
 
 inline constexpr long kLongMin = -2147483647L - 1;
@@ -36,6 +43,8 @@ inline constexpr SettingKey kDisplayTime{"Geometry", "displayTime", 0, 0, 2};
 inline constexpr SettingKey kStartup{"Geometry", "Startup", 0, 0, 1};
 inline constexpr SettingKey kTxtCol{"Geometry", "txtCol", 65535, 0, 0xFFFFFF};
 inline constexpr SettingKey kFrameStyle{"FRAME", "STYLE", 0, 0, 6};
+// Where zone offsets come from: "system" or "classic" (ZoneRulesFromText).
+inline constexpr TextSettingKey kZoneRules{"Zones", "Rules", "system"};
 
 }  // namespace keys
 

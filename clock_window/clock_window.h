@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <optional>
+#include <vector>
 
 #include "app/program_values.h"
 #include "platform/short_date_format.h"
 #include "zones/dst_rules.h"
+#include "zones/system_zones.h"
 #include "zones/tz_table.h"
 #include "clock_window/menu_tree.h"
 #include "net/connectivity_probe.h"
@@ -186,7 +189,7 @@ private:
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void SaveSettings();
-    QString CurrentUtcText() const;
+    static QString UtcTextAt(DateTime utc);
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
     void ShowSyncNotice(bool ok);
@@ -208,6 +211,15 @@ private:
     int minuteCounter_ = 0;
     QElapsedTimer timePageRequest_;   // runs from asking for the time page to its answer
     std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
+    // Where zone offsets come from (settings "Zones", "Rules").
+    ZoneRules zoneRules_ = ZoneRules::System;
+    // The instant UTCText shows; zone times are computed for it.
+    DateTime utcShown_ = 0;
+    // The database zone of the selected zone, asked on every tick; none when
+    // the zone keeps the offset TZOffset got at selection.
+    std::optional<QTimeZone> selectedZone_;
+    // The database zones of the rows of the region opened last.
+    std::vector<std::optional<QTimeZone>> regionZones_;
     // Once the user has dragged the window, each move is saved when the
     // window has come to rest.
     bool savesMoves_ = false;

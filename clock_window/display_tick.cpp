@@ -7,15 +7,16 @@
 
 namespace horvane {
 
-QString Form1::CurrentUtcText() const {
-    // The system clock's UTC time of day as "hh:nn:ss"; it always reads back
-    // as a time of day, so no trip through the locale's time format is needed.
-    return FromUtf8(FormatTime(services_.time->NowUtc(), "hh:nn:ss"));
+QString Form1::UtcTextAt(DateTime utc) {
+    // The UTC time of day as "hh:nn:ss"; it always reads back as a time of
+    // day, so no trip through the locale's time format is needed.
+    return FromUtf8(FormatTime(utc, "hh:nn:ss"));
 }
 
 void Form1::Timer1_Timer() {
     Timer1->SetEnabled(false);
-    UTCText = CurrentUtcText();
+    utcShown_ = services_.time->NowUtc();
+    UTCText = UtcTextAt(utcShown_);
     switch (DisplayTime) {
         case 0: lblUTC->SetCaption(" " + UTCText + " "); break;
         case 1: lblUTC->SetCaption(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2)); break;
@@ -27,6 +28,9 @@ void Form1::Timer1_Timer() {
     // would repaint the window four times a second for nothing.
     bool showZoneLabel = false;
     if (TimeModeActive == 0) {
+        // Asked for the very instant shown, so the line follows a summer-time
+        // switch at its second while the zone stays selected.
+        if (selectedZone_) TZOffset = OffsetMinutesAt(*selectedZone_, utcShown_);
         TimeOfDay utc;
         ParseTimeOfDay(UTCText.toStdString(), utc);
         const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), TZOffset);
@@ -74,7 +78,8 @@ void Form1::AdjustHeight() {
 }
 
 void Form1::CalcUTCBias() {
-    UTCText = CurrentUtcText();
+    utcShown_ = services_.time->NowUtc();
+    UTCText = UtcTextAt(utcShown_);
     const TimeOfDay local = TimeOf(services_.time->NowLocal());
     const TimeOfDay utc = TimeOf(services_.time->NowUtc());
     UTCBias = (utc.hour - local.hour) * 60 + (utc.minute - local.minute);

@@ -76,6 +76,10 @@ bool Form1::Form_Load() {
     DisplayTime = static_cast<int>(ReadKey(store, keys::kDisplayTime));
     StartMin = static_cast<int>(ReadKey(store, keys::kStartup));
     TxtCol = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
+    zoneRules_ = ZoneRulesFromText(
+        store.GetSetting(FromUtf8(keys::kZoneRules.section), FromUtf8(keys::kZoneRules.key),
+                         FromUtf8(keys::kZoneRules.defaultValue))
+            .toStdString());
 
     lblUTC->SetForeColor(TxtCol);
     lblZone->SetForeColor(TxtCol);

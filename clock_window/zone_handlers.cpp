@@ -1,5 +1,6 @@
 // Opening a region, selecting a zone and the live zone times in the menu.
 #include "clock_window/clock_window.h"
+#include "zones/zone_catalogue.h"
 #include "zones/zone_menu_times.h"
 #include "zones/zone_selection.h"
 
@@ -12,6 +13,11 @@ bool Form1::RuleHoldsNow(DstRule rule) const {
 void Form1::mnuCtry_Click(int Index) {
     CtryIndex = Index;
     LoadRegion(Index, TZTable);
+    // Made once per opening: a refresh every 2 s only asks them.
+    regionZones_.clear();
+    if (Index >= 0 && Index < kRegionCount) {
+        regionZones_ = DatabaseZones(ZoneRegions()[Index].zones, zoneRules_);
+    }
     // The opened region gets its times about 100 ms from now.
     Timer5->SetEnabled(false);
     Timer5->SetInterval(100);
@@ -25,14 +31,23 @@ void Form1::mnuZone_Click(int region, int Index) {
         SelectZone(region, Index, TZTable, [this](DstRule rule) { return RuleHoldsNow(rule); });
     if (!selection) return;
     TZOffset = selection->TZOffset;
+    selectedZone_ = DatabaseZone(ZoneRegions()[region].zones[Index], zoneRules_);
+    if (selectedZone_) TZOffset = OffsetMinutesAt(*selectedZone_, services_.time->NowUtc());
     lblTZ->SetToolTipText(QString::fromStdString(selection->tooltip));
 }
 
 void Form1::Timer5_Timer() {
     if (CtryIndex >= 0 && CtryIndex < static_cast<int>(menu.zoneArrays.size())) {
         const MenuArray& items = menu.zoneArrays[static_cast<std::size_t>(CtryIndex)];
-        const auto captions = ZoneMenuTimes(CtryIndex, TZTable, UTCText.toStdString(),
-                                            [this](DstRule rule) { return RuleHoldsNow(rule); });
+        std::vector<std::optional<int>> databaseOffsets;
+        databaseOffsets.reserve(regionZones_.size());
+        for (const auto& zone : regionZones_) {
+            databaseOffsets.push_back(zone ? std::optional(OffsetMinutesAt(*zone, utcShown_))
+                                           : std::nullopt);
+        }
+        const auto captions = ZoneMenuTimes(
+            CtryIndex, TZTable, UTCText.toStdString(),
+            [this](DstRule rule) { return RuleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
             if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
         }

@@ -8,12 +8,14 @@ run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation   # a metric-compatible stand-in for Arial
+  tzdata             # the time-zone database behind the zone times
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
   dbus-daemon   # a private system bus for the fake time service
   faketime      # shows the program another date without changing the clock
+  at-spi2-core python3-pyatspi  # reads the labels as a screen reader does
 )
 
 packages=("${run_packages[@]}")

@@ -17,6 +17,9 @@ struct Zone {
     std::string_view description;
     DstRule menuRule;       // summer hour in the zone item's live time
     DstRule selectionRule;  // summer hour when the zone is selected
+    // The IANA id of the place whose time the row shows ("Europe/Moscow"), or
+    // kFixedOffset for a row that is a plain band of one offset.
+    std::string_view place;
 
     // The offset as the working table holds it: "-210", "0", "570".
     std::string OffsetText() const { return std::to_string(offsetMinutes); }
@@ -27,6 +30,9 @@ struct ZoneRegion {
     std::string_view itemArrayName;  // the zone item array, e.g. "mnuAfg"
     std::span<const Zone> zones;     // zone item i is zones[i]
 };
+
+// The place of a row that stands for an offset, not for a place.
+inline constexpr std::string_view kFixedOffset{};
 
 inline constexpr int kRegionCount = 20;
 

@@ -6,7 +6,8 @@
 namespace horvane {
 
 std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
-                                           std::string_view UTCText, const DstAnswer& ruleHolds) {
+                                           std::string_view UTCText, const DstAnswer& ruleHolds,
+                                           std::span<const std::optional<int>> databaseOffsets) {
     std::vector<ZoneItemCaption> captions;
     TimeOfDay utc;
     if (CtryIndex < 0 || CtryIndex >= kRegionCount || !ParseTimeOfDay(UTCText, utc)) {
@@ -16,8 +17,11 @@ std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
     const auto zones = ZoneRegions()[CtryIndex].zones;
     for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
         const DstRule rule = zones[i].menuRule;
+        const auto r = static_cast<std::size_t>(i);
         const int minutes =
-            OffsetMinutes(table, i) + (rule != DstRule::None && ruleHolds(rule) ? 60 : 0);
+            r < databaseOffsets.size() && databaseOffsets[r]
+                ? *databaseOffsets[r]
+                : OffsetMinutes(table, i) + (rule != DstRule::None && ruleHolds(rule) ? 60 : 0);
         const auto& row = table[i];
         captions.push_back({i, row[kTZAbbreviation] + "  " +
                                    FormatTime(AddMinutes(utcTime, minutes), "hh:mm") + "  " +

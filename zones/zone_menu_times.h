@@ -1,6 +1,8 @@
 #pragma once
 // The live times in the zone items of the region opened last.
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,11 @@ struct ZoneItemCaption {
 // `UTCText` ("hh:nn:ss") plus the row's offset, plus 60 minutes where the
 // row's menu rule holds; it wraps around midnight and drops the seconds.
 // Nothing for a CtryIndex outside 0..19 or a UTCText that is no time of day.
-std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
-                                           std::string_view UTCText, const DstAnswer& ruleHolds);
+// A row with a value in `databaseOffsets` shows UTCText plus that many
+// minutes instead: its offset from the time-zone database at the instant
+// UTCText shows, summer hour included.
+std::vector<ZoneItemCaption> ZoneMenuTimes(
+    int CtryIndex, const TZTable& table, std::string_view UTCText, const DstAnswer& ruleHolds,
+    std::span<const std::optional<int>> databaseOffsets = {});
 
 }  // namespace horvane

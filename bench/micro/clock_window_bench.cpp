@@ -32,11 +32,16 @@ constexpr int kNorthAmerica = 15;
 constexpr int kEasternRow = 2;
 constexpr int kRussia = 18;
 
+// Zone offsets from the time-zone database (0) or the built-in rules (1).
+const char* ZoneRulesArg(const benchmark::State& state, int index) {
+    return state.range(index) == 1 ? "classic" : "system";
+}
+
 // One Timer1 tick. Arguments: zone (0 one line, 1 a zone on the second line),
 // next_second (0 the same second as the tick before, 1 the next second, so
-// the captions change).
+// the captions change), classic (see ZoneRulesArg).
 void BM_Timer1Tick(benchmark::State& state) {
-    LoadedClockWindow window;
+    LoadedClockWindow window(ZoneRulesArg(state, 2));
     if (!window.loaded()) {
         state.SkipWithError("the clock window did not load");
         return;
@@ -53,7 +58,9 @@ void BM_Timer1Tick(benchmark::State& state) {
         form.Timer1_Timer();
     }
 }
-BENCHMARK(BM_Timer1Tick)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zone", "next_second"});
+BENCHMARK(BM_Timer1Tick)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"zone", "next_second", "classic"});
 
 // One Timer1 tick followed by the repaint it asks for, as the event loop
 // would deliver it. Arguments as for BM_Timer1Tick. The paints counter tells
@@ -88,8 +95,9 @@ BENCHMARK(BM_Timer1TickAndRepaint)
     ->ArgNames({"zone", "next_second"});
 
 // One Timer5 refresh of the largest region: Russia, ten zone captions.
+// Argument: classic (see ZoneRulesArg).
 void BM_Timer5RefreshRussia(benchmark::State& state) {
-    LoadedClockWindow window;
+    LoadedClockWindow window(ZoneRulesArg(state, 0));
     if (!window.loaded()) {
         state.SkipWithError("the clock window did not load");
         return;
@@ -98,7 +106,7 @@ void BM_Timer5RefreshRussia(benchmark::State& state) {
     form.mnuCtry_Click(kRussia);
     for (auto _ : state) form.Timer5_Timer();
 }
-BENCHMARK(BM_Timer5RefreshRussia);
+BENCHMARK(BM_Timer5RefreshRussia)->DenseRange(0, 1)->ArgName("classic");
 
 }  // namespace
 }  // namespace horvane::bench

@@ -4,7 +4,7 @@
 
 namespace horvane::bench {
 
-LoadedClockWindow::LoadedClockWindow() {
+LoadedClockWindow::LoadedClockWindow(const char* zoneRules) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
     store_ = std::make_unique<SettingsStore>("Horvane");
@@ -12,6 +12,7 @@ LoadedClockWindow::LoadedClockWindow() {
     store_->SaveSetting("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
     store_->SaveSetting("Network", "MakerPage", "http://127.0.0.1:9/");
     store_->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:9/");
+    store_->SaveSetting("Zones", "Rules", zoneRules);
 
     Form1Services services;
     services.time = &clock_;

@@ -15,7 +15,8 @@ namespace horvane::bench {
 
 class LoadedClockWindow {
   public:
-    LoadedClockWindow();
+    // `zoneRules` is stored as the "Zones", "Rules" setting before the load.
+    explicit LoadedClockWindow(const char* zoneRules = "system");
     LoadedClockWindow(const LoadedClockWindow&) = delete;
     LoadedClockWindow& operator=(const LoadedClockWindow&) = delete;
 

@@ -1,11 +1,14 @@
 // The daylight-saving rules and the date text adaptation they rely on, in a
-// month-first and a day-first short date format.
+// month-first and a day-first short date format, and an offset from the
+// system's time-zone database.
 #include <benchmark/benchmark.h>
 
 #include "platform/date_time.h"
 #include "platform/short_date_format.h"
 #include "zones/conv_date.h"
 #include "zones/dst_rules.h"
+#include "zones/system_zones.h"
+#include "zones/zone_catalogue.h"
 
 namespace horvane::bench {
 namespace {
@@ -44,6 +47,31 @@ void BM_ConvDate(benchmark::State& state) {
     state.SetLabel(kPatterns[state.range(0)]);
 }
 BENCHMARK(BM_ConvDate)->DenseRange(0, 2)->ArgName("format");
+
+// One offset from the time-zone database, every second of a day in turn.
+// Argument: kept (1 the zone made once and kept, as the window does; 0 a new
+// QTimeZone for every answer, which the window avoids).
+void BM_DatabaseOffset(benchmark::State& state) {
+    const Zone& newYork = ZoneRegions()[15].zones[2];
+    const auto kept = DatabaseZone(newYork, ZoneRules::System);
+    if (!kept) {
+        state.SkipWithError("the time-zone database does not know America/New_York");
+        return;
+    }
+    const DateTime start = MakeDateTime(2026, 3, 8, 0, 0, 0);
+    long long second = 0;
+    for (auto _ : state) {
+        const DateTime utc = start + FromSeconds(second);
+        if (state.range(0) == 1) {
+            benchmark::DoNotOptimize(OffsetMinutesAt(*kept, utc));
+        } else {
+            benchmark::DoNotOptimize(
+                OffsetMinutesAt(*DatabaseZone(newYork, ZoneRules::System), utc));
+        }
+        second = (second + 1) % 86400;
+    }
+}
+BENCHMARK(BM_DatabaseOffset)->DenseRange(0, 1)->ArgName("kept");
 
 }  // namespace
 }  // namespace horvane::bench

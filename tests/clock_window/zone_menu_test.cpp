@@ -25,8 +25,14 @@ std::string CaptionOf(const Form1& form, int region, int item) {
     return form.menu.zoneArrays.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
 }
 
+// The built-in rules, as chosen with "classic": every row at its catalogue
+// offset, the summer hour from the rules, fixed at selection.
 class ZoneMenuTest : public ClockWindowTest {
   protected:
+    void SetUp() override {
+        ClockWindowTest::SetUp();
+        Store("Zones", "Rules", "classic");
+    }
     Form1& LoadInJuly() {
         clock.Set(kJulyUtc, kJulyLocal);
         return Load();

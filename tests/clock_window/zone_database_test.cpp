@@ -1,0 +1,177 @@
+// The zone line and the zone menu with offsets from the system's time-zone
+// database (the default): the offset is asked for the instant shown, so a
+// selected zone follows its summer-time switch at the switch's second.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <string>
+
+#include "tests/clock_window/support/clock_window_fixture.h"
+
+namespace horvane {
+namespace {
+
+using test_support::ClockWindowTest;
+
+constexpr int kEurope = 5;
+constexpr int kMoscowRow = 4;
+
+DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
+    return MakeDateTime(2026, mo, d, h, mi, s);
+}
+
+std::string CaptionOf(const Form1& form, int region, int item) {
+    return form.menu.zoneArrays.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+}
+
+class ZoneDatabaseTest : public ClockWindowTest {
+  protected:
+    // The PC runs on UTC + 2 h; only the built-in rules look at it.
+    void SetClock(DateTime utc) { clock.Set(utc, AddHours(utc, 2)); }
+    static void Choose(Form1& form, int region, int item) {
+        form.mnuCtry_Click(region);
+        form.mnuZone_Click(region, item);
+    }
+    static std::string ZoneLine(Form1& form) {
+        form.Timer1_Timer();
+        return form.lblTZ->Caption().toStdString();
+    }
+};
+
+TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
+    struct Case {
+        const char* zone;
+        int region;
+        int item;
+        DateTime utc;
+        const char* line;
+        long offset;
+    };
+    const Case cases[] = {
+        {"Moscow, no summer time", kEurope, kMoscowRow, Utc(7, 15, 12, 34, 56), " 15:34:56 ", 180},
+        {"Mexico City, no summer time", 12, 0, Utc(7, 15, 12, 0, 0), " 06:00:00 ", -360},
+        {"Tunisia, no summer time", 1, 0, Utc(7, 15, 12, 0, 0), " 13:00:00 ", 60},
+        {"Auckland, into the next day", 14, 0, Utc(7, 15, 12, 30, 0), " 00:30:00 ", 720},
+        {"Honolulu, into the day before", 15, 7, Utc(7, 15, 5, 0, 0), " 19:00:00 ", -600},
+        {"Peru Colombia Ecuador, a fixed band", 19, 2, Utc(1, 15, 12, 0, 0), " 07:00:00 ", -300},
+    };
+    SetClock(cases[0].utc);
+    Form1& form = Load();
+    for (const Case& c : cases) {
+        SetClock(c.utc);
+        Choose(form, c.region, c.item);
+        EXPECT_EQ(form.TZOffset, c.offset) << c.zone;
+        EXPECT_EQ(ZoneLine(form), c.line) << c.zone;
+    }
+    Choose(form, kEurope, kMoscowRow);
+    form.Timer1_Timer();
+    EXPECT_EQ(form.lblZone->Caption(), " MSK ");
+    EXPECT_EQ(form.lblTZ->ToolTipText(), " MSK    Moscow Standard Time ");
+}
+
+TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
+    struct Case {
+        const char* zone;
+        int region;
+        int item;
+        DateTime picked;  // the zone is picked and shown here
+        const char* before;
+        DateTime later;  // and only shown again here
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Paris, into summer time", kEurope, 2, Utc(3, 29, 0, 59, 58), " 01:59:58 ",
+         Utc(3, 29, 1, 0, 1), " 03:00:01 "},
+        {"Paris, back to standard time", kEurope, 2, Utc(10, 25, 0, 59, 58), " 02:59:58 ",
+         Utc(10, 25, 1, 0, 1), " 02:00:01 "},
+        {"Sydney, into summer time", 3, 1, Utc(10, 3, 15, 59, 59), " 01:59:59 ",
+         Utc(10, 3, 16, 0, 0), " 03:00:00 "},
+        {"Santiago, back to standard time", 19, 5, Utc(4, 5, 2, 59, 59), " 23:59:59 ",
+         Utc(4, 5, 3, 0, 0), " 23:00:00 "},
+    };
+    Form1& form = Load();
+    for (const Case& c : cases) {
+        SetClock(c.picked);
+        Choose(form, c.region, c.item);
+        EXPECT_EQ(ZoneLine(form), c.before) << c.zone;
+        SetClock(c.later);
+        EXPECT_EQ(ZoneLine(form), c.after) << c.zone;
+    }
+}
+
+TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
+    SetClock(Utc(7, 15, 12, 0, 0));
+    Form1& form = Load();
+    form.mnuCtry_Click(1);
+    form.Timer1_Timer();
+    form.Timer5_Timer();
+    EXPECT_EQ(CaptionOf(form, 1, 0), "CET       13:00  Tunisia");
+    EXPECT_EQ(CaptionOf(form, 1, 1), "WAT       14:00  Namibia");
+    EXPECT_EQ(CaptionOf(form, 1, 2), "EG-EET    15:00  Egypt");
+    EXPECT_EQ(CaptionOf(form, 1, 3), "    11:00  CVT");
+
+    form.mnuCtry_Click(kEurope);
+    SetClock(Utc(3, 29, 0, 59, 59));
+    form.Timer1_Timer();
+    form.Timer5_Timer();
+    EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    01:59  Central European Time");
+    EXPECT_EQ(CaptionOf(form, kEurope, 4), "MSK    03:59  Moscow Standard Time");
+    SetClock(Utc(3, 29, 1, 0, 0));
+    form.Timer1_Timer();
+    form.Timer5_Timer();
+    EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    03:00  Central European Time");
+    EXPECT_EQ(CaptionOf(form, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
+}
+
+TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
+    struct Case {
+        const char* stored;  // nullptr: no such key
+        const char* line;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {nullptr, " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
+        {"system", " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
+        {"classic", " 16:00:00 ", "MSK    16:00  Moscow Standard Time"},
+        {"old", " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
+    };
+    for (const Case& c : cases) {
+        if (c.stored) Store("Zones", "Rules", c.stored);
+        SetClock(Utc(7, 15, 12, 0, 0));
+        Form1& form = Load();
+        Choose(form, kEurope, kMoscowRow);
+        EXPECT_EQ(ZoneLine(form), c.line) << (c.stored ? c.stored : "no key");
+        form.Timer5_Timer();
+        EXPECT_EQ(CaptionOf(form, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
+        form_.reset();
+    }
+}
+
+// Under the built-in rules the summer hour stays as it was at selection.
+TEST_F(ZoneDatabaseTest, ClassicRulesKeepTheOffsetOfTheSelection) {
+    Store("Zones", "Rules", "classic");
+    SetClock(Utc(3, 28, 21, 59, 58));  // local 23:59:58, the day before the EU rule holds
+    Form1& form = Load();
+    Choose(form, kEurope, 2);
+    EXPECT_EQ(ZoneLine(form), " 22:59:58 ");
+    SetClock(Utc(3, 29, 1, 0, 1));
+    EXPECT_EQ(ZoneLine(form), " 02:00:01 ");
+}
+
+// A screen reader reads the labels by their accessible names.
+TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
+    SetClock(Utc(7, 15, 12, 34, 56));
+    Form1& form = Load();
+    Choose(form, kEurope, kMoscowRow);
+    form.Timer1_Timer();
+    for (const Label* label : {form.lblUTC, form.lblTZ, form.lblZone}) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(const_cast<Label*>(label));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->Caption());
+    }
+    EXPECT_EQ(form.lblTZ->Caption(), " 15:34:56 ");
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,47 @@
+#include "zones/system_zones.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <algorithm>
+#include <cctype>
+
+namespace horvane {
+
+namespace {
+
+// 1 January 1970, the epoch of QDateTime, in seconds of a date-time value.
+constexpr long long kUnixEpochSeconds = 25569LL * 86400;
+
+}  // namespace
+
+ZoneRules ZoneRulesFromText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    constexpr std::string_view kClassic = "classic";
+    const bool classic = std::ranges::equal(text, kClassic, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+    return classic ? ZoneRules::Classic : ZoneRules::System;
+}
+
+std::optional<QTimeZone> DatabaseZone(const Zone& zone, ZoneRules rules) {
+    if (rules == ZoneRules::Classic || zone.place == kFixedOffset) return std::nullopt;
+    QTimeZone tz(QByteArray(zone.place.data(), static_cast<qsizetype>(zone.place.size())));
+    if (!tz.isValid()) return std::nullopt;
+    return tz;
+}
+
+std::vector<std::optional<QTimeZone>> DatabaseZones(std::span<const Zone> zones, ZoneRules rules) {
+    std::vector<std::optional<QTimeZone>> result;
+    result.reserve(zones.size());
+    for (const Zone& zone : zones) result.push_back(DatabaseZone(zone, rules));
+    return result;
+}
+
+int OffsetMinutesAt(const QTimeZone& zone, DateTime utc) {
+    const QDateTime instant =
+        QDateTime::fromSecsSinceEpoch(ToSeconds(utc) - kUnixEpochSeconds, Qt::UTC);
+    return zone.offsetFromUtc(instant) / 60;
+}
+
+}  // namespace horvane
