@@ -11,6 +11,9 @@ public:
     virtual ~TimeSource() = default;
     virtual DateTime NowUtc() const = 0;
     virtual DateTime NowLocal() const = 0;
+    // How far the clock is into its current second, 0..999 ms; the display
+    // tick uses it to wake just after the next second begins.
+    virtual int MillisecondsIntoSecond() const = 0;
 };
 
 // The PC's own clock and time zone.
@@ -18,6 +21,7 @@ class SystemTimeSource final : public TimeSource {
 public:
     DateTime NowUtc() const override;
     DateTime NowLocal() const override;
+    int MillisecondsIntoSecond() const override;
 };
 
 }  // namespace horvane

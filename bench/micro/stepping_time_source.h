@@ -11,6 +11,7 @@ class SteppingTimeSource final : public TimeSource {
   public:
     DateTime NowUtc() const override { return FromSeconds(utcStart_ + elapsed_); }
     DateTime NowLocal() const override { return FromSeconds(localStart_ + elapsed_); }
+    int MillisecondsIntoSecond() const override { return 0; }
     void AddSecond() { ++elapsed_; }
 
   private:
