@@ -1,6 +1,7 @@
 #pragma once
 // A clock that stands still until told to move, so a benchmark can measure a
-// tick within the same second (three ticks in four) or one in the next second.
+// tick within the same second (one that finds nothing to change) or one in
+// the next second.
 
 #include "platform/date_time.h"
 #include "platform/time_source.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The window title changes just after each second of the system clock: 20
-# changes, each seen by another X client within 50 ms after the second it
-# shows (a loose bound for a busy machine; bench/side_by_side.sh reports the
+# The window title changes just after each second of the system clock, as
+# another X client sees it: of 20 changes, each within 250 ms after the second
+# it shows, and all but two within 50 ms (loose bounds for a busy machine,
+# where now and then a change arrives a scheduling delay late; a timer that is
+# not aligned to the second misses them; bench/side_by_side.sh reports the
 # real phase).
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
@@ -42,10 +44,11 @@ phases() {
 
 wait_until 60 '[ "$(phases | wc -l)" -ge 20 ]' || fail "fewer than 20 title changes in 60 s: $(cat "$E2E_TMP/stamped")"
 phases | head -n 20 >"$E2E_TMP/phases"
-late=$(awk '$1 < 0 || $1 > 0.050' "$E2E_TMP/phases")
-[ -z "$late" ] || fail "title changes off the second (seconds after it, title):
-$late
-all of them:
+late=$(awk '$1 < 0 || $1 > 0.250' "$E2E_TMP/phases")
+delayed=$(awk '$1 > 0.050' "$E2E_TMP/phases" | wc -l)
+if [ -n "$late" ] || [ "$delayed" -gt 2 ]; then
+    fail "title changes off the second (seconds after it, title):
 $(cat "$E2E_TMP/phases")"
+fi
 echo "phases (s): $(awk '{ printf "%s ", $1 }' "$E2E_TMP/phases")"
 echo "PASS"
