@@ -270,7 +270,7 @@ function median(name, col,    n, i, j, v, t) {
 }
 { ++rows; prog[rows] = $1; for (c = 3; c <= NF; ++c) val[rows, c] = $c }
 END {
-    split("3 4 9 5 6 7 8 10 11 14 15", cols, " ")
+    split("3 4 9 5 6 7 8 10 11 12 13", cols, " ")
     title[3] = "CPU over the run (s)"; ratio[3] = 1.25
     title[4] = "CPU, scheduler (s)"
     title[9] = "Idle CPU (s/min)"; ratio[9] = 0.5
@@ -280,8 +280,8 @@ END {
     title[8] = "X server CPU (s)"
     title[10] = "Idle ctx switches/s"; own[10] = 2
     title[11] = "Threads"
-    title[14] = "Title phase median (ms)"; own[14] = 10
-    title[15] = "Title phase max (ms)"; own[15] = 30; largest[15] = 1
+    title[12] = "Title phase median (ms)"; own[12] = 10
+    title[13] = "Title phase max (ms)"; own[13] = 30; largest[13] = 1
     printf "%-24s %10s %14s %10s %16s %12s %7s\n", "median", "horvane", "minimal_clock", "xclock", "horvane/minimal", "target", "result"
     for (k = 1; k <= 11; ++k) {
         c = cols[k]

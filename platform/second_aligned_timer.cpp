@@ -5,7 +5,7 @@ namespace horvane {
 SecondAlignedTimer::SecondAlignedTimer(const TimeSource& time, bool enabled, QObject* parent)
     : QObject(parent), time_(time) {
     timer_.setSingleShot(true);
-    // A coarse timer may fire up to 5% of its interval late: 50 ms here.
+    // A coarse timer may fire up to 5% of its interval early or late: 50 ms here.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &SecondAlignedTimer::Timer);
     SetEnabled(enabled);
