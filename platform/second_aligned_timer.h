@@ -15,7 +15,7 @@ namespace horvane {
 
 // How long after a second begins the tick wakes: enough that a timer that
 // fires a little early still finds the new second, small enough to look exact.
-inline constexpr int kTickAfterSecondMs = 3;
+inline constexpr int kTickAfterSecondMs = 2;
 
 // Milliseconds to wait, `msIntoSecond` (0..999) into a second, for the tick
 // after the next second begins.
