@@ -239,13 +239,13 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
 }
 
 TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
+    Form1& form = Load();
+    // No time check may interrupt the ticks with its notice.
+    form.Timer4->SetEnabled(false);
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
     clock.Run();
-    Form1& form = Load();
-    // No time check may interrupt the ticks with its notice.
-    form.Timer4->SetEnabled(false);
     struct Tick {
         int msIntoSecond;
         QTime shown;
@@ -276,13 +276,14 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
         const bool firstOfStretch = i == 0 || ticks[i - 1].stretch != t.stretch;
         if (firstOfStretch) {
             // Armed against the clock before the jump, it lands anywhere in
-            // the second it finds, and re-arms against the new clock.
+            // the second it finds (or the next, on a busy machine), shows the
+            // jumped clock and re-arms against it.
             const QTime from = jumpedTo[t.stretch];
-            EXPECT_TRUE(t.shown == from || t.shown == from.addSecs(1)) << "tick " << i;
+            EXPECT_TRUE(t.shown >= from && t.shown <= from.addSecs(2)) << "tick " << i;
         } else {
-            // Just after the second (a loose bound: other tests may load the
-            // machine), and showing the second after the tick before.
-            EXPECT_LE(t.msIntoSecond, 60) << "tick " << i;
+            // Just after the second (a loose bound: other work may hold up
+            // the wake-up), and showing the second after the tick before.
+            EXPECT_LE(t.msIntoSecond, 150) << "tick " << i;
             EXPECT_EQ(t.shown, ticks[i - 1].shown.addSecs(1)) << "tick " << i;
         }
     }

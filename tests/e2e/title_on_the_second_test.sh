@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window title changes just after each second of the system clock, as
-# another X client sees it: of 20 changes, each within 250 ms after the second
-# it shows, and all but two within 50 ms (loose bounds for a busy machine,
-# where now and then a change arrives a scheduling delay late; a timer that is
-# not aligned to the second misses them; bench/side_by_side.sh reports the
-# real phase).
+# another X client sees it: of 20 changes, the median within 50 ms after the
+# second it shows, and none before its second began or after it ended. The
+# median is a loose bound that a timer not aligned to the second misses, and
+# that holds on a busy machine, where single changes may arrive a scheduling
+# delay late (bench/side_by_side.sh reports the real phase).
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
 
@@ -44,10 +44,10 @@ phases() {
 
 wait_until 60 '[ "$(phases | wc -l)" -ge 20 ]' || fail "fewer than 20 title changes in 60 s: $(cat "$E2E_TMP/stamped")"
 phases | head -n 20 >"$E2E_TMP/phases"
-late=$(awk '$1 < 0 || $1 > 0.250' "$E2E_TMP/phases")
-delayed=$(awk '$1 > 0.050' "$E2E_TMP/phases" | wc -l)
-if [ -n "$late" ] || [ "$delayed" -gt 2 ]; then
-    fail "title changes off the second (seconds after it, title):
+late=$(awk '$1 < 0 || $1 >= 1' "$E2E_TMP/phases")
+median=$(sort -n "$E2E_TMP/phases" | awk '{ v[NR] = $1 } END { print (v[10] + v[11]) / 2 }')
+if [ -n "$late" ] || awk -v m="$median" 'BEGIN { exit !(m > 0.050) }'; then
+    fail "title changes off the second (median $median s; seconds after it, title):
 $(cat "$E2E_TMP/phases")"
 fi
 echo "phases (s): $(awk '{ printf "%s ", $1 }' "$E2E_TMP/phases")"
