@@ -70,6 +70,9 @@ public:
     // The load sequence. False when another instance runs: the caller then
     // ends the process at once, nothing saved.
     bool Form_Load();
+    // The save sequence of closing. Also run alone when the session asks
+    // every program to save its data (which may be a checkpoint, not the end).
+    void Form_Unload();
 
     // --- elements ---
     Label* lblUTC;
@@ -181,7 +184,6 @@ protected:
 private:
     void CreateElements();
     void ConnectHandlers();
-    void Form_Unload();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void SaveSettings();
