@@ -51,4 +51,9 @@ int SystemTimeSource::MillisecondsIntoSecond() const {
     return static_cast<int>(ms < 0 ? ms + 1000 : ms);
 }
 
+UtcInstant SystemTimeSource::NowUtcInstant() const {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
 }  // namespace horvane

@@ -3,6 +3,7 @@
 // drive every time-dependent path with a controllable clock.
 
 #include "date_time.h"
+#include "utc_instant.h"
 
 namespace horvane {
 
@@ -14,6 +15,9 @@ public:
     // How far the clock is into its current second, 0..999 ms; the display
     // tick uses it to wake just after the next second begins.
     virtual int MillisecondsIntoSecond() const = 0;
+    // The UTC instant now, as finely as the clock tells it; by default the
+    // whole second of NowUtc.
+    virtual UtcInstant NowUtcInstant() const { return UtcInstantOf(NowUtc()); }
 };
 
 // The PC's own clock and time zone.
@@ -22,6 +26,7 @@ public:
     DateTime NowUtc() const override;
     DateTime NowLocal() const override;
     int MillisecondsIntoSecond() const override;
+    UtcInstant NowUtcInstant() const override;
 };
 
 }  // namespace horvane
