@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -64,11 +65,12 @@ void Form1::CreateElements() {
     lblTZ->SetOpaque(false);
     lblTZ->Move(52, 32, 57, 25);
 
-    Timer1 = new FormTimer(250, true, this);
+    Timer1 = new SecondAlignedTimer(*services_.time, true, this);
     Timer2 = new FormTimer(services_.intervals.noticeMs, false, this);
     Timer3 = new FormTimer(services_.intervals.minuteMs, true, this);
     Timer4 = new FormTimer(services_.intervals.firstCheckMs, false, this);
-    Timer5 = new FormTimer(1000, true, this);
+    // Runs only while a region's submenu is open (see mnuCtry_Click).
+    Timer5 = new FormTimer(100, false, this);
 
     ucDnLoad = new UserControl1(this);
     ucDnLoad->setObjectName("ucDnLoad");
@@ -76,7 +78,7 @@ void Form1::CreateElements() {
 }
 
 void Form1::ConnectHandlers() {
-    connect(Timer1, &FormTimer::Timer, this, &Form1::Timer1_Timer);
+    connect(Timer1, &SecondAlignedTimer::Timer, this, &Form1::Timer1_Timer);
     connect(Timer2, &FormTimer::Timer, this, &Form1::Timer2_Timer);
     connect(Timer3, &FormTimer::Timer, this, &Form1::Timer3_Timer);
     connect(Timer4, &FormTimer::Timer, this, &Form1::Timer4_Timer);
@@ -87,6 +89,10 @@ void Form1::ConnectHandlers() {
     connect(menu.mnuUpdate, &MenuItem::Click, this, &Form1::mnuUpdate_Click);
     connect(menu.mnuDnLoad, &MenuItem::Click, this, &Form1::mnuDnLoad_Click);
     menu.mnuCtry.OnClick([this](int i) { mnuCtry_Click(i); });
+    for (MenuItem* region : menu.mnuCtry.Items()) {
+        connect(region->Submenu(), &QMenu::aboutToHide, this,
+                [this, i = region->Index()] { ZoneRegionMenuClosed(i); });
+    }
     for (int region = 0; region < static_cast<int>(menu.zoneArrays.size()); ++region) {
         menu.zoneArrays[static_cast<std::size_t>(region)].OnClick(
             [this, region](int i) { mnuZone_Click(region, i); });

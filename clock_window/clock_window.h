@@ -29,6 +29,7 @@
 #include "platform/clock_setter.h"
 #include "platform/form_timer.h"
 #include "platform/label.h"
+#include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
@@ -82,7 +83,7 @@ public:
     Label* lblUTC;
     Label* lblZone;
     Label* lblTZ;
-    FormTimer* Timer1;
+    SecondAlignedTimer* Timer1;
     FormTimer* Timer2;
     FormTimer* Timer3;
     FormTimer* Timer4;
@@ -128,6 +129,8 @@ public:
     // The one handler of the twenty zone item arrays (mnuAfg .. mnuSA).
     void mnuZone_Click(int region, int Index);
     void Timer5_Timer();
+    // A region's submenu closed: its times need no more refreshing.
+    void ZoneRegionMenuClosed(int region);
     // The summer-time rules, asked with the PC's current local date and time.
     bool RuleHoldsNow(DstRule rule) const;
 

@@ -136,7 +136,9 @@ void Form1::Timer2_Timer() {
     lblUTC->SetFontSize(TimeFontSize);
     lblUTC->SetBackColor(0x000000);
     lblUTC->SetForeColor(TxtCol);
-    Timer1->SetEnabled(true);
+    // The time shows again at once rather than at the next second; the tick
+    // then re-arms itself on the second.
+    Timer1_Timer();
 }
 
 void Form1::mnuDnLoad_Click() { QDesktopServices::openUrl(endpoints_.makerPage); }

@@ -24,6 +24,12 @@ void Form1::mnuCtry_Click(int Index) {
     Timer5->SetEnabled(true);
 }
 
+void Form1::ZoneRegionMenuClosed(int region) {
+    // Moving from one region to the next may close the old submenu after the
+    // new one opened; only the region being refreshed stops the refresh.
+    if (region == CtryIndex) Timer5->SetEnabled(false);
+}
+
 void Form1::mnuZone_Click(int region, int Index) {
     TimeModeActive = 0;
     AdjustHeight();

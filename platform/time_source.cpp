@@ -1,5 +1,6 @@
 #include "time_source.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace horvane {
@@ -13,10 +14,17 @@ DateTime FromTm(const std::tm& t) {
                         static_cast<unsigned>(t.tm_mday), t.tm_hour, t.tm_min, t.tm_sec);
 }
 
+// The precise system clock, not std::time(): on Linux that one may lag by a
+// scheduler tick, and the display tick, woken a few ms into a new second,
+// would still read the old one.
+std::time_t NowSeconds() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 }  // namespace
 
 DateTime SystemTimeSource::NowUtc() const {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = NowSeconds();
     std::tm t{};
 #ifdef _WIN32
     gmtime_s(&t, &now);
@@ -27,7 +35,7 @@ DateTime SystemTimeSource::NowUtc() const {
 }
 
 DateTime SystemTimeSource::NowLocal() const {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = NowSeconds();
     std::tm t{};
 #ifdef _WIN32
     localtime_s(&t, &now);
@@ -35,6 +43,12 @@ DateTime SystemTimeSource::NowLocal() const {
     localtime_r(&now, &t);
 #endif
     return FromTm(t);
+}
+
+int SystemTimeSource::MillisecondsIntoSecond() const {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
+    return static_cast<int>(ms < 0 ? ms + 1000 : ms);
 }
 
 UtcInstant SystemTimeSource::NowUtcInstant() const {

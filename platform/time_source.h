@@ -12,6 +12,9 @@ public:
     virtual ~TimeSource() = default;
     virtual DateTime NowUtc() const = 0;
     virtual DateTime NowLocal() const = 0;
+    // How far the clock is into its current second, 0..999 ms; the display
+    // tick uses it to wake just after the next second begins.
+    virtual int MillisecondsIntoSecond() const = 0;
     // The UTC instant now, as finely as the clock tells it; by default the
     // whole second of NowUtc.
     virtual UtcInstant NowUtcInstant() const { return UtcInstantOf(NowUtc()); }
@@ -22,6 +25,7 @@ class SystemTimeSource final : public TimeSource {
 public:
     DateTime NowUtc() const override;
     DateTime NowLocal() const override;
+    int MillisecondsIntoSecond() const override;
     UtcInstant NowUtcInstant() const override;
 };
 

@@ -1,5 +1,6 @@
 // The clock window's two hot paths on the offscreen platform: the display
-// tick (every 250 ms) and the zone menu refresh (every 2 s).
+// tick (every second) and the zone menu refresh (every 2 s while a region's
+// submenu is open).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #pragma once
 // A clock that stands still until told to move, so a benchmark can measure a
-// tick within the same second (three ticks in four) or one in the next second.
+// tick within the same second (one that finds nothing to change) or one in
+// the next second.
 
 #include "platform/date_time.h"
 #include "platform/time_source.h"
@@ -11,6 +12,7 @@ class SteppingTimeSource final : public TimeSource {
   public:
     DateTime NowUtc() const override { return FromSeconds(utcStart_ + elapsed_); }
     DateTime NowLocal() const override { return FromSeconds(localStart_ + elapsed_); }
+    int MillisecondsIntoSecond() const override { return 0; }
     void AddSecond() { ++elapsed_; }
 
   private:

@@ -1,9 +1,14 @@
 // The display tick, the three display modes and the one- or two-line layout.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QTest>
+#include <QTime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
 
@@ -17,6 +22,24 @@ using test_support::ExpectedLayoutForScreen;
 DateTime Utc(int h, int m, int s) {
     return MakeDateTime(2009, 10, 14, h, m, s);
 }
+
+// Counts paint events of a window and its child widgets, and title changes.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& window) {
+        window.installEventFilter(this);
+        for (QWidget* child : window.findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+    int paints = 0;
+    int titleChanges = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::WindowTitleChange) ++titleChanges;
+        return false;
+    }
+};
 
 class DisplayTickTest : public ClockWindowTest {
   protected:
@@ -186,12 +209,114 @@ TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
     }
 }
 
-TEST_F(DisplayTickTest, TickRestartsItsOwnTimer) {
+TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
     Form1& form = Load();
-    form.Timer1->SetEnabled(false);
-    form.Timer1_Timer();
-    EXPECT_TRUE(form.Timer1->Enabled());
-    EXPECT_EQ(form.Timer1->Interval(), 250);
+    struct Case {
+        const char* what;
+        DateTime utc;
+        int msIntoSecond;
+    };
+    // Each tick asks the clock afresh, so a jump is caught up at once.
+    const Case cases[] = {
+        {"just after a second", Utc(15, 4, 5), 3},
+        {"mid-second", Utc(15, 4, 6), 480},
+        {"just before the next", Utc(15, 4, 6), 999},
+        {"forward an hour", Utc(16, 4, 8), 250},
+        {"back two hours", Utc(14, 4, 8), 730},
+        {"on the second", Utc(14, 4, 9), 0},
+    };
+    for (const Case& c : cases) {
+        clock.Set(c.utc, AddMinutes(c.utc, -300), c.msIntoSecond);
+        form.Timer1_Timer();
+        EXPECT_EQ(form.windowTitle(), "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")))
+            << c.what;
+        // Armed for the next second plus a few ms; the slack is the time the
+        // test itself took since arming.
+        const int expected = 1000 - c.msIntoSecond + kTickAfterSecondMs;
+        EXPECT_LE(form.Timer1->RemainingMs(), expected) << c.what;
+        EXPECT_GE(form.Timer1->RemainingMs(), expected - 50) << c.what;
+    }
+}
+
+TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
+    Form1& form = Load();
+    // No time check may interrupt the ticks with its notice.
+    form.Timer4->SetEnabled(false);
+    // The clock runs at real speed from 15:04:05.300; the test jumps it
+    // forward and back as a time check or NTP would.
+    clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
+    clock.Run();
+    struct Tick {
+        int msIntoSecond;
+        QTime shown;
+        int stretch;  // 0 before the jumps, 1 after the first, 2 after the second
+    };
+    std::vector<Tick> ticks;
+    int stretch = 0;
+    QObject::connect(form.Timer1, &SecondAlignedTimer::Timer, &form, [&] {
+        ticks.push_back({clock.MillisecondsIntoSecond(),
+                         QTime::fromString(form.windowTitle().mid(5), "hh:mm:ss"), stretch});
+    });
+    const auto waitForTicks = [&](std::size_t count) {
+        const std::size_t wanted = ticks.size() + count;
+        return QTest::qWaitFor([&] { return ticks.size() >= wanted; }, 5000);
+    };
+    ASSERT_TRUE(waitForTicks(2));
+    stretch = 1;
+    clock.Set(Utc(16, 4, 10), Utc(11, 4, 10), 600);  // forward an hour, mid-second
+    ASSERT_TRUE(waitForTicks(2));
+    stretch = 2;
+    clock.Set(Utc(14, 4, 20), Utc(9, 4, 20), 100);  // back two hours, early in a second
+    ASSERT_TRUE(waitForTicks(2));
+
+    const QTime jumpedTo[] = {QTime(15, 4, 5), QTime(16, 4, 10), QTime(14, 4, 20)};
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const Tick& t = ticks[i];
+        ASSERT_TRUE(t.shown.isValid()) << "tick " << i;
+        const bool firstOfStretch = i == 0 || ticks[i - 1].stretch != t.stretch;
+        if (firstOfStretch) {
+            // Armed against the clock before the jump, it lands anywhere in
+            // the second it finds (or the next, on a busy machine), shows the
+            // jumped clock and re-arms against it.
+            const QTime from = jumpedTo[t.stretch];
+            EXPECT_TRUE(t.shown >= from && t.shown <= from.addSecs(2)) << "tick " << i;
+        } else {
+            // Just after the second (a loose bound: other work may hold up
+            // the wake-up), and showing the second after the tick before.
+            EXPECT_LE(t.msIntoSecond, 150) << "tick " << i;
+            EXPECT_EQ(t.shown, ticks[i - 1].shown.addSecs(1)) << "tick " << i;
+        }
+    }
+}
+
+TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
+    Form1& form = Load();
+    struct Case {
+        const char* what;
+        bool zone;
+    };
+    for (const Case c : {Case{"one line", false}, Case{"zone line", true}}) {
+        if (c.zone) ShowZone(form, -300, " EST  Eastern Standard Time ");
+        form.show();
+        QCoreApplication::processEvents();
+        clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 100);
+        form.Timer1_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+        PaintCounter counter(form);
+        clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 600);
+        form.Timer1_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_EQ(counter.paints, 0) << c.what;
+        EXPECT_EQ(counter.titleChanges, 0) << c.what;
+
+        // The next second does repaint, so the counter sees paints at all.
+        clock.Set(Utc(15, 4, 6), Utc(10, 4, 6), 3);
+        form.Timer1_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_GT(counter.paints, 0) << c.what;
+        EXPECT_EQ(counter.titleChanges, 1) << c.what;
+    }
 }
 
 }  // namespace

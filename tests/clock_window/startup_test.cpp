@@ -65,15 +65,16 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
         int interval;
         bool enabled;
     };
+    // The zone menu refresh waits for a region's submenu to open.
     const Case atCreation[] = {
-        {"Timer1", form.Timer1, 250, true},   {"Timer2", form.Timer2, 2000, false},
-        {"Timer3", form.Timer3, 60000, true}, {"Timer4", form.Timer4, 5000, false},
-        {"Timer5", form.Timer5, 1000, true},
+        {"Timer2", form.Timer2, 2000, false}, {"Timer3", form.Timer3, 60000, true},
+        {"Timer4", form.Timer4, 5000, false}, {"Timer5", form.Timer5, 100, false},
     };
     for (const Case& c : atCreation) {
         EXPECT_EQ(c.timer->Interval(), c.interval) << c.name;
         EXPECT_EQ(c.timer->Enabled(), c.enabled) << c.name;
     }
+    EXPECT_TRUE(form.Timer1->Enabled());
     ASSERT_TRUE(form.Form_Load());
     EXPECT_TRUE(form.Timer4->Enabled());
     EXPECT_FALSE(form.Timer2->Enabled());

@@ -274,7 +274,7 @@ TEST_F(TimeCheckTest, FailureNoticeSpeaksTheCurrentLanguage) {
     }
 }
 
-TEST_F(TimeCheckTest, Timer2EndsTheNoticeAndTheNextTickShowsTheTimeAgain) {
+TEST_F(TimeCheckTest, Timer2EndsTheNoticeAndShowsTheTimeAtOnce) {
     struct Case {
         const char* name;
         bool ok;
@@ -292,10 +292,14 @@ TEST_F(TimeCheckTest, Timer2EndsTheNoticeAndTheNextTickShowsTheTimeAgain) {
         }
         ASSERT_TRUE(form.Timer2->Enabled());
 
+        clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 8), MakeDateTime(2009, 10, 14, 16, 7, 8), 400);
         form.Timer2_Timer();
         ExpectNoNotice(form);
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), "");
+        EXPECT_EQ(form.lblUTC->Caption().toStdString(), " 21:07:08 ");
+        EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:08");
         EXPECT_EQ(PixelAt(form.lblUTC->grab().toImage(), 0, 0), Hex(kBlack));
+        // Ticks resume on the second.
+        EXPECT_LE(form.Timer1->RemainingMs(), MsUntilTickAfterNextSecond(400));
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
         form.Timer1_Timer();

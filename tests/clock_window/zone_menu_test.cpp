@@ -3,6 +3,7 @@
 // clock's local date.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
@@ -185,8 +186,7 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
     Form1& form = LoadInJuly();
-    EXPECT_EQ(form.Timer5->Interval(), 1000);
-    form.Timer5->SetEnabled(false);
+    EXPECT_FALSE(form.Timer5->Enabled());
     form.mnuCtry_Click(3);
     EXPECT_EQ(form.Timer5->Interval(), 100);
     EXPECT_TRUE(form.Timer5->Enabled());
@@ -207,6 +207,39 @@ TEST_F(ZoneMenuTest, RefreshCadence) {
     form.Timer5_Timer();
     EXPECT_EQ(CaptionOf(form, 3, 0), australia);
     EXPECT_EQ(form.Timer5->Interval(), 2000);
+}
+
+TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
+    Form1& form = LoadInJuly();
+    QMenu* europe = form.menu.mnuCtry(5)->Submenu();
+    QMenu* russia = form.menu.mnuCtry(18)->Submenu();
+    struct Step {
+        const char* what;
+        QMenu* menu;
+        bool open;
+        bool refreshing;
+    };
+    // Moving between regions may close the old submenu before or after the
+    // new one opens; either way the open one keeps being refreshed.
+    const Step steps[] = {
+        {"Europe opens", europe, true, true},   {"Europe closes", europe, false, false},
+        {"Europe opens", europe, true, true},   {"Russia opens", russia, true, true},
+        {"Europe closes", europe, false, true}, {"Russia closes", russia, false, false},
+    };
+    EXPECT_FALSE(form.Timer5->Enabled());
+    for (const Step& s : steps) {
+        if (s.open) {
+            s.menu->popup(QPoint(0, 0));
+        } else {
+            s.menu->hide();
+        }
+        EXPECT_EQ(form.Timer5->Enabled(), s.refreshing) << s.what;
+        if (s.open) {
+            EXPECT_EQ(form.Timer5->Interval(), 100) << s.what;
+            form.Timer5_Timer();
+        }
+    }
+    EXPECT_EQ(CaptionOf(form, 18, 0), "RT2    19:04  Russia Zone 2");
 }
 
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {

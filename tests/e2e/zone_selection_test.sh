@@ -23,9 +23,9 @@ h2=$HEIGHT
 line=$((h2 - h1))
 frame2=$((h1 - 1 - line))
 [ $((frame2 % 2)) -eq 0 ] && [ "$frame2" -gt 0 ] || fail "heights $h1 -> $h2 do not add one line"
-sleep 0.6
-yellow=$(count_colour $((X + WIDTH / 2 - 30)) $((Y + h2 - frame2 / 2 - 8)) 60 16 FFFF00)
-[ "$yellow" -gt 5 ] || fail "no abbreviation label on the bottom edge"
+# The label shows from the next tick, at the next second.
+wait_until 3 '[ "$(count_colour $((X + WIDTH / 2 - 30)) $((Y + h2 - frame2 / 2 - 8)) 60 16 FFFF00)" -gt 5 ]' ||
+    fail "no abbreviation label on the bottom edge"
 
 # Displayed time > UTC time: back to one line.
 open_menu
