@@ -5,13 +5,18 @@
 set -euo pipefail
 
 run_packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake g++ make
+  qt6-base-dev       # brings the Qt tools and the OpenGL headers Qt's CMake files ask for
   fonts-liberation   # a metric-compatible stand-in for Arial
+  tzdata             # the zone rules behind local time
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgmock-dev       # brings GoogleTest too
+  zlib1g-dev         # the local test server's gzip answers
+  libbenchmark-dev pkg-config
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
+  dpkg-dev           # dpkg-shlibdeps, for the .deb's dependencies
+  desktop-file-utils appstream   # validate the desktop entry and the metainfo
 )
 
 packages=("${run_packages[@]}")
