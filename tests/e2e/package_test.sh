@@ -68,5 +68,6 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="
     version_status=$?
 [ "$version_status" = 0 ] || fail "--version ended with status $version_status: $(cat "$E2E_TMP/version.err")"
 [ "$version" = "Horvane 1.00" ] || fail "--version printed '$version'"
-[ -z "$(ls -A "$E2E_TMP/config" "$E2E_TMP/runtime")" ] || fail "--version left files: $(ls -AR "$E2E_TMP/config" "$E2E_TMP/runtime")"
+left=$(find "$E2E_TMP/config" "$E2E_TMP/runtime" -mindepth 1)
+[ -z "$left" ] || fail "--version left files: $left"
 echo "PASS"
