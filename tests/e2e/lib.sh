@@ -40,6 +40,10 @@ start_display() {
     fi
 }
 
+# English menus: a first start takes the system's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # A fresh user: settings and runtime folders of our own.
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
