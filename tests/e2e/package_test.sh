@@ -59,15 +59,15 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not launch the desktop entry"
 grep -q '^\.TH HORVANE 1 ' "$root/usr/share/man/man1/horvane.1" || fail "man page has no title line"
 
-# No display, fresh settings folders: --version answers and creates nothing.
-mkdir -p "$E2E_TMP/config" "$E2E_TMP/runtime"
-chmod 700 "$E2E_TMP/runtime"
+# No display: --version answers and leaves the settings and runtime folders
+# (lib.sh's, for a fresh user) as they were.
+before=$(find "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" -type f -exec sha256sum {} +; find "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" -mindepth 1)
 version_status=0
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$E2E_TMP/config" \
-    XDG_RUNTIME_DIR="$E2E_TMP/runtime" timeout 10 "$root/usr/bin/horvane" --version 2>"$E2E_TMP/version.err") ||
-    version_status=$?
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    timeout 10 "$root/usr/bin/horvane" --version 2>"$E2E_TMP/version.err") || version_status=$?
 [ "$version_status" = 0 ] || fail "--version ended with status $version_status: $(cat "$E2E_TMP/version.err")"
 [ "$version" = "Horvane 1.00" ] || fail "--version printed '$version'"
-left=$(find "$E2E_TMP/config" "$E2E_TMP/runtime" -mindepth 1)
-[ -z "$left" ] || fail "--version left files: $left"
+after=$(find "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" -type f -exec sha256sum {} +; find "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" -mindepth 1)
+[ "$before" = "$after" ] || fail "--version changed the settings or runtime folders:
+$(diff <(echo "$before") <(echo "$after"))"
 echo "PASS"
