@@ -15,7 +15,7 @@ test_packages=(
   zlib1g-dev         # the local test server's gzip answers
   libbenchmark-dev pkg-config
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
-  dpkg-dev           # dpkg-shlibdeps, for the .deb's dependencies
+  dpkg-dev file      # dpkg-shlibdeps and what cpack checks before it, for the .deb's dependencies
   desktop-file-utils appstream   # validate the desktop entry and the metainfo
 )
 
