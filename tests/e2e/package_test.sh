@@ -3,7 +3,7 @@
 # root, and everything a desktop needs is there, valid, and the unpacked
 # program answers --version without a display and without touching settings.
 source "$(dirname "$0")/lib.sh"
-BUILD_DIR=$4
+BUILD_DIR=$5
 app_id=io.github.horvane.Horvane
 
 (cd "$BUILD_DIR" && cpack -G DEB -B "$E2E_TMP/package") >"$E2E_TMP/cpack.log" 2>&1 ||

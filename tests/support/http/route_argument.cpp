@@ -50,6 +50,11 @@ bool ReadBehaviour(QString answer, Route* route, QString* error) {
         route->location = answer.toUtf8();
         return true;
     }
+    if (behaviour == u"utcpage") {
+        if (!answer.isEmpty() && !ReadCount(answer, &number, error)) return false;
+        *route = UtcTimePage(std::chrono::seconds(number));
+        return true;
+    }
     if (behaviour == u"huge") {
         if (!ReadCount(answer, &number, error)) return false;
         route->body = QByteArray(static_cast<qsizetype>(number), 'x');

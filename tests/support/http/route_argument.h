@@ -12,6 +12,7 @@
 //   PATH=!redirect:LOCATION   302 to LOCATION (to PATH itself: a redirect loop)
 //   PATH=!chunked:BODY        BODY in chunked transfer encoding
 //   PATH=!gzip:BODY           BODY gzip-compressed
+//   PATH=!utcpage[:SECONDS]   a time page with the server's UTC time, SECONDS ahead
 //
 // BODY is TEXT or @FILE as above.
 
