@@ -5,14 +5,18 @@
 set -euo pipefail
 
 run_packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake g++ make
+  qt6-base-dev       # brings the Qt tools and the OpenGL headers Qt's CMake files ask for
   fonts-liberation   # a metric-compatible stand-in for Arial
-  tzdata             # the time-zone database behind the zone times
+  tzdata             # the time-zone database behind local and zone times
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgmock-dev       # brings GoogleTest too
+  zlib1g-dev         # the local test server's gzip answers
+  libbenchmark-dev pkg-config
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
+  dpkg-dev file      # dpkg-shlibdeps and what cpack checks before it, for the .deb's dependencies
+  desktop-file-utils appstream   # validate the desktop entry and the metainfo
   dbus-daemon   # a private system bus for the fake time service
   faketime      # shows the program another date without changing the clock
   at-spi2-core python3-pyatspi  # reads the labels as a screen reader does

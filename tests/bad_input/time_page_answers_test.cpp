@@ -72,7 +72,11 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& tested) {
 
 std::string Joined(const std::vector<QString>& titles) {
     std::string text;
-    for (const QString& title : titles) text += "\"" + title.toStdString() + "\" ";
+    for (const QString& title : titles) {
+        text += '"';
+        text += title.toStdString();
+        text += "\" ";
+    }
     return text;
 }
 
