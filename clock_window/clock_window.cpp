@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -12,11 +13,24 @@
 
 namespace horvane {
 
+namespace {
+
+// The style caches a pixmap for every look a menu item has had, keyed by
+// texts that keep changing; left at its default the cache fills 10 MiB over
+// weeks of menu use. Emptying it after each menu is no cure: it keeps the
+// keys, and the purge of stale keys, due 30 s after the last insertion, never
+// comes while the menu is used more often than that. A small limit keeps the
+// decorations cached, and the purge drops the keys of what was pushed out.
+constexpr int kPixmapCacheKiB = 256;
+
+}  // namespace
+
 Form1::Form1(Form1Services services, QWidget* parent)
     : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
       dateFormat_(services_.shortDatePattern),
       endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("Form1");
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     setWindowTitle("test");
     setWindowIcon(HorvaneIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -103,12 +117,14 @@ void Form1::ConnectHandlers() {
     connect(menu.mnuExit, &MenuItem::Click, this, &Form1::mnuExit_Click);
 }
 
+// The clock's size comes from its own layout only: each size is also its
+// least and greatest, so the window manager offers no resizing or maximising.
 void Form1::SetWidthTwips(double twips) {
-    resize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
+    setFixedSize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
 }
 
 void Form1::SetHeightTwips(double twips) {
-    resize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
+    setFixedSize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
 }
 
 void Form1::SetBackColor(std::uint32_t bgr) {

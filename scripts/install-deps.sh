@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
+  wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
 )
 
 packages=("${run_packages[@]}")
