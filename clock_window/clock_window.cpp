@@ -21,7 +21,7 @@ namespace {
 // keys, and the purge of stale keys, due 30 s after the last insertion, never
 // comes while the menu is used more often than that. A small limit keeps the
 // decorations cached, and the purge drops the keys of what was pushed out.
-constexpr int kPixmapCacheKiB = 256;
+constexpr int kPixmapCacheKiB = 64;
 
 }  // namespace
 
