@@ -115,6 +115,9 @@ void Form1::ConnectHandlers() {
     connect(menu.mnuMinimize, &MenuItem::Click, this, &Form1::mnuMinimize_Click);
     connect(menu.mnuAbout, &MenuItem::Click, this, &Form1::mnuAbout_Click);
     connect(menu.mnuExit, &MenuItem::Click, this, &Form1::mnuExit_Click);
+    moveSave_.setSingleShot(true);
+    moveSave_.setInterval(500);
+    connect(&moveSave_, &QTimer::timeout, this, &Form1::SaveSettings);
 }
 
 // The clock's size comes from its own layout only: each size is also its

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -48,6 +49,9 @@ struct Form1Services {
     std::function<void(const QString& text, const QString& title)> showMessage;
     // Shows an information box (the manual time check without a connection).
     std::function<void(const QString& text, const QString& title)> showInformation;
+    // Tells the user, over `parent` and without waiting for an answer, that
+    // the settings cannot be saved.
+    std::function<void(const QString& text, const QString& title, QWidget* parent)> showSaveProblem;
     // Sets the PC's clock after a successful time check.
     ClockSetter* clockSetter = nullptr;
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
@@ -169,11 +173,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateElements();
     void ConnectHandlers();
     void Form_Unload();
+    // Writes every setting in one atomic save; called at every change the
+    // user makes and at unload.
+    void SaveSettings();
     QString CurrentUtcText() const;
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
@@ -192,6 +200,11 @@ private:
     ConnectivityProbe* probe_;
     Endpoints endpoints_;
     int minuteCounter_ = 0;
+    // Once the user has dragged the window, each move is saved when the
+    // window has come to rest.
+    bool savesMoves_ = false;
+    QTimer moveSave_;
+    bool saveProblemTold_ = false;  // the user has been shown that saving fails
 };
 
 // The point size of the time labels for a screen `screenTwips` high:

@@ -58,6 +58,7 @@ void Form1::mnuTime_Click(int Index) {
     DisplayTime = Index;
     for (int i = 0; i <= 2; ++i) menu.mnuTime(i)->SetChecked(false);
     menu.mnuTime(Index)->SetChecked(true);
+    SaveSettings();
 }
 
 void Form1::AdjustHeight() {

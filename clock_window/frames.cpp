@@ -113,6 +113,7 @@ void Form1::UpdateTransparencyMask() {
 void Form1::mnuFrame_Click(int Index) {
     FrameStyle = Index;
     ApplyFrameStyle(FrameWidth);
+    SaveSettings();
 }
 
 void Form1::mnuTxtColor_Click(int Index) {
@@ -120,6 +121,7 @@ void Form1::mnuTxtColor_Click(int Index) {
     if (!colour) return;
     TxtCol = *colour;
     for (Label* label : {lblUTC, lblTZ, lblZone}) label->SetForeColor(TxtCol);
+    SaveSettings();
 }
 
 }  // namespace horvane

@@ -23,6 +23,7 @@ void Form1::SetLanguage() {
 void Form1::mnuLang_Click(int Index) {
     LangIndex = Index;
     SetLanguage();
+    SaveSettings();
 }
 
 }  // namespace horvane

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
 
 #include <cmath>
@@ -159,6 +160,13 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Unload() {
+    // A failed save at close is told by the store on standard error only: a
+    // box now would hold up a session that is ending.
+    saveProblemTold_ = true;
+    SaveSettings();
+}
+
+void Form1::SaveSettings() {
     if (!isVisible()) return;
     SettingsStore& store = *services_.settings;
     const WindowPlacement p = GetWindowPlacement(*this, placement_);
@@ -178,7 +186,17 @@ void Form1::Form_Unload() {
     WriteKey(store, keys::kFrameStyle, FrameStyle);
     WriteKey(store, keys::kStartup, StartMin);
     WriteKey(store, keys::kTxtCol, static_cast<long>(TxtCol));
-    store.Flush();
+    if (store.Flush() || saveProblemTold_ || !services_.showSaveProblem) return;
+    saveProblemTold_ = true;
+    services_.showSaveProblem(
+        "Horvane cannot save its settings, so the choices you make now will be lost when it ends.\n\n" +
+            store.Problem(),
+        "Horvane", this);
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (savesMoves_) moveSave_.start();
 }
 
 }  // namespace horvane

@@ -23,6 +23,7 @@ void Form1::MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine) {
     const Qt::MouseButton button = Button == 1   ? Qt::LeftButton
                                    : Button == 2 ? Qt::RightButton
                                                  : Qt::MiddleButton;
+    savesMoves_ = true;
     std::function<void()> onEnd;
     if (Button == 2) onEnd = [this, fromZoneLine] { ShowPopup(PopupPoint(fromZoneLine)); };
     // Where the program may place its window, it follows the pointer itself:
@@ -82,6 +83,7 @@ void Form1::mnuMinimize_Click() {
         menu.mnuMinimize->SetChecked(true);
         StartMin = 1;
     }
+    SaveSettings();
 }
 
 void Form1::mnuAbout_Click() { ShowAboutWindow(); }

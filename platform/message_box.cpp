@@ -10,4 +10,12 @@ void MsgBox(const QString& text, int style, const QString& title, QWidget* paren
     box.exec();
 }
 
+void ShowInformationWithoutWaiting(const QString& text, const QString& title, QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 }  // namespace horvane

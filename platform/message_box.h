@@ -12,4 +12,8 @@ inline constexpr int vbInformation = 64;
 
 void MsgBox(const QString& text, int style, const QString& title, QWidget* parent = nullptr);
 
+// An information box that does not wait for the user: it stays open while
+// the program goes on, and never keeps the program from ending.
+void ShowInformationWithoutWaiting(const QString& text, const QString& title, QWidget* parent);
+
 }  // namespace horvane

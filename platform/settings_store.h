@@ -2,9 +2,15 @@
 // The per-user settings store: text values addressed by application name,
 // section and key, with a default when the key is absent. On Linux this is an
 // INI file under $XDG_CONFIG_HOME/<app>/<app>.conf, saved atomically (a new
-// file renamed over the old); on Windows the registry. A file that cannot be
-// parsed is copied aside before the program ever writes over it.
+// file renamed over the old).
+//
+// The user's file is never lost: an unparsable file is copied aside before
+// the program ever writes over it, and when that copy fails, or the path holds
+// something other than a regular file, the store keeps this run's values in
+// memory only and never writes the file. Problems are told once per run on
+// standard error.
 
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -24,14 +30,24 @@ public:
     void SaveSetting(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
     bool Flush();
-    QString FileName() const;
+    QString FileName() const { return fileName_; }
     // Where an unparsable settings file was copied before it could be
     // overwritten; empty when the file was fine.
     QString UnparsableCopy() const { return unparsableCopy_; }
+    // The first problem of this run with the settings file, as told on
+    // standard error; empty while there has been none.
+    QString Problem() const { return problem_; }
 
 private:
+    void ReportOnce(const QString& problem);
+
+    QString appName_;
+    QString fileName_;
+    // Null while the file must not be written: values then live in memory_.
     std::unique_ptr<QSettings> settings_;
+    QMap<QString, QString> memory_;
     QString unparsableCopy_;
+    QString problem_;
 };
 
 }  // namespace horvane

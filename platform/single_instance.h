@@ -1,26 +1,39 @@
 #pragma once
-// Is another instance of the program running? A lock file in the user's
-// runtime folder answers it: creating it is atomic, so of two starts at the
-// same moment exactly one wins, and a lock left by a crashed run (its process
-// is gone) is taken over.
+// Is another instance of the program running? The answer is a kernel lock
+// (flock) on a file in the user's runtime folder: of two starts at the same
+// moment exactly one gets it, and it ends with its process, so whatever a
+// crashed run or anything else left in the file never keeps the clock from
+// starting. Only a live holder of the lock does.
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace horvane {
 
 class SingleInstanceGuard {
 public:
     explicit SingleInstanceGuard(const QString& appName);
-    // True when this process now holds the lock; false when another instance runs.
+    ~SingleInstanceGuard();
+    SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+    SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+    // False only when another instance holds the lock. When the lock cannot
+    // be taken for any other reason the program runs anyway (a second clock
+    // harms less than none): true, with the reason on standard error.
     bool TryAcquire();
     QString LockPath() const { return path_; }
+    // Why the lock could not be taken although no other instance holds it;
+    // empty otherwise.
+    QString Problem() const { return problem_; }
 
 private:
+    enum class Outcome { Held, HeldElsewhere, Retry, Failed };
+    Outcome TryOnce();
+    void Fail(const QString& why);
+
+    QString appName_;
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
+    QString problem_;
 };
 
 }  // namespace horvane

@@ -19,6 +19,7 @@ Form1Services ClockServices::ForForm1() {
     s.showInformation = [](const QString& text, const QString& title) {
         MsgBox(text, vbInformation, title);
     };
+    s.showSaveProblem = &ShowInformationWithoutWaiting;
     s.clockSetter = &clockSetter_;
     s.intervals = intervals_;
     s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();

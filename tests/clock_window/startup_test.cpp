@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QDir>
 #include <QSettings>
+#include <QTest>
+#include <functional>
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
@@ -313,6 +316,59 @@ TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
 
     form_.reset();
     EXPECT_FALSE(Load().isMinimized());
+}
+
+// Whatever ends the program later (a lost display, a crash, a power cut),
+// each choice is on disk from the moment it is made.
+TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
+    Form1& form = Load();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"display mode", [&] { form.mnuTime_Click(2); }, "Geometry/displayTime", "2"},
+        {"frame", [&] { form.mnuFrame_Click(5); }, "FRAME/STYLE", "5"},
+        {"text colour", [&] { form.mnuTxtColor_Click(12); }, "Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
+        {"language", [&] { form.mnuLang_Click(2); }, "Geometry/Language", "2"},
+        {"start minimised", [&] { form.mnuMinimize_Click(); }, "Geometry/Startup", "1"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_EQ(OnDisk(c.key), c.value) << c.change;
+    }
+    EXPECT_TRUE(saveProblems.empty());
+}
+
+TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
+    Form1& form = Load();
+    form.lblUTC_MouseDown(1, 0, 0, 0);
+    for (int step = 1; step <= 5; ++step) form.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
+    EXPECT_EQ(OnDisk("Geometry/Top"), "35");
+}
+
+TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
+    Form1& form = Load();
+    // A folder where the file belongs: no one, root included, can save there.
+    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    form.mnuFrame_Click(3);
+    form.mnuTime_Click(1);
+    ASSERT_EQ(saveProblems.size(), 1u);
+    EXPECT_TRUE(saveProblems[0].text.startsWith("Horvane cannot save its settings")) << saveProblems[0].text.toStdString();
+    EXPECT_TRUE(saveProblems[0].text.contains(SettingsFile())) << saveProblems[0].text.toStdString();
+    EXPECT_EQ(saveProblems[0].title, "Horvane");
+    form.close();
+    EXPECT_EQ(saveProblems.size(), 1u);
+}
+
+TEST_F(StartupTest, AFailedSaveAtCloseShowsNoBox) {
+    Form1& form = Load();
+    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    form.close();
+    EXPECT_TRUE(saveProblems.empty());
 }
 
 }  // namespace

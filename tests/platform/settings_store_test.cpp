@@ -58,7 +58,7 @@ TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
         EXPECT_EQ(ReadFile(store.UnparsableCopy()), garbage);
         EXPECT_EQ(store.GetSetting("Geometry", "displayTime", "0"), "0");
         store.SaveSetting("Geometry", "displayTime", "2");
-        store.Flush();
+        EXPECT_TRUE(store.Flush());
     }
     // The next broken file gets a copy of its own; the first copy stays.
     WriteFile("[Geometry\nLeft=3\n\x01\x02");

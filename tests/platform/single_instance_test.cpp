@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,18 +52,39 @@ TEST_F(SingleInstanceTest, ALockLeftByACrashedRunIsTakenOver) {
 }
 
 TEST_F(SingleInstanceTest, OfManyStartsAtTheSameMomentExactlyOneRuns) {
-    for (int round = 0; round < 5; ++round) {
-        std::vector<std::unique_ptr<QProcess>> starts;
-        for (int i = 0; i < 8; ++i) {
-            starts.push_back(std::make_unique<QProcess>());
-            starts.back()->start(INSTANCE_PROBE, {QString("HorvaneRace%1").arg(round), "1500"});
+    // Whatever a start finds at the lock's path, the ones racing to clear it
+    // away and lock anew still let exactly one through.
+    struct Case {
+        const char* found;
+        std::function<bool(const QString& lock)> prepare;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString&) { return true; }},
+        {"a lock of a dead process",
+         [](const QString& lock) {
+             QFile f(lock);
+             return f.open(QIODevice::WriteOnly) && f.write("999999\nHorvane\nelsewhere\n") > 0;
+         }},
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+        {"a fifo", [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 3; ++round) {
+            const QString app = QString("HorvaneRace%1").arg(round);
+            ASSERT_TRUE(c.prepare(dir_.path() + "/" + app.toLower() + ".lock")) << c.found;
+            std::vector<std::unique_ptr<QProcess>> starts;
+            for (int i = 0; i < 10; ++i) {
+                starts.push_back(std::make_unique<QProcess>());
+                starts.back()->start(INSTANCE_PROBE, {app, "1500"});
+            }
+            int won = 0;
+            for (auto& p : starts) {
+                ASSERT_TRUE(p->waitForFinished(10000));
+                if (p->readAll().trimmed() == "won") ++won;
+            }
+            EXPECT_EQ(won, 1) << c.found << ", round " << round;
+            QFile::remove(dir_.path() + "/" + app.toLower() + ".lock");
         }
-        int won = 0;
-        for (auto& p : starts) {
-            ASSERT_TRUE(p->waitForFinished(10000));
-            if (p->readAll().trimmed() == "won") ++won;
-        }
-        EXPECT_EQ(won, 1) << "round " << round;
     }
 }
 

@@ -152,6 +152,9 @@ class ClockWindowTest : public ::testing::Test {
         services.showInformation = [this](const QString& text, const QString& title) {
             informations.push_back({text, title});
         };
+        services.showSaveProblem = [this](const QString& text, const QString& title, QWidget*) {
+            saveProblems.push_back({text, title});
+        };
         services.clockSetter = &clockSetter;
         form_ = std::make_unique<Form1>(std::move(services));
         return *form_;
@@ -168,6 +171,7 @@ class ClockWindowTest : public ::testing::Test {
     bool anotherInstance = false;
     std::vector<ShownMessage> messages;
     std::vector<ShownMessage> informations;
+    std::vector<ShownMessage> saveProblems;
     RecordingClockSetter clockSetter;
 
   private:

@@ -1,0 +1,164 @@
+// Whatever lies at the single-instance lock's path, only a running instance
+// keeps the clock from starting; when the lock cannot be had at all, the
+// clock starts anyway and says why.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/single_instance.h"
+#include "process_conditions.h"
+
+#ifndef INSTANCE_PROBE
+#error "INSTANCE_PROBE must name the helper program"
+#endif
+
+namespace horvane {
+namespace {
+
+using namespace test_support;
+
+constexpr uid_t kNobody = 65534;
+
+struct Runtime {
+    QString folder;  // XDG_RUNTIME_DIR
+    QString lock;  // the lock file of "Horvane"
+};
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray LockOf(qint64 pid, const QString& host) {
+    return QByteArray::number(pid) + "\nHorvane\n" + host.toUtf8() + "\n";
+}
+
+// The id of a process that has ended.
+qint64 DeadProcess() {
+    QProcess gone;
+    gone.start("true", {});
+    gone.waitForStarted();
+    const qint64 pid = gone.processId();
+    gone.waitForFinished();
+    return pid;
+}
+
+bool Mode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+
+struct LockCase {
+    const char* name;
+    // Puts things at the lock's path; false when this machine cannot set the case up.
+    std::function<bool(const Runtime&)> prepare;
+    std::function<QStringList()> prefix;
+    bool runningInstance;  // this test holds the lock while the probe starts
+    const char* outcome;  // "won": the clock starts; "lost": it refuses
+    const char* told;  // words of the reason on standard error; null: nothing said
+};
+
+void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
+
+class LockTakeover : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockTakeover, StartsOrRefusesAsItShould) {
+    const LockCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(Mode(dir.path(), 0755));  // the probe may run as another user
+    const Runtime runtime{dir.path() + "/runtime", dir.path() + "/runtime/horvane.lock"};
+    ASSERT_TRUE(QDir().mkpath(runtime.folder));
+    ASSERT_TRUE(Mode(runtime.folder, 0700));
+    qputenv("XDG_RUNTIME_DIR", runtime.folder.toLocal8Bit());
+    std::unique_ptr<SingleInstanceGuard> running;
+    if (c.runningInstance) {
+        running = std::make_unique<SingleInstanceGuard>("Horvane");
+        ASSERT_TRUE(running->TryAcquire());
+        ASSERT_EQ(running->LockPath(), runtime.lock);
+    }
+    if (!c.prepare(runtime)) GTEST_SKIP() << "this machine cannot set up: " << c.name;
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.folder);
+    const Finished run = RunWithTimeout(c.prefix(), INSTANCE_PROBE, {"Horvane", "0"}, env);
+
+    ASSERT_TRUE(run.inTime) << "the start blocked";
+    EXPECT_FALSE(run.crashed) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(), c.outcome) << run.err.toStdString();
+    if (c.told) {
+        EXPECT_TRUE(run.err.contains(c.told)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("starting anyway")) << run.err.toStdString();
+    } else {
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+QStringList NoPrefix() { return {}; }
+
+const LockCase kCases[] = {
+    {"empty file", [](const Runtime& r) { return Write(r.lock, ""); }, NoPrefix, false, "won", nullptr},
+    {"random bytes",
+     [](const Runtime& r) {
+         QByteArray bytes;
+         for (int i = 0; i < 200; ++i) bytes.append(static_cast<char>((i * 131 + 7) % 256));
+         return Write(r.lock, bytes);
+     },
+     NoPrefix, false, "won", nullptr},
+    {"lock from another host", [](const Runtime& r) { return Write(r.lock, LockOf(::getpid(), "elsewhere")); },
+     NoPrefix, false, "won", nullptr},
+    {"pid 0", [](const Runtime& r) { return Write(r.lock, LockOf(0, QSysInfo::machineHostName())); }, NoPrefix,
+     false, "won", nullptr},
+    {"pid minus 1", [](const Runtime& r) { return Write(r.lock, LockOf(-1, QSysInfo::machineHostName())); }, NoPrefix,
+     false, "won", nullptr},
+    {"dead process",
+     [](const Runtime& r) { return Write(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())); }, NoPrefix,
+     false, "won", nullptr},
+    {"empty folder", [](const Runtime& r) { return QDir().mkdir(r.lock); }, NoPrefix, false, "won", nullptr},
+    {"fifo", [](const Runtime& r) { return ::mkfifo(QFile::encodeName(r.lock).constData(), 0600) == 0; },
+     NoPrefix, false, "won", nullptr},
+    {"dangling symbolic link", [](const Runtime& r) { return QFile::link(r.folder + "/nowhere", r.lock); },
+     NoPrefix, false, "won", nullptr},
+    {"mode 000",
+     [](const Runtime& r) { return Write(r.lock, LockOf(DeadProcess(), "")) && Mode(r.lock, 0); },
+     WithoutFileRights, false, "won", nullptr},
+    {"root's lock with a dead process, started by a user",
+     [](const Runtime& r) {
+         return ::geteuid() == 0 && Write(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())) &&
+                Mode(r.lock, 0600) && ::chown(QFile::encodeName(r.folder).constData(), kNobody, kNobody) == 0;
+     },
+     AsNobody, false, "won", nullptr},
+    {"running instance whose lock names another host",
+     [](const Runtime& r) { return Write(r.lock, LockOf(4242, "elsewhere")); }, NoPrefix, true, "lost",
+     nullptr},
+    {"folder with files in it",
+     [](const Runtime& r) { return QDir().mkpath(r.lock) && Write(r.lock + "/file", "x"); }, NoPrefix, false,
+     "won", "in the way"},
+    {"read-only runtime folder", [](const Runtime& r) { return MountTmpfs(r.folder, "ro,mode=0700"); },
+     NoPrefix, false, "won", "Read-only file system"},
+    {"full runtime folder", [](const Runtime& r) { return MountTmpfs(r.folder, "nr_inodes=1,mode=0700"); },
+     NoPrefix, false, "won", "No space left"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockTakeover, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LockCase>& param) {
+                             std::string name;
+                             for (const char* p = param.param.name; *p; ++p) {
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace horvane
