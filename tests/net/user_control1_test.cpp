@@ -231,8 +231,8 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
     constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
     control.SetTransferTimeout(1500ms);
     // First reads set up, once, what every read needs: inflating, and the
-    // heap for the largest body allowed. A body without end must cost no
-    // more than a page at the bound.
+    // heap for the largest body allowed. A body without end must then cost
+    // no more than a page at the bound.
     const QByteArray largest(UserControl1::kDefaultMaxBodyBytes, 'x');
     server.SetRoute("/largest", Page(largest));
     server.SetRoute("/page", Page("<BR>Nov. 14, 03:48:10 UTC", Route::Delivery::kGzip));
@@ -242,6 +242,11 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(complete.count(), 2);
     EXPECT_EQ(DataOf(0), largest);
+    // So does a first body without end: the network thread's socket buffers
+    // grow once to their working size.
+    control.DownloadFile(endless.Url("/plain"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(3));
+    ASSERT_EQ(noImage.count(), 1);
     for (const char* path : paths) {
         SCOPED_TRACE(path);
         complete.clear();
