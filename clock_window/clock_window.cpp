@@ -15,12 +15,11 @@ namespace horvane {
 
 namespace {
 
-// The style caches a pixmap for every look a menu item has had, keyed by
-// texts that keep changing; left at its default the cache fills 10 MiB over
-// weeks of menu use. Emptying it after each menu is no cure: it keeps the
-// keys, and the purge of stale keys, due 30 s after the last insertion, never
-// comes while the menu is used more often than that. A small limit keeps the
-// decorations cached, and the purge drops the keys of what was pushed out.
+// The style caches a pixmap for every look a menu item has had; at Qt's
+// default limit the cache fills 10 MiB over weeks of menu use, and emptying
+// it after each menu still let memory climb without end (Qt 6.4 keeps the
+// emptied entries' keys). A small limit keeps the decorations cached and the
+// cache's own periodic purge drops what was pushed out.
 constexpr int kPixmapCacheKiB = 64;
 
 }  // namespace
