@@ -9,10 +9,15 @@ namespace horvane {
 std::string VersionText;
 int LangIndex = 0;
 
+std::string VersionNumberText() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d.%02d", kVersionMajor, kVersionMinor + kVersionRevision);
+    return buf;
+}
+
 std::string MakeVersionText() {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %d.%02d by %s", kProductName, kVersionMajor,
-                  kVersionMinor + kVersionRevision, kAuthorTag);
+    std::snprintf(buf, sizeof buf, "%s %s by %s", kProductName, VersionNumberText().c_str(), kAuthorTag);
     return buf;
 }
 

@@ -6,6 +6,8 @@
 
 namespace horvane {
 
+// The version as the program shows it: "1.00".
+std::string VersionNumberText();
 // "Horvane 1.00 by Orlisk", built from the project version.
 std::string MakeVersionText();
 // The program's version as one value: major + minor / 100 + revision / 100.

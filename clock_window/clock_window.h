@@ -5,6 +5,7 @@
 // menu tree. Its handlers are spread over the files of this folder by job:
 // start-up and shutdown, display tick, window handling, frames, language.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/program_values.h"
 #include "platform/short_date_format.h"
@@ -69,6 +71,9 @@ public:
     // The load sequence. False when another instance runs: the caller then
     // ends the process at once, nothing saved.
     bool Form_Load();
+    // The save sequence of closing. Also run alone when the session asks
+    // every program to save its data (which may be a checkpoint, not the end).
+    void Form_Unload();
 
     // --- elements ---
     Label* lblUTC;
@@ -178,7 +183,6 @@ protected:
 private:
     void CreateElements();
     void ConnectHandlers();
-    void Form_Unload();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void SaveSettings();
@@ -186,6 +190,8 @@ private:
     void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
     void UpdateTransparencyMask();
     void ShowSyncNotice(bool ok);
+    void CheckClockAgainst(const TimeOfDay& pageUtc);
+    void ClockChangeEnded(bool set, const std::string& reason);
     void ProbeFinished(bool connected);
 
     Form1Services services_;
@@ -200,6 +206,8 @@ private:
     ConnectivityProbe* probe_;
     Endpoints endpoints_;
     int minuteCounter_ = 0;
+    QElapsedTimer timePageRequest_;   // runs from asking for the time page to its answer
+    std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
     // Once the user has dragged the window, each move is saved when the
     // window has come to rest.
     bool savesMoves_ = false;

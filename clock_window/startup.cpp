@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMoveEvent>
 #include <QScreen>
 
@@ -11,6 +12,7 @@
 #include "clock_window/clock_window.h"
 #include "platform/utf8_text.h"
 #include "clock_window/frame_palette.h"
+#include "lang/system_language.h"
 #include "platform/date_time.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
@@ -23,6 +25,17 @@ long ReadKey(const SettingsStore& store, const SettingKey& key) {
     const QString text =
         store.GetSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(key.defaultValue));
     return StoredValue(text.toStdString(), key);
+}
+
+// A stored language always wins; a first start takes the user's own.
+int ReadLanguage(const SettingsStore& store) {
+    const QString absent = QStringLiteral("absent");  // no stored number reads back as this
+    const QString text =
+        store.GetSetting(FromUtf8(keys::kLanguage.section), FromUtf8(keys::kLanguage.key), absent);
+    if (text != absent) return static_cast<int>(StoredValue(text.toStdString(), keys::kLanguage));
+    std::vector<std::string> preferred;
+    for (const QString& name : QLocale::system().uiLanguages()) preferred.push_back(name.toStdString());
+    return LanguageIndexFor(preferred);
 }
 
 void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
@@ -59,7 +72,7 @@ bool Form1::Form_Load() {
     placement_.top = ReadKey(store, keys::kTop);
     placement_.right = ReadKey(store, keys::kRight);
     placement_.bottom = ReadKey(store, keys::kBottom);
-    LangIndex = static_cast<int>(ReadKey(store, keys::kLanguage));
+    LangIndex = ReadLanguage(store);
     DisplayTime = static_cast<int>(ReadKey(store, keys::kDisplayTime));
     StartMin = static_cast<int>(ReadKey(store, keys::kStartup));
     TxtCol = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));

@@ -1,5 +1,8 @@
 // The internet time check, its notice and the update notice.
 #include <QDesktopServices>
+#include <QPointer>
+#include <QtGlobal>
+#include <chrono>
 
 #include "clock_window/clock_window.h"
 #include "net/time_page.h"
@@ -16,12 +19,27 @@ std::string_view Bytes(const QByteArray& data) {
 }  // namespace
 
 void Form1::SyncTime() {
-    // Reads never come from a cache here, so there is no cached copy to drop first.
-    ucDnLoad->DownloadFile(endpoints_.timePage.toString(), UserControl1::kReadNewest, "1");
-    ucDnLoad->DownloadFile(endpoints_.makerPage.toString(), UserControl1::kReadNewest, "2");
+    // Reads never come from a cache here, so there is no cached copy to drop
+    // first. A disabled address (a bad stored value) fails its part of the
+    // check without asking anyone.
+    if (endpoints_.timePage.isEmpty()) {
+        ShowSyncNotice(false);
+    } else {
+        timePageRequest_.start();
+        ucDnLoad->DownloadFile(endpoints_.timePage.toString(), UserControl1::kReadNewest, "1");
+    }
+    if (endpoints_.makerPage.isEmpty()) {
+        ShowSyncNotice(false);
+    } else {
+        ucDnLoad->DownloadFile(endpoints_.makerPage.toString(), UserControl1::kReadNewest, "2");
+    }
 }
 
 void Form1::mnuUpdate_Click() {
+    if (endpoints_.probeSite.isEmpty()) {
+        ShowSyncNotice(false);
+        return;
+    }
     // The probe runs in the background; the window keeps ticking meanwhile.
     probe_->Check(endpoints_.probeSite);
 }
@@ -54,13 +72,7 @@ void Form1::ucDnLoad_Complete(const QString&, const QByteArray& Data, const QStr
             ShowSyncNotice(false);
             return;
         }
-        const TimeOfDay local = ToLocalTimeOfDay(*utc, UTCBias);
-        // A refused change (no right to set the time) is a failed check.
-        if (!services_.clockSetter || !services_.clockSetter->ChangeLocalTimeOfDay(local, nullptr)) {
-            ShowSyncNotice(false);
-            return;
-        }
-        ShowSyncNotice(true);
+        CheckClockAgainst(*utc);
     } else if (Key == "2") {
         const VersionNotice notice = ReadVersionAnnouncement(Bytes(Data), ProgramVersionValue());
         if (notice.entry == UpdateEntry::kShow) {
@@ -70,6 +82,38 @@ void Form1::ucDnLoad_Complete(const QString&, const QByteArray& Data, const QStr
             menu.mnuDnLoad->SetVisible(false);
         }
     }
+}
+
+void Form1::CheckClockAgainst(const TimeOfDay& pageUtc) {
+    // The time from asking to the answer; an answer that came without a
+    // request of this window counts as immediate.
+    const std::chrono::microseconds roundTrip{
+        timePageRequest_.isValid() ? timePageRequest_.nsecsElapsed() / 1000 : 0};
+    timePageRequest_.invalidate();
+    const ClockReading reading = ReadClock(pageUtc, services_.time->NowUtcInstant(), roundTrip);
+    // A right clock is left alone: most PCs keep their own time already.
+    if (reading.clockIsRight) {
+        ShowSyncNotice(true);
+        return;
+    }
+    if (services_.clockSetter == nullptr) {
+        ShowSyncNotice(false);
+        return;
+    }
+    // The change may wait for a password prompt; the window may be gone by then.
+    services_.clockSetter->ChangeClockTo(
+        reading.trueNow, [window = QPointer<Form1>(this)](bool set, const std::string& reason) {
+            if (window) window->ClockChangeEnded(set, reason);
+        });
+}
+
+void Form1::ClockChangeEnded(bool set, const std::string& reason) {
+    // Every half hour brings the same refusal; the log gets it once.
+    if (!set && reason != loggedClockRefusal_) {
+        qWarning("Horvane: the clock was not set: %s", reason.c_str());
+        loggedClockRefusal_ = reason;
+    }
+    ShowSyncNotice(set);
 }
 
 void Form1::ucDnLoad_NoImage(const QString&) { ShowSyncNotice(false); }

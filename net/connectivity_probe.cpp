@@ -1,7 +1,9 @@
 #include "connectivity_probe.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <utility>
 
@@ -29,11 +31,12 @@ void ConnectivityProbe::Check(const QUrl& site) {
         QTimer::singleShot(0, this, [this] { emit Finished(false); });
         return;
     }
+    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(site.resolved(QUrl("/")));
     // A redirect is an answer too; following it would only cost time.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = manager_.get(request);
+    QNetworkReply* reply = manager_->get(request);
     running_.insert(reply);
     // The status line is all the probe needs; the page itself is not read.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -47,9 +50,21 @@ void ConnectivityProbe::Check(const QUrl& site) {
 void ConnectivityProbe::Report(QNetworkReply* reply, bool connected) {
     // The first of answer, end and timeout reports; the others find nothing to do.
     if (!running_.remove(reply)) return;
-    reply->abort();
-    reply->deleteLater();
+    reply->disconnect(this);
+    // This may run inside one of the reply's own signals: aborting it there
+    // makes Qt end it twice, so it ends on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this, reply = QPointer<QNetworkReply>(reply)] { Release(reply); });
     emit Finished(connected);
+}
+
+void ConnectivityProbe::Release(QNetworkReply* reply) {
+    // Gone already when an earlier release took the manager with it.
+    if (reply != nullptr) {
+        reply->abort();
+        delete reply;
+    }
+    // The manager and its threads go with the last probe.
+    if (running_.isEmpty()) manager_.reset();
 }
 
 }  // namespace horvane

@@ -1,14 +1,16 @@
 #pragma once
 // Asks whether the internet is reachable before a time check chosen from the
 // menu: the probe site's root page is requested in the background, and any
-// HTTP answer, whatever its status, means connected.
+// HTTP answer, whatever its status, means connected. The network objects
+// exist only while a probe runs: an idle clock keeps no network threads.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace horvane {
@@ -26,14 +28,18 @@ class ConnectivityProbe : public QObject {
     // never before this returns.
     void Check(const QUrl& site);
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    // True while network objects are held: from the first Check until the
+    // last running probe has ended.
+    bool HoldsNetwork() const { return manager_ != nullptr; }
 
   signals:
     void Finished(bool connected);
 
   private:
     void Report(QNetworkReply* reply, bool connected);
+    void Release(QNetworkReply* reply);
 
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
     QSet<QNetworkReply*> running_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
 };

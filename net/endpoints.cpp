@@ -1,5 +1,7 @@
 #include "endpoints.h"
 
+#include <QtGlobal>
+
 #include "net/web_address.h"
 
 namespace horvane {
@@ -7,8 +9,15 @@ namespace horvane {
 namespace {
 
 QUrl ReadAddress(const SettingsStore& store, const char* key, const char* fallback) {
-    const QUrl url(store.GetSetting("Network", key, QString()), QUrl::StrictMode);
-    return IsWebAddress(url) ? url : QUrl(fallback);
+    const QString stored = store.GetSetting("Network", key, QString());
+    if (stored.isEmpty()) return QUrl(fallback);
+    const QUrl url(stored, QUrl::StrictMode);
+    if (IsWebAddress(url)) return url;
+    qWarning(
+        "Horvane: the setting Network/%s is not an http or https address; "
+        "that request is disabled",
+        key);
+    return QUrl();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // The three internet addresses of the time check, read from the settings
-// store's "Network" section. The program never writes them; a value that is
-// not an http or https address is ignored in favour of the default.
+// store's "Network" section. The program never writes them. A key that is
+// absent or empty means the default; any other value that is not an http or
+// https address disables that request (an empty address) and is named in a
+// warning: a mistyped local server must not turn into a request to the
+// public default.
 
 #include <QUrl>
 

@@ -6,8 +6,11 @@ namespace horvane {
 
 namespace {
 
+using namespace std::chrono;
+
 constexpr std::size_t kTimeOffset = 12;  // from the "B" of the marker
 constexpr std::size_t kTimeLength = 8;   // "hh:mm:ss"
+constexpr microseconds kPageResolution = seconds{1};
 
 }  // namespace
 
@@ -23,8 +26,20 @@ std::optional<TimeOfDay> ReadUtcTimeOfDay(std::string_view page) {
     return utc;
 }
 
-TimeOfDay ToLocalTimeOfDay(const TimeOfDay& utc, int UTCBias) {
-    return TimeOf(AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), -UTCBias));
+UtcInstant NearestInstantAt(const TimeOfDay& utc, UtcInstant pcNow) {
+    const sys_days day = floor<days>(pcNow);
+    UtcInstant candidate = day + hours{utc.hour} + minutes{utc.minute} + seconds{utc.second};
+    // candidate - pcNow lies in (-24 h, +24 h); bring it into (-12 h, +12 h].
+    if (candidate - pcNow > hours{12}) candidate -= days{1};
+    if (candidate - pcNow <= -hours{12}) candidate += days{1};
+    return candidate;
+}
+
+ClockReading ReadClock(const TimeOfDay& pageUtc, UtcInstant pcNow, microseconds roundTrip) {
+    const microseconds halfTrip = roundTrip / 2;
+    const UtcInstant trueNow = NearestInstantAt(pageUtc, pcNow) + kPageResolution / 2 + halfTrip;
+    const microseconds tolerance = kPageResolution + halfTrip;
+    return ClockReading{trueNow, abs(pcNow - trueNow) <= tolerance};
 }
 
 }  // namespace horvane

@@ -1,11 +1,14 @@
 #pragma once
 // The public time page: the UTC time of day, eight characters "hh:mm:ss",
-// begins 12 characters after the "B" of the page's first "BR".
+// begins 12 characters after the "B" of the page's first "BR". The page
+// gives no date; the PC's clock supplies it.
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
 #include "platform/date_time.h"
+#include "platform/utc_instant.h"
 
 namespace horvane {
 
@@ -14,8 +17,23 @@ namespace horvane {
 // time of day: a guess there would set the clock wrong.
 std::optional<TimeOfDay> ReadUtcTimeOfDay(std::string_view page);
 
-// Local time of day from UTC, `UTCBias` being the minutes to add to local time
-// to obtain UTC. Only the time of day is kept; it wraps around midnight.
-TimeOfDay ToLocalTimeOfDay(const TimeOfDay& utc, int UTCBias);
+// The instant with UTC time of day `utc` nearest to `pcNow`, within twelve
+// hours of it (later by exactly twelve hours counts, earlier does not). A PC a
+// few seconds off near midnight thus keeps its date instead of losing or
+// gaining a day.
+UtcInstant NearestInstantAt(const TimeOfDay& utc, UtcInstant pcNow);
+
+// What one reading of the page says about the PC's clock.
+struct ClockReading {
+    UtcInstant trueNow;  // best estimate of the true time at `pcNow`
+    bool clockIsRight;   // the PC's clock agrees within what the page can tell
+};
+
+// The page shows whole seconds and was made somewhere during the request, so
+// the true time at the answer lies in [page, page + 1 s + round trip). The
+// estimate is the middle of that span; the clock counts as right when it is
+// within the page's resolution plus half the round trip of the estimate.
+ClockReading ReadClock(const TimeOfDay& pageUtc, UtcInstant pcNow,
+                       std::chrono::microseconds roundTrip);
 
 }  // namespace horvane

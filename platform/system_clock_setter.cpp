@@ -5,61 +5,142 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <linux/capability.h>
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <ctime>
 #endif
 
 namespace horvane {
 
-namespace {
+#ifdef _WIN32
 
-bool IsTimeOfDay(const TimeOfDay& t) {
-    return t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
-           t.second <= 59;
+void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
+    using namespace std::chrono;
+    // FILETIME counts 100 ns steps from 1601-01-01 UTC.
+    constexpr sys_days kFileTimeEpoch = sys_days{year{1601} / January / 1};
+    const auto ticks =
+        duration_cast<duration<long long, std::ratio<1, 10000000>>>(instant - kFileTimeEpoch);
+    ULARGE_INTEGER value;
+    value.QuadPart = static_cast<ULONGLONG>(ticks.count());
+    const FILETIME fileTime{value.LowPart, value.HighPart};
+    SYSTEMTIME utc;
+    SYSTEMTIME local;
+    if (!FileTimeToSystemTime(&fileTime, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+        outcome(false, "the instant has no local time, error " + std::to_string(GetLastError()));
+        return;
+    }
+    if (SetLocalTime(&local)) {
+        outcome(true, {});
+        return;
+    }
+    outcome(false, "SetLocalTime failed, error " + std::to_string(GetLastError()));
 }
 
-bool Fail(std::string* error, std::string reason) {
-    if (error != nullptr) *error = std::move(reason);
+#else
+
+namespace {
+
+constexpr char kService[] = "org.freedesktop.timedate1";
+constexpr char kPath[] = "/org/freedesktop/timedate1";
+// Long enough for the user to answer a password prompt.
+constexpr int kCallTimeoutMs = 120000;
+
+bool ProcessHoldsClockRight() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = status.readAll();
+    return StatusGrantsClockSetting(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+bool SetRealtimeClock(UtcInstant instant, std::string* error) {
+    using namespace std::chrono;
+    const auto sinceEpoch = instant.time_since_epoch();
+    const auto whole = floor<seconds>(sinceEpoch);
+    const timespec value{static_cast<std::time_t>(whole.count()),
+                         static_cast<long>(duration_cast<nanoseconds>(sinceEpoch - whole).count())};
+    if (clock_settime(CLOCK_REALTIME, &value) == 0) return true;
+    *error = std::string("clock_settime: ") + std::strerror(errno);
     return false;
 }
 
 }  // namespace
 
-std::time_t TodayAtLocalTimeOfDay(std::time_t now, const TimeOfDay& time) {
-    std::tm local{};
-#ifdef _WIN32
-    if (localtime_s(&local, &now) != 0) return -1;
-#else
-    if (localtime_r(&now, &local) == nullptr) return -1;
-#endif
-    local.tm_hour = time.hour;
-    local.tm_min = time.minute;
-    local.tm_sec = time.second;
-    local.tm_isdst = -1;  // the target may lie on the other side of a summer-time change
-    return std::mktime(&local);
+bool StatusGrantsClockSetting(std::string_view procStatus) {
+    constexpr std::string_view kField = "\nCapEff:";
+    const std::size_t field = procStatus.find(kField);
+    if (field == std::string_view::npos) return false;
+    std::string_view rest = procStatus.substr(field + kField.size());
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    unsigned long long mask = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), mask, 16);
+    if (error != std::errc() || end == rest.data()) return false;
+    return (mask >> CAP_SYS_TIME) & 1U;
 }
 
-bool SystemClockSetter::ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) {
-    // An out-of-range field would roll the date over instead of keeping it.
-    if (!IsTimeOfDay(time)) return Fail(error, "not a time of day");
-#ifdef _WIN32
-    SYSTEMTIME local;
-    GetLocalTime(&local);
-    local.wHour = static_cast<WORD>(time.hour);
-    local.wMinute = static_cast<WORD>(time.minute);
-    local.wSecond = static_cast<WORD>(time.second);
-    local.wMilliseconds = 0;
-    if (SetLocalTime(&local)) return true;
-    return Fail(error, "SetLocalTime failed, error " + std::to_string(GetLastError()));
-#else
-    const std::time_t target = TodayAtLocalTimeOfDay(std::time(nullptr), time);
-    if (target == static_cast<std::time_t>(-1)) {
-        return Fail(error, "the local time of day cannot be represented");
+SystemClockSetter::SystemClockSetter()
+    : SystemClockSetter(DirectSetting{ProcessHoldsClockRight, SetRealtimeClock}) {}
+
+SystemClockSetter::SystemClockSetter(DirectSetting direct) : direct_(std::move(direct)) {}
+
+void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
+    const auto asked = std::chrono::steady_clock::now();
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        ServiceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
+                       outcome);
+        return;
     }
-    const timespec value{target, 0};
-    if (clock_settime(CLOCK_REALTIME, &value) == 0) return true;
-    return Fail(error, std::string("clock_settime: ") + std::strerror(errno));
-#endif
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "SetTime");
+    // usec_utc, relative = false, interactive = true: the desktop may ask for a
+    // password. The service itself allows for the time its answer took.
+    call << qlonglong{instant.time_since_epoch().count()} << false << true;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), &calls_);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &calls_,
+        [this, instant, asked, outcome = std::move(outcome)](QDBusPendingCallWatcher* answered) {
+            answered->deleteLater();
+            const QDBusPendingReply<> reply = *answered;
+            if (reply.isError()) {
+                ServiceRefused(instant, asked,
+                               reply.error().name().toStdString() + ": " +
+                                   reply.error().message().toStdString(),
+                               outcome);
+            } else {
+                outcome(true, {});
+            }
+        });
 }
+
+void SystemClockSetter::ServiceRefused(UtcInstant instant,
+                                       std::chrono::steady_clock::time_point asked,
+                                       const std::string& reason, const Outcome& outcome) {
+    if (!direct_.permitted()) {
+        outcome(false, "the time service refused (" + reason +
+                           ") and the program may not set the clock itself");
+        return;
+    }
+    // A refusal can come after a long password prompt: the true time has moved on since.
+    const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - asked);
+    std::string error;
+    if (direct_.apply(instant + waited, &error)) {
+        outcome(true, {});
+        return;
+    }
+    outcome(false, "the time service refused (" + reason + "); " + error);
+}
+
+#endif
 
 }  // namespace horvane

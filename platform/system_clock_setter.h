@@ -1,22 +1,53 @@
 #pragma once
-// The PC's own clock. Setting it needs the right to change the system time
-// (CAP_SYS_TIME on Linux, the system-time privilege on Windows); without it
-// the call fails and says so.
+// The PC's own clock. On Linux the system's time service
+// (org.freedesktop.timedate1 on the system bus, found through
+// DBUS_SYSTEM_BUS_ADDRESS when that is set) sets it, so a desktop user needs
+// no special right: the service may ask for a password. Only when the service
+// refuses, and the process already holds CAP_SYS_TIME, does the program set
+// the clock itself. On Windows SetLocalTime sets it, which needs the
+// "Change the system time" privilege.
 
-#include <ctime>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "clock_setter.h"
+
+#ifndef _WIN32
+#include <QObject>
+#endif
 
 namespace horvane {
 
 class SystemClockSetter final : public ClockSetter {
   public:
-    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) override;
+#ifndef _WIN32
+    // Setting the clock without the time service. Tests replace it, so that
+    // no test can change the machine's clock even when it runs as root.
+    struct DirectSetting {
+        std::function<bool()> permitted;                            // holds CAP_SYS_TIME
+        std::function<bool(UtcInstant, std::string* error)> apply;  // clock_settime
+    };
+    SystemClockSetter();
+    explicit SystemClockSetter(DirectSetting direct);
+#endif
+
+    void ChangeClockTo(UtcInstant instant, Outcome outcome) override;
+
+#ifndef _WIN32
+  private:
+    void ServiceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
+                        const std::string& reason, const Outcome& outcome);
+
+    DirectSetting direct_;
+    QObject calls_;  // parent of the service calls still waiting for an answer
+#endif
 };
 
-// The moment whose local time of day is `time` on the local date of `now`, or
-// -1 when that moment cannot be represented. The local zone's rules decide
-// whether it falls in summer time.
-std::time_t TodayAtLocalTimeOfDay(std::time_t now, const TimeOfDay& time);
+#ifndef _WIN32
+// Whether the "CapEff:" line of a /proc/<pid>/status text grants CAP_SYS_TIME.
+bool StatusGrantsClockSetting(std::string_view procStatus);
+#endif
 
 }  // namespace horvane

@@ -37,4 +37,9 @@ DateTime SystemTimeSource::NowLocal() const {
     return FromTm(t);
 }
 
+UtcInstant SystemTimeSource::NowUtcInstant() const {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
 }  // namespace horvane

@@ -3,6 +3,7 @@
 // drive every time-dependent path with a controllable clock.
 
 #include "date_time.h"
+#include "utc_instant.h"
 
 namespace horvane {
 
@@ -11,6 +12,9 @@ public:
     virtual ~TimeSource() = default;
     virtual DateTime NowUtc() const = 0;
     virtual DateTime NowLocal() const = 0;
+    // The UTC instant now, as finely as the clock tells it; by default the
+    // whole second of NowUtc.
+    virtual UtcInstant NowUtcInstant() const { return UtcInstantOf(NowUtc()); }
 };
 
 // The PC's own clock and time zone.
@@ -18,6 +22,7 @@ class SystemTimeSource final : public TimeSource {
 public:
     DateTime NowUtc() const override;
     DateTime NowLocal() const override;
+    UtcInstant NowUtcInstant() const override;
 };
 
 }  // namespace horvane

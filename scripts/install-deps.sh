@@ -12,6 +12,8 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
+  dbus-daemon   # a private system bus for the fake time service
+  faketime      # shows the program another date without changing the clock
   wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
 )
 

@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <cstdio>
+
+#include "app/program/command_line.h"
+#include "platform/all_desktops.h"
 #include "platform/message_box.h"
+#include "platform/session_platform.h"
+#include "platform/termination_signals.h"
 
 namespace horvane {
 
@@ -26,11 +32,67 @@ Form1Services ClockServices::ForForm1() {
     return s;
 }
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Under Wayland the clock asks for XWayland, where it may stay on top and
+// keep its place. The choice is made through the variable Qt reads at start
+// and taken back afterwards, so that programs started from the clock (the
+// browser) still run natively.
+bool ChoosePlatformForSession() {
+    const std::string platform = PlatformForSession({
+        qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+        qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
+        qEnvironmentVariable("DISPLAY").toStdString(),
+        qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
+    });
+    if (platform.empty()) return false;
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    return true;
+}
+
+// A termination signal: every window closes the normal way (the clock saves
+// its settings) and the program ends with success. The session manager's
+// own end of a session comes as a quit, which Qt handles the same way.
+void EndWithSession() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace
+
 int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckIntervals intervals) {
+    const CommandLineAnswer answer = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (!answer.runClock) {
+        Print(stdout, answer.standardOutput);
+        Print(stderr, answer.standardError);
+        return answer.exitCode;
+    }
+    const bool platformChosen = ChoosePlatformForSession();
     QApplication app(argc, argv);
+    if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
+    // The installed desktop entry's name: lets the desktop match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
+
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Received, &app, &EndWithSession);
+
     ClockServices services(clockSetter, intervals);
     auto* form = new Form1(services.ForForm1());
     form->setAttribute(Qt::WA_DeleteOnClose);
+    KeepOnAllDesktops(*form);
+    // Asked at logout and at checkpoints alike: save, but keep running; the
+    // session ends the program itself if it is logging out.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, &Form1::Form_Unload);
     if (!form->Form_Load()) {
         // Another instance runs: end at once, nothing saved.
         delete form;

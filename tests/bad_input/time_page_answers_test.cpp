@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "tests/clock_window/support/fake_time_source.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
+#include "utc_text.h"
 
 // Readable test output for titles.
 void PrintTo(const QString& text, std::ostream* os) {
@@ -48,7 +49,7 @@ using test_support::TempSettingsFolder;
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
 // 03:48:10 stands 12 characters after the "B" of the first "BR".
 const QByteArray kGoodPage = "<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>";
-// The fake clock shows 15:04:05 UTC and 10:04:05 local: UTCBias is 300.
+// The fake clock shows 15:04:05 UTC and 10:04:05 local.
 const QString kTimeTitle = "UTC  15:04:05";
 const QString kNextTimeTitle = "UTC  15:04:06";
 constexpr std::uint32_t kBlack = 0x000000;
@@ -184,8 +185,9 @@ TEST_P(GoodTimePageTest, SetsTheLocalTimeOfDayOnce) {
     CheckAndWaitFor("UTC  sync ok");
 
     ASSERT_EQ(setter_.calls.size(), 1u);
-    // 03:48:10 UTC minus UTCBias 300 minutes.
-    EXPECT_EQ(setter_.calls[0], (TimeOfDay{22, 48, 10}));
+    // The fake PC shows 15:04:05 UTC, far from the page's 03:48:10: the clock
+    // is set to that morning's 03:48:10, plus half a second and half the round trip.
+    EXPECT_EQ(test_support::UtcText(setter_.calls[0]).substr(0, 20), "2009-10-14T03:48:10.");
     EXPECT_EQ(titles_, std::vector<QString>{"UTC  sync ok"});
     ExpectNotice(kNoticeGreen);
     ExpectTheClockTicksOn();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QTest>
 #include <QUrl>
@@ -16,6 +17,7 @@
 
 #include "net/endpoints.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "utc_text.h"
 
 namespace horvane {
 namespace {
@@ -57,17 +59,29 @@ std::string TwoLines(const char* first, const char* second) {
     return std::string(first) + "\r\n" + second;
 }
 
-std::string Hms(const TimeOfDay& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    return text;
-}
-
-std::vector<std::string> Hms(const std::vector<TimeOfDay>& times) {
+std::vector<std::string> UtcTexts(const std::vector<UtcInstant>& instants) {
     std::vector<std::string> texts;
-    for (const TimeOfDay& t : times) texts.push_back(Hms(t));
+    for (const UtcInstant& instant : instants) texts.push_back(test_support::UtcText(instant));
     return texts;
 }
+
+// Warnings the code under test writes, caught while an instance lives.
+class CaughtWarnings {
+  public:
+    CaughtWarnings() {
+        lines_.clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg) lines_.push_back(text.toStdString());
+            });
+    }
+    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+  private:
+    static inline std::vector<std::string> lines_;
+    QtMessageHandler previous_;
+};
 
 QString Nul() {
     return QString(QChar(u'\0'));
@@ -155,34 +169,65 @@ TEST_F(TimeCheckTest, TimePageSetsTheClockAndShowsTheGreenNoticeInEachLanguage) 
         SCOPED_TRACE(t.lang);
         clockSetter.calls.clear();
         Form1& form = Load();
-        form.UTCBias = 300;
         form.mnuLang_Click(t.lang);
+        // The fake PC shows 15:04:05 UTC: the nearest 03:48:10 is that morning's.
         form.ucDnLoad_Complete("", kTimePage, "1");
-        EXPECT_EQ(Hms(clockSetter.calls), std::vector<std::string>{"22:48:10"});
+        EXPECT_EQ(UtcTexts(clockSetter.calls),
+                  std::vector<std::string>{"2009-10-14T03:48:10.500000Z"});
         ExpectNotice(form, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
     }
 }
 
-TEST_F(TimeCheckTest, ClockIsSetToUtcMinusTheBiasAsATimeOfDayOnly) {
+TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) {
     struct Case {
-        int bias;
+        const char* name;
+        DateTime pcUtc;
         QByteArray page;
-        const char* set;
+        std::vector<std::string> set;  // empty: the clock was right
     };
     const Case cases[] = {
-        {300, "<BR>Dec. 12, 03:48:10 UTC", "22:48:10"},
-        // Past midnight: the time of day wraps, the date is the setter's to keep.
-        {-60, "<BR>Dec. 31, 23:30:00 UTC", "00:30:00"},
-        {-330, "<BR>Dec. 12, 20:00:00 UTC", "01:30:00"},
-        {0, "<html><BR>Jan. 01, 00:00:00 UTC<BR>", "00:00:00"},
+        {"right to the second", MakeDateTime(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:00 UTC",
+         {}},
+        {"a second ahead of the page", MakeDateTime(2026, 12, 13, 12, 0, 1),
+         "<BR>Dec. 13, 12:00:00 UTC", {}},
+        {"right across midnight", MakeDateTime(2026, 12, 14, 0, 0, 0), "<BR>Dec. 13, 23:59:59 UTC",
+         {}},
+        {"two seconds ahead", MakeDateTime(2026, 12, 13, 12, 0, 2), "<BR>Dec. 13, 12:00:00 UTC",
+         {"2026-12-13T12:00:00.500000Z"}},
+        {"ten seconds slow", MakeDateTime(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:10 UTC",
+         {"2026-12-13T12:00:10.500000Z"}},
+        {"slow before midnight: the next day", MakeDateTime(2026, 12, 13, 23, 59, 52),
+         "<BR>Dec. 14, 00:00:05 UTC", {"2026-12-14T00:00:05.500000Z"}},
+        {"fast after midnight: the day before", MakeDateTime(2026, 12, 14, 0, 0, 3),
+         "<BR>Dec. 13, 23:59:58 UTC", {"2026-12-13T23:59:58.500000Z"}},
     };
     Form1& form = Load();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         clockSetter.calls.clear();
-        form.UTCBias = c.bias;
+        // Local time is the setter's business; only UTC matters here.
+        clock.Set(c.pcUtc, AddHours(c.pcUtc, -5));
         form.ucDnLoad_Complete("", c.page, "1");
-        EXPECT_EQ(Hms(clockSetter.calls), std::vector<std::string>{c.set}) << c.bias;
+        EXPECT_EQ(UtcTexts(clockSetter.calls), c.set);
+        ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
     }
+}
+
+TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
+    clockSetter.refusal = "the time service refused";
+    CaughtWarnings warnings;
+    Form1& form = Load();
+    for (int check = 0; check < 3; ++check) {
+        form.ucDnLoad_Complete("", kTimePage, "1");
+        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    }
+    EXPECT_EQ(clockSetter.calls.size(), 3u);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].find("the time service refused"), std::string::npos);
+    // Another reason is news again.
+    clockSetter.refusal = "no system bus";
+    form.ucDnLoad_Complete("", kTimePage, "1");
+    EXPECT_EQ(warnings.Lines().size(), 2u);
 }
 
 TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
@@ -209,7 +254,6 @@ TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
         clockSetter.calls.clear();
         clockSetter.refusal = c.refusal;
         Form1& form = Load();
-        form.UTCBias = 300;
         if (c.noImageKey) {
             form.ucDnLoad_NoImage(c.noImageKey);
         } else {
@@ -386,16 +430,18 @@ TEST_F(TimeCheckTest, ManualCheckWithConnectionReadsBothPages) {
     EXPECT_EQ(clockSetter.calls.size(), 1u);
 }
 
-TEST_F(TimeCheckTest, AddressesThatAreNotWebPagesFallBackToTheDefaults) {
+TEST_F(TimeCheckTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest) {
     struct Case {
         QString stored;
-        QString used;
+        QString used;  // empty: the request is disabled
     };
     const Case cases[] = {
-        {"file:///etc/passwd", kDefaultMakerPage},
-        {"javascript:alert(1)", kDefaultMakerPage},
-        {"/usr/bin/xterm", kDefaultMakerPage},
-        {"http://", kDefaultMakerPage},
+        {"ftp://127.0.0.1/maker/", ""},
+        {"hello", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"/usr/bin/xterm", ""},
+        {"http://", ""},
         {"", kDefaultMakerPage},
         {server.Url("/maker/"), server.Url("/maker/")},
     };
@@ -406,6 +452,38 @@ TEST_F(TimeCheckTest, AddressesThatAreNotWebPagesFallBackToTheDefaults) {
             << c.stored.toStdString();
     }
     EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
+}
+
+TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
+    // Every request the window made, to any host, would reach this server as
+    // its proxy: it sees nothing only when nothing is sent at all.
+    LocalHttpServer proxy;
+    ASSERT_TRUE(proxy.Start());
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.Port()));
+    for (const char* stored : {"ftp://127.0.0.1/cgi-bin/timer.pl", "hello"}) {
+        SCOPED_TRACE(stored);
+        for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) Store("Network", key, stored);
+        CaughtWarnings warnings;
+        Form1& form = Load();
+        ASSERT_EQ(warnings.Lines().size(), 3u);
+        EXPECT_NE(warnings.Lines()[0].find("Network/TimePage"), std::string::npos);
+        EXPECT_NE(warnings.Lines()[1].find("Network/MakerPage"), std::string::npos);
+        EXPECT_NE(warnings.Lines()[2].find("Network/ProbeSite"), std::string::npos);
+
+        form.Timer4_Timer();
+        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        form.Timer2_Timer();
+        form.mnuUpdate_Click();
+        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        QTest::qWait(300);
+        EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul());
+        EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
+        EXPECT_TRUE(server.Requests().empty());
+        EXPECT_TRUE(informations.empty());
+        EXPECT_TRUE(clockSetter.calls.empty());
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 }
 
 TEST_F(TimeCheckTest, DownloadEntryOpensTheMakersPage) {

@@ -40,12 +40,58 @@ start_display() {
     fi
 }
 
+# English menus: a first start takes the system's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # A fresh user: settings and runtime folders of our own.
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/Horvane/Horvane.conf"
+
+# The program sets the clock through the system's time service on the system
+# bus. Here that bus is never the machine's: by default an address where
+# nothing listens, after start_time_service a private bus with a fake service.
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$E2E_TMP/no-system-bus"
+
+# start_time_service FAKE [REFUSAL]: a private dbus-daemon as the system bus
+# and the fake time service on it, recording each call (one line:
+# usec_utc relative interactive received_usec) to $TIME_SERVICE_CALLS.
+# REFUSAL ("NAME:MESSAGE") makes it refuse every call.
+start_time_service() {
+    local fake=$1 refusal=${2:-}
+    cat >"$E2E_TMP/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <listen>unix:path=$E2E_TMP/system-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --nofork --nopidfile --print-address=1 --config-file="$E2E_TMP/bus.conf" \
+        >"$E2E_TMP/bus.address" 2>/dev/null &
+    E2E_PIDS+=($!)
+    wait_until 5 '[ -s "$E2E_TMP/bus.address" ]' || fail "the private bus did not start"
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
+    case $DBUS_SYSTEM_BUS_ADDRESS in
+        "unix:path=$E2E_TMP/system-bus"*) export DBUS_SYSTEM_BUS_ADDRESS ;;
+        *) fail "the private bus has an unexpected address: $DBUS_SYSTEM_BUS_ADDRESS" ;;
+    esac
+    TIME_SERVICE_CALLS="$E2E_TMP/time-service.calls"
+    : >"$TIME_SERVICE_CALLS"
+    local args=(--bus "$DBUS_SYSTEM_BUS_ADDRESS" --record "$TIME_SERVICE_CALLS")
+    [ -z "$refusal" ] || args+=(--refuse "$refusal")
+    "$fake" "${args[@]}" >"$E2E_TMP/time-service.out" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 5 'grep -qx ready "$E2E_TMP/time-service.out"' || fail "the fake time service did not start"
+}
 
 # write_settings: the settings file from standard input. Unless the text has
 # its own [Network] section, the time check is pointed at a closed local port:

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "http/local_http_server.h"
 
@@ -31,9 +33,17 @@ class ConnectivityProbeTest : public ::testing::Test {
     QSignalSpy finished{&probe, &ConnectivityProbe::Finished};
 };
 
-TEST_F(ConnectivityProbeTest, AnyHttpAnswerFromTheRootPageMeansConnected) {
+// Qt's complaints while a probe runs: a reply ended twice shows up here.
+std::vector<std::string> qtWarnings;
+
+TEST_F(ConnectivityProbeTest, AnyHttpAnswerFromTheRootPageMeansConnectedAndEndsCleanly) {
     LocalHttpServer server;
     ASSERT_TRUE(server.Start());
+    qtWarnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            qtWarnings.push_back(text.toStdString());
+        });
     const Route answers[] = {Page("welcome"), Status(404), Status(500), Redirect("/elsewhere")};
     for (const Route& answer : answers) {
         SCOPED_TRACE(answer.status);
@@ -41,6 +51,23 @@ TEST_F(ConnectivityProbeTest, AnyHttpAnswerFromTheRootPageMeansConnected) {
         server.SetRoute("/", answer);
         EXPECT_TRUE(Probe(QUrl(server.Url("/some/page?x=1"))));
         EXPECT_EQ(server.Requests().back().path, "/");
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtWarnings.empty()) << qtWarnings.front();
+}
+
+// An idle clock holds no network objects (and so no network threads).
+TEST_F(ConnectivityProbeTest, NetworkObjectsLiveOnlyWhileAProbeRuns) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.Start());
+    server.SetRoute("/", Status(404));
+    EXPECT_FALSE(probe.HoldsNetwork());
+    for (int round = 0; round < 2; ++round) {
+        probe.Check(QUrl(server.Url("/")));
+        probe.Check(QUrl(server.Url("/")));
+        EXPECT_TRUE(probe.HoldsNetwork());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2 * (round + 1); }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.HoldsNetwork(); }, kWaitMs));
     }
 }
 

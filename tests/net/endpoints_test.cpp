@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <string>
 
 namespace horvane {
 namespace {
@@ -38,12 +39,21 @@ TEST_F(EndpointsTest, StoredWebAddressesOverrideTheDefaults) {
     EXPECT_EQ(endpoints.probeSite, QUrl("http://[::1]:81/"));
 }
 
-TEST_F(EndpointsTest, AnythingButAWebAddressFallsBackToTheDefault) {
+TEST_F(EndpointsTest, AnEmptyValueMeansTheDefault) {
+    for (const char* key : {"TimePage", "MakerPage", "ProbeSite"})
+        store->SaveSetting("Network", key, "");
+    const Endpoints endpoints = ReadEndpoints(*store);
+    EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
+    EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
+    EXPECT_EQ(endpoints.probeSite, QUrl(kDefaultProbeSite));
+}
+
+// A mistyped address must not quietly become a request to the public default.
+TEST_F(EndpointsTest, AnythingElseButAWebAddressDisablesThatAddressAlone) {
     const char* rejected[] = {
-        "",
+        "hello",
         "file:///etc/passwd",
         "javascript:alert(1)",
-        "garbage",
         "/usr/bin/xterm",
         "C:\\Windows\\notepad.exe",
         "ftp://example.org/",
@@ -51,15 +61,19 @@ TEST_F(EndpointsTest, AnythingButAWebAddressFallsBackToTheDefault) {
         "http://",
         "http://exa mple.org/",
     };
-    for (const char* value : rejected) {
-        SCOPED_TRACE(value);
-        store->SaveSetting("Network", "TimePage", value);
-        store->SaveSetting("Network", "MakerPage", value);
-        store->SaveSetting("Network", "ProbeSite", value);
-        const Endpoints endpoints = ReadEndpoints(*store);
-        EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
-        EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
-        EXPECT_EQ(endpoints.probeSite, QUrl(kDefaultProbeSite));
+    for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) {
+        for (const char* value : rejected) {
+            SCOPED_TRACE(std::string(key) + "=" + value);
+            store->SaveSetting("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
+            store->SaveSetting("Network", "MakerPage", "http://127.0.0.1:8080/");
+            store->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:8081/");
+            store->SaveSetting("Network", key, value);
+            const Endpoints endpoints = ReadEndpoints(*store);
+            const std::string k = key;
+            EXPECT_EQ(endpoints.timePage.isEmpty(), k == "TimePage");
+            EXPECT_EQ(endpoints.makerPage.isEmpty(), k == "MakerPage");
+            EXPECT_EQ(endpoints.probeSite.isEmpty(), k == "ProbeSite");
+        }
     }
 }
 

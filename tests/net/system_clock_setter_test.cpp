@@ -1,60 +1,151 @@
-// Only the computation of the target moment is tested: no test sets the clock.
+// The system clock setter against a fake time service on a private D-Bus
+// daemon. DBUS_SYSTEM_BUS_ADDRESS points at that daemon before anything asks
+// for the system bus, and every test checks it still does: no test reaches
+// the machine's time service. Setting the clock directly is replaced by a
+// recorder, so no test changes the machine's clock even when run as root.
 #include "platform/system_clock_setter.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dbus/private_system_bus.h"
+#include "utc_text.h"
 
 namespace horvane {
 namespace {
 
-// A zone with summer time, so that moments across a change are covered.
-class TodayAtLocalTimeOfDayTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
+using namespace std::chrono;
+using test_support::FakeTimeService;
+using test_support::PrivateSystemBus;
+
+constexpr int kWaitMs = 10000;
+
+struct Outcome {
+    bool set = false;
+    std::string reason;
 };
 
-std::time_t Local(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+class SystemClockSetterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        bus_ = std::make_unique<PrivateSystemBus>();
+        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
+    }
+    static void TearDownTestSuite() { bus_.reset(); }
 
-TEST_F(TodayAtLocalTimeOfDayTest, KeepsTodaysDateAndSetsTheTimeOfDay) {
+    void SetUp() override {
+        // Refuse to run against any bus but the test's own.
+        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
+            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+    }
+
+    // A setter whose direct way records instead of setting the clock.
+    SystemClockSetter Setter(bool holdsRight) {
+        return SystemClockSetter({[holdsRight] { return holdsRight; },
+                                  [this](UtcInstant instant, std::string*) {
+                                      directlySet.push_back(instant);
+                                      return true;
+                                  }});
+    }
+
+    static Outcome Change(SystemClockSetter& setter, UtcInstant instant) {
+        std::optional<Outcome> outcome;
+        setter.ChangeClockTo(instant, [&](bool set, const std::string& reason) {
+            EXPECT_FALSE(outcome) << "a second outcome";
+            outcome = Outcome{set, reason};
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, kWaitMs));
+        return outcome.value_or(Outcome{});
+    }
+
+    static inline std::unique_ptr<PrivateSystemBus> bus_;
+    FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
+    std::vector<UtcInstant> directlySet;
+};
+
+const UtcInstant kInstant = sys_days{2026y / December / 14} + 5s + 512345us;
+
+TEST_F(SystemClockSetterTest, AsksTheTimeServiceAndFallsBackOnlyWithTheRight) {
     struct Case {
         const char* name;
-        std::time_t now;
-        TimeOfDay time;
+        bool serviceRuns;
+        const char* refusal;  // the service's error, empty: it sets the clock
+        bool holdsRight;
+        bool set;
+        bool setDirectly;
+        const char* reasonHas;
     };
     const Case cases[] = {
-        {"same day, later", Local(2024, 6, 15, 10, 0, 0), {22, 48, 10}},
-        {"just before midnight, set just after", Local(2024, 6, 15, 23, 59, 50), {0, 30, 0}},
-        {"summer now, winter at the target", Local(2024, 3, 31, 12, 0, 0), {1, 30, 0}},
-        {"winter now, summer at the target", Local(2024, 10, 27, 12, 0, 0), {1, 30, 0}},
+        {"service sets the clock", true, "", true, true, false, ""},
+        {"not authorised, no right", true,
+         "org.freedesktop.PolicyKit1.Error.NotAuthorized:Permission denied", false, false, false,
+         "NotAuthorized"},
+        {"automatic synchronisation on, no right", true,
+         "org.freedesktop.timedate1.AutomaticTimeSyncEnabled:Automatic time synchronization is "
+         "enabled",
+         false, false, false, "AutomaticTimeSyncEnabled"},
+        {"not authorised, the process holds the right", true,
+         "org.freedesktop.PolicyKit1.Error.NotAuthorized:Permission denied", true, true, true, ""},
+        {"no time service, no right", false, "", false, false, false, "ServiceUnknown"},
+        {"no time service, the process holds the right", false, "", true, true, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::tm before{};
-        localtime_r(&c.now, &before);
-        const std::time_t target = TodayAtLocalTimeOfDay(c.now, c.time);
-        std::tm after{};
-        localtime_r(&target, &after);
-        EXPECT_EQ(after.tm_year, before.tm_year);
-        EXPECT_EQ(after.tm_mon, before.tm_mon);
-        EXPECT_EQ(after.tm_mday, before.tm_mday);
-        EXPECT_EQ(after.tm_hour, c.time.hour);
-        EXPECT_EQ(after.tm_min, c.time.minute);
-        EXPECT_EQ(after.tm_sec, c.time.second);
+        ASSERT_TRUE(bus_->IsTheSystemBus());
+        directlySet.clear();
+        service.Stop();
+        if (c.serviceRuns) {
+            ASSERT_TRUE(service.Start(c.refusal));
+        }
+        const QStringList before = service.Calls();
+
+        SystemClockSetter setter = Setter(c.holdsRight);
+        const Outcome outcome = Change(setter, kInstant);
+        EXPECT_EQ(outcome.set, c.set);
+        EXPECT_NE(outcome.reason.find(c.reasonHas), std::string::npos) << outcome.reason;
+
+        const QStringList calls = service.Calls();
+        if (c.serviceRuns) {
+            // Microseconds since the epoch, absolute, the user may be asked.
+            ASSERT_EQ(calls.size(), before.size() + 1);
+            EXPECT_TRUE(calls.last().startsWith("1797206405512345 false true "))
+                << calls.last().toStdString();
+        }
+        EXPECT_EQ(directlySet.size(), c.setDirectly ? 1u : 0u);
+        if (!directlySet.empty()) {
+            // Moved on by the time the refusal took, no more.
+            EXPECT_GE(directlySet[0], kInstant);
+            EXPECT_LT(directlySet[0], kInstant + 5s) << test_support::UtcText(directlySet[0]);
+        }
+    }
+}
+
+TEST(StatusGrantsClockSetting, ReadsBit25OfTheEffectiveSet) {
+    struct Case {
+        const char* status;
+        bool grants;
+    };
+    const Case cases[] = {
+        {"Name:\thorvane\nCapInh:\t0000000000000000\nCapPrm:\t0000000000000000\n"
+         "CapEff:\t0000000000000000\nCapBnd:\t000001ffffffffff\n",
+         false},
+        {"Name:\thorvane\nCapEff:\t000001ffffffffff\n", true},
+        {"Name:\thorvane\nCapEff:\t0000000002000000\n", true},   // CAP_SYS_TIME alone
+        {"Name:\thorvane\nCapEff:\t000001fffdffffff\n", false},  // everything else
+        // Permitted or bounding alone is not holding it.
+        {"Name:\tx\nCapPrm:\t0000000002000000\nCapEff:\t0000000000000000\n", false},
+        {"Name:\tx\nCapBnd:\t0000000002000000\n", false},
+        {"Name:\tx\nCapEff:\tzz\n", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StatusGrantsClockSetting(c.status), c.grants) << c.status;
     }
 }
 

@@ -25,7 +25,8 @@ start_display openbox
 export TZ=Europe/Berlin
 export HORVANE_RECORD_FILE="$E2E_TMP/set-times.txt"
 touch "$HORVANE_RECORD_FILE"
-EXPECTED_SET=$(date -d "$(date -u +%F) 03:48:10 UTC" +%H:%M:%S)
+# The page's 03:48:10 UTC on the date nearest to the PC's clock, as UTC text.
+EXPECTED_SET='[0-9]{4}-[0-9]{2}-[0-9]{2}T03:48:10\.[0-9]{6}Z'
 
 start_clock "$SOAK"
 RUN_START=$SECONDS
@@ -238,7 +239,7 @@ check_titles || fail "the clock did not keep ticking (titles in $TITLES)"
 min_checks=$(((end_at - warm_at) * MIN_CHECKS_PER_MINUTE / 60))
 [ $((end_checks - warm_checks)) -ge "$min_checks" ] ||
     fail "only $((end_checks - warm_checks)) checks set the clock after the warm-up (at least $min_checks expected)"
-wrong=$(grep -vcx "$EXPECTED_SET" "$HORVANE_RECORD_FILE" || true)
+wrong=$(grep -vcxE "$EXPECTED_SET" "$HORVANE_RECORD_FILE" || true)
 [ "$wrong" -eq 0 ] || fail "$wrong checks set a time other than $EXPECTED_SET"
 
 # Still answering: the menu opens and closes.

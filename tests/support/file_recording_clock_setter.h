@@ -1,27 +1,24 @@
 #pragma once
-// A clock setter for test builds of the program: each time of day it would
-// set is appended as "hh:mm:ss" to the file named by HORVANE_RECORD_FILE;
-// the machine's clock is never touched.
+// A clock setter for test builds of the program: each instant it would set is
+// appended as a line of UTC text with microseconds ("2026-12-14T00:00:05.500000Z")
+// to the file named by HORVANE_RECORD_FILE; the machine's clock is never touched.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-#include <cstdio>
-#include <string>
-
 #include "platform/clock_setter.h"
+#include "utc_text.h"
 
 namespace horvane::test_support {
 
 class FileRecordingClockSetter final : public ClockSetter {
 public:
-    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string*) override {
+    void ChangeClockTo(UtcInstant instant, Outcome outcome) override {
         QFile file(QString::fromLocal8Bit(qgetenv("HORVANE_RECORD_FILE")));
-        if (!file.open(QIODevice::Append | QIODevice::Text)) return false;
-        char line[16];
-        std::snprintf(line, sizeof line, "%02d:%02d:%02d\n", time.hour, time.minute, time.second);
-        return file.write(line) > 0;
+        const bool recorded = file.open(QIODevice::Append | QIODevice::Text) &&
+                              file.write(QByteArray::fromStdString(UtcText(instant) + "\n")) > 0;
+        outcome(recorded, "cannot write the record file");
     }
 };
 

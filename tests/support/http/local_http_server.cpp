@@ -1,6 +1,8 @@
 #include "local_http_server.h"
 
+#include <QDateTime>
 #include <QHostAddress>
+#include <QLocale>
 #include <QList>
 #include <QTcpSocket>
 #include <QTimer>
@@ -168,6 +170,16 @@ Route Endless(Route::Delivery delivery) {
     return Page({}, delivery);
 }
 
+Route UtcTimePage(std::chrono::seconds ahead) {
+    Route route;
+    route.makeBody = [ahead] {
+        const QDateTime shown = QDateTime::currentDateTimeUtc().addSecs(ahead.count());
+        return "<html><BR>" + QLocale::c().toString(shown, "MMM. dd, hh:mm:ss").toLatin1() +
+               " UTC<BR>Universal Time</html>";
+    };
+    return route;
+}
+
 LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent) {
     connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::Accept);
 }
@@ -216,7 +228,8 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
 void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
     using Delivery = Route::Delivery;
     if (route.delivery == Delivery::kNeverAnswer) return;
-    const QByteArray body = route.delivery == Delivery::kGzip ? Gzip(route.body) : route.body;
+    const QByteArray plain = route.makeBody ? route.makeBody() : route.body;
+    const QByteArray body = route.delivery == Delivery::kGzip ? Gzip(plain) : plain;
 
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(route.status) + " " + ReasonPhrase(route.status) + "\r\n";

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Route {
     std::optional<qint64> contentLength;  // announced instead of the true length
     QByteArray location;                  // Location header, for redirects
     std::chrono::milliseconds dripInterval{20};
+    std::function<QByteArray()> makeBody;  // when set, the body is made as each request comes
 };
 
 // Shorthands for the routes tests use most.
@@ -47,6 +49,8 @@ Route Drip(QByteArray body, std::chrono::milliseconds interval);
 Route LyingLength(qint64 announced, QByteArray body);
 Route Silent();
 Route Endless(Route::Delivery delivery);
+// A time page showing this server's own UTC time, `ahead` later, at each request.
+Route UtcTimePage(std::chrono::seconds ahead = {});
 
 struct ReceivedRequest {
     QByteArray method;

@@ -1,5 +1,5 @@
 #pragma once
-// A ClockSetter for tests: records every time of day it is asked to set and
+// A ClockSetter for tests: records every instant it is asked to set and
 // never touches the machine's clock. Give it a refusal to act like a PC where
 // the program lacks the right to change the time.
 
@@ -12,14 +12,12 @@ namespace horvane::test_support {
 
 class RecordingClockSetter final : public ClockSetter {
   public:
-    bool ChangeLocalTimeOfDay(const TimeOfDay& time, std::string* error) override {
-        calls.push_back(time);
-        if (refusal.empty()) return true;
-        if (error != nullptr) *error = refusal;
-        return false;
+    void ChangeClockTo(UtcInstant instant, Outcome outcome) override {
+        calls.push_back(instant);
+        outcome(refusal.empty(), refusal);
     }
 
-    std::vector<TimeOfDay> calls;
+    std::vector<UtcInstant> calls;
     std::string refusal;  // non-empty: every call fails with this reason
 };
 

@@ -70,6 +70,11 @@ bool ReadBehaviour(QString answer, Route* route, QString* error) {
         route->dripInterval = std::chrono::milliseconds(number);
         return true;
     }
+    if (behaviour == u"utcpage") {
+        if (!answer.isEmpty() && !ReadCount(answer, &number, error)) return false;
+        *route = UtcTimePage(std::chrono::seconds(number));
+        return true;
+    }
     if (behaviour == u"huge") {
         if (!ReadCount(answer, &number, error)) return false;
         route->body = QByteArray(static_cast<qsizetype>(number), 'x');

@@ -15,6 +15,7 @@
 //   PATH=!endless:FRAMING     a body without end, as fast as it is read; FRAMING
 //                             is plain (no length), chunked or gzip (chunked)
 //   PATH=!trickle:MS          one byte every MS milliseconds, without end
+//   PATH=!utcpage[:SECONDS]   a time page with the server's UTC time, SECONDS ahead
 //
 // BODY is TEXT or @FILE as above.
 

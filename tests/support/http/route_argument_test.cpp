@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QTemporaryFile>
+#include <utility>
 
 namespace horvane::test_support {
 namespace {
@@ -89,6 +91,26 @@ TEST(RouteArgument, RejectsMalformedArguments) {
         EXPECT_FALSE(ParseRouteArgument(argument, &error)) << argument;
         EXPECT_FALSE(error.isEmpty()) << argument;
     }
+}
+
+// The time page made as the request comes: the time stands 12 characters after the "B".
+TEST(RouteArgument, UtcPageShowsTheServersTimeAhead) {
+    for (const auto& [argument, ahead] : {std::pair{"/t=!utcpage", 0}, std::pair{"/t=!utcpage:8", 8}}) {
+        SCOPED_TRACE(argument);
+        QString error;
+        const auto parsed = ParseRouteArgument(argument, &error);
+        ASSERT_TRUE(parsed) << error.toStdString();
+        ASSERT_TRUE(parsed->route.makeBody);
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(ahead);
+        const QByteArray page = parsed->route.makeBody();
+        const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(ahead);
+        const QByteArray shown = page.mid(page.indexOf("BR") + 12, 8);
+        EXPECT_TRUE(shown == before.toString("hh:mm:ss").toLatin1() ||
+                    shown == after.toString("hh:mm:ss").toLatin1())
+            << page.toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(ParseRouteArgument("/t=!utcpage:soon", &error));
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The language of a first start comes from the system locale (Qt reads it
+// from LANG and LANGUAGE when the program starts, so each case runs in a
+// process of its own); a stored language always wins.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#ifndef FIRST_START_LANGUAGE_PROBE
+#error "FIRST_START_LANGUAGE_PROBE must name the helper program"
+#endif
+
+namespace horvane {
+namespace {
+
+struct LanguageCase {
+    const char* lang;      // LANG
+    const char* language;  // LANGUAGE, the user's list of preferred languages
+    const char* stored;    // "Language" in the settings; nullptr: none stored
+    const char* expected;  // index and the caption of "Close" in that language
+};
+
+const LanguageCase kCases[] = {
+    {"de_DE.UTF-8", "", nullptr, "2 Schlieszen"},
+    {"de_AT.UTF-8", "", nullptr, "2 Schlieszen"},
+    {"fr_CA.UTF-8", "", nullptr, "3 Quitter"},
+    {"nl_BE.UTF-8", "", nullptr, "4 Sluiten"},
+    {"es_MX.UTF-8", "", nullptr, "1 Cerrar el programa"},
+    {"en_GB.UTF-8", "", nullptr, "0 Close"},
+    {"ja_JP.UTF-8", "", nullptr, "0 Close"},
+    {"C", "", nullptr, "0 Close"},
+    {"en_US.UTF-8", "nl:en", nullptr, "4 Sluiten"},
+    {"de_DE.UTF-8", "", "3", "3 Quitter"},
+    {"de_DE.UTF-8", "", "0", "0 Close"},
+    {"fr_FR.UTF-8", "", "-1", "-1 Close"},  // a language the program does not know stays
+};
+
+TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
+    for (const LanguageCase& c : kCases) {
+        SCOPED_TRACE(std::string("LANG=") + c.lang + " LANGUAGE=" + c.language +
+                     " stored=" + (c.stored ? c.stored : "none"));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE"})
+            environment.remove(name);
+        environment.insert("LANG", c.lang);
+        if (*c.language) environment.insert("LANGUAGE", c.language);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        QStringList arguments;
+        if (c.stored) arguments << c.stored;
+        probe.start(FIRST_START_LANGUAGE_PROBE, arguments);
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString(),
+                  c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace horvane

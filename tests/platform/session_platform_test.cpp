@@ -1,0 +1,30 @@
+#include "platform/session_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace horvane {
+namespace {
+
+struct SessionCase {
+    const char* what;
+    SessionEnvironment environment;  // WAYLAND_DISPLAY, XDG_SESSION_TYPE, DISPLAY, QT_QPA_PLATFORM
+    const char* expected;
+};
+
+TEST(SessionPlatform, WaylandWithAnXServerRunsOnX11UnlessTheUserChose) {
+    const SessionCase cases[] = {
+        {"Wayland socket and XWayland", {"wayland-0", "", ":0", ""}, "xcb;wayland"},
+        {"Wayland session type and XWayland", {"", "wayland", ":1", ""}, "xcb;wayland"},
+        {"Wayland without an X server", {"wayland-0", "wayland", "", ""}, ""},
+        {"the user's platform", {"wayland-0", "wayland", ":0", "wayland"}, ""},
+        {"the user's X11", {"wayland-0", "", ":0", "xcb"}, ""},
+        {"an X11 session", {"", "x11", ":0", ""}, ""},
+        {"a console", {"", "tty", "", ""}, ""},
+    };
+    for (const SessionCase& c : cases) {
+        EXPECT_EQ(PlatformForSession(c.environment), c.expected) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace horvane
