@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -13,11 +14,23 @@
 
 namespace horvane {
 
+namespace {
+
+// The style caches a pixmap for every look a menu item has had; at Qt's
+// default limit the cache fills 10 MiB over weeks of menu use, and emptying
+// it after each menu still let memory climb without end (Qt 6.4 keeps the
+// emptied entries' keys). A small limit keeps the decorations cached and the
+// cache's own periodic purge drops what was pushed out.
+constexpr int kPixmapCacheKiB = 64;
+
+}  // namespace
+
 Form1::Form1(Form1Services services, QWidget* parent)
     : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
       dateFormat_(services_.shortDatePattern),
       endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("Form1");
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     setWindowTitle("test");
     setWindowIcon(HorvaneIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,12 +125,14 @@ void Form1::ConnectHandlers() {
     connect(&moveSave_, &QTimer::timeout, this, &Form1::SaveSettings);
 }
 
+// The clock's size comes from its own layout only: each size is also its
+// least and greatest, so the window manager offers no resizing or maximising.
 void Form1::SetWidthTwips(double twips) {
-    resize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
+    setFixedSize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
 }
 
 void Form1::SetHeightTwips(double twips) {
-    resize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
+    setFixedSize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
 }
 
 void Form1::SetBackColor(std::uint32_t bgr) {

@@ -108,12 +108,13 @@ bool Form1::Form_Load() {
     lblUTC->SetCaption(" 12:34:56 ");
     lblZone->SetFontSize(static_cast<double>(static_cast<float>(TimeFontSize) * 0.4f));
     lblUTC->SetAutoSize(false);
-    lblTZ->Move(lblUTC->x(), lblUTC->y() + lblUTC->height(), lblUTC->width(), lblUTC->height());
-    lblTZ->hide();
     FrameWidth = static_cast<int>(RoundHalfEven(lblUTC->height() * 0.3));
     SetWidthTwips(static_cast<double>(2 * FrameWidth + lblUTC->width()) * TwipsX);
     SetHeightTwips(static_cast<double>(2 * FrameWidth + lblUTC->height()) * TwipsY);
     lblUTC->move(FrameWidth, FrameWidth);
+    // Directly below the time line in its place inside the frame, same size.
+    lblTZ->Move(lblUTC->x(), lblUTC->y() + lblUTC->height(), lblUTC->width(), lblUTC->height());
+    lblTZ->hide();
     WinWidth = WidthTwips();
     WinHeight = HeightTwips();
 

@@ -1,8 +1,8 @@
 // Dragging the window by its time, the popup menu and the plain commands.
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPixmapCache>
 
 #include "about/show_about_window.h"
 #include "clock_window/clock_window.h"
@@ -26,7 +26,14 @@ void Form1::MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine) {
     savesMoves_ = true;
     std::function<void()> onEnd;
     if (Button == 2) onEnd = [this, fromZoneLine] { ShowPopup(PopupPoint(fromZoneLine)); };
-    mover_.Begin(this, label, button, QCursor::pos(), Button == 1, std::move(onEnd));
+    // Where the program may place its window, it follows the pointer itself:
+    // a window manager's move, started once the press has become a drag,
+    // leaves out the travel before it started (seen under openbox, even with
+    // the window moved first). Where only the window system may move windows
+    // (Wayland), the left button hands the move over to it.
+    static const bool onlySystemMoves = QGuiApplication::platformName().startsWith("wayland");
+    mover_.Begin(this, label, button, QCursor::pos(), Button == 1 && onlySystemMoves,
+                 std::move(onEnd));
 }
 
 QPoint Form1::PopupPoint(bool fromZoneLine) const {
@@ -37,10 +44,6 @@ QPoint Form1::PopupPoint(bool fromZoneLine) const {
 void Form1::ShowPopup(QPoint clientPoint) {
     mnuPop_Click();
     menu.mnuPop->Submenu()->exec(mapToGlobal(clientPoint));
-    // The style caches pixmaps for every look a menu item has had; a closed
-    // menu needs none of them, and a clock runs for weeks. The next menu
-    // draws its decorations once more.
-    QPixmapCache::clear();
 }
 
 void Form1::mnuPop_Click() {

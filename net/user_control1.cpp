@@ -1,5 +1,6 @@
 #include "user_control1.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -15,6 +16,11 @@ namespace horvane {
 namespace {
 
 constexpr QChar kNul(u'\0');
+
+// Body bytes Qt may hold for a read before it is taken: the network thread
+// stops reading the connection until then, so a body is counted as it arrives
+// and an endless one cannot pile up unseen.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 QString Framed(const QString& key) {
     return kNul + key + kNul;
@@ -52,6 +58,7 @@ void UserControl1::DownloadFile(const QString& picture_url, int CacheMode, const
     if (!AddPendingKey(key)) CancelRead(key);
     if (!StartRead(url, CacheMode, key)) {
         RemovePendingKey(key);
+        ReleaseManagerWhenIdle();
         emit NoImage(key);
     }
 }
@@ -66,6 +73,20 @@ void UserControl1::RemovePendingKey(const QString& Key) {
     pendingKeys_.replace(Framed(Key), kNul);
 }
 
+QNetworkAccessManager& UserControl1::Manager() {
+    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
+    return *manager_;
+}
+
+void UserControl1::ReleaseManagerWhenIdle() {
+    if (!manager_ || !reads_.isEmpty()) return;
+    // Not inside a signal of one of its replies, and not if a handler has
+    // started the next read meanwhile: once control is back in the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (reads_.isEmpty()) manager_.reset();
+    });
+}
+
 bool UserControl1::StartRead(const QString& url, int CacheMode, const QString& key) {
     const QUrl target(url, QUrl::StrictMode);
     if (!IsWebAddress(target)) return false;
@@ -78,8 +99,19 @@ bool UserControl1::StartRead(const QString& url, int CacheMode, const QString& k
         request.setRawHeader("Cache-Control", "no-cache");
         request.setRawHeader("Pragma", "no-cache");
     }
-    QNetworkReply* reply = manager_.get(request);
-    reads_.insert(key, Read{reply, url, {}});
+    // Every body goes through the bounded read buffer, none into a buffer
+    // sized by what the server announces.
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, 0);
+    // A compressed body is inflated before it is counted: past the bound, Qt
+    // itself stops inflating one that expands like an archive bomb.
+    request.setDecompressedSafetyCheckThreshold(maxBodyBytes_);
+    QNetworkReply* reply = Manager().get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
+    // Room for the largest body at once: pages are only used as bytes
+    // arrive, and growing never copies a body that is nearly at the bound.
+    QByteArray body;
+    body.reserve(maxBodyBytes_);
+    reads_.insert(key, Read{reply, url, body});
 
     connect(reply, &QNetworkReply::readyRead, this,
             [this, key, reply] { TakeArrivedBytes(key, reply); });
@@ -110,8 +142,11 @@ UserControl1::Read* UserControl1::Current(const QString& key, const QNetworkRepl
 void UserControl1::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
     Read* read = Current(key, reply);
     if (read == nullptr) return;
+    if (read->data.size() + reply->bytesAvailable() > maxBodyBytes_) {
+        FailRead(key, reply);
+        return;
+    }
     read->data += reply->readAll();
-    if (read->data.size() > maxBodyBytes_) FailRead(key, reply);
 }
 
 void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
@@ -120,6 +155,7 @@ void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
     Read read = std::move(*current);
     reads_.remove(key);
     reply->deleteLater();
+    ReleaseManagerWhenIdle();
     // The key is free before the events, so a handler may start the next read under it.
     RemovePendingKey(key);
     if (!IsPage(*reply)) {
@@ -137,8 +173,10 @@ void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
 void UserControl1::FailRead(const QString& key, QNetworkReply* reply) {
     if (Current(key, reply) == nullptr) return;
     reads_.remove(key);
+    // Aborting closes the connection: nothing more of the body is read.
     reply->abort();
     reply->deleteLater();
+    ReleaseManagerWhenIdle();
     RemovePendingKey(key);
     emit NoImage(key);
 }

@@ -6,11 +6,12 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <memory>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace horvane {
@@ -58,6 +59,11 @@ class UserControl1 : public QObject {
     bool AddPendingKey(const QString& Key);
     void RemovePendingKey(const QString& Key);
 
+    // The access manager lives only while reads run: an idle clock keeps no
+    // network thread or connection.
+    QNetworkAccessManager& Manager();
+    void ReleaseManagerWhenIdle();
+
     bool StartRead(const QString& url, int CacheMode, const QString& key);
     void CancelRead(const QString& key);
     // The read running under `key`, if `reply` is still the one serving it.
@@ -66,7 +72,7 @@ class UserControl1 : public QObject {
     void FinishRead(const QString& key, QNetworkReply* reply);
     void FailRead(const QString& key, QNetworkReply* reply);
 
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
     QString pendingKeys_;
     QHash<QString, Read> reads_;
     std::chrono::milliseconds transferTimeout_ = kDefaultTransferTimeout;

@@ -43,7 +43,9 @@ void MenuItem::SetCaption(const QString& caption) {
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;
-    action_->setCheckable(true);
+    // Checkable only while checked: the style draws an empty box on an
+    // unchecked checkable item, and the menu shows only the mark.
+    action_->setCheckable(checked);
     action_->setChecked(checked);
 }
 

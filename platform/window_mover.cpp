@@ -33,13 +33,16 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
         if (!moving_) {
             if ((pos - pressPos_).manhattanLength() < kMoveThreshold) return true;
             moving_ = true;
+            // The travel before the move started counts: the window catches
+            // up with the pointer first, whoever moves it from here.
+            window_->move(pos - grabOffset_);
             QWindow* handle = window_->windowHandle();
             if (useSystemMove_ && handle && handle->startSystemMove()) {
                 auto onEnd = std::move(onEnd_);
                 Finish();
                 if (onEnd) onEnd();
-                return true;
             }
+            return true;
         }
         window_->move(pos - grabOffset_);
         return true;

@@ -20,6 +20,7 @@ test_packages=(
   dbus-daemon   # a private system bus for the fake time service
   faketime      # shows the program another date without changing the clock
   at-spi2-core python3-pyatspi  # reads the labels as a screen reader does
+  wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
 )
 
 packages=("${run_packages[@]}")

@@ -84,6 +84,9 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         form.AdjustHeight();
         EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth))
             << c.timeModeActive;
+        // Fixed for the window manager too: nothing else may resize the clock.
+        EXPECT_EQ(form.minimumSize(), form.size()) << c.timeModeActive;
+        EXPECT_EQ(form.maximumSize(), form.size()) << c.timeModeActive;
         EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.timeModeActive;
         EXPECT_EQ(!form.lblTZ->isHidden(), c.zoneLineShown) << c.timeModeActive;
     }

@@ -2,6 +2,9 @@
 // "Minimize" and "Start minimized".
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
@@ -27,6 +30,42 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
         form.mnuPop_Click();
         EXPECT_EQ(CheckedItems(form.menu.mnuLang), std::vector<int>{c.lang}) << c.lang;
         EXPECT_EQ(CheckedItems(form.menu.mnuFrame), std::vector<int>{c.frame}) << c.frame;
+    }
+}
+
+// Items the style would draw with an empty check box: checkable but unchecked.
+std::vector<std::string> EmptyBoxes(const QMenu& menu) {
+    std::vector<std::string> empty;
+    for (const QAction* action : menu.actions()) {
+        if (action->isCheckable() && !action->isChecked()) empty.push_back(action->text().toStdString());
+        if (action->menu() != nullptr) {
+            const std::vector<std::string> inner = EmptyBoxes(*action->menu());
+            empty.insert(empty.end(), inner.begin(), inner.end());
+        }
+    }
+    return empty;
+}
+
+TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
+    Form1& form = Load();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"first opening", [] {}},
+        {"another language and frame", [&] { form.mnuLang_Click(3); form.mnuFrame_Click(5); }},
+        {"local 24 hour", [&] { form.mnuTime_Click(2); }},
+        {"start minimized on", [&] { form.mnuMinimize_Click(); }},
+        {"start minimized off", [&] { form.mnuMinimize_Click(); }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        form.mnuPop_Click();
+        EXPECT_EQ(EmptyBoxes(*form.menu.mnuPop->Submenu()), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(form.menu.mnuLang(LangIndex)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu.mnuFrame(form.FrameStyle)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu.mnuTime(form.DisplayTime)->Action()->isChecked(), true) << c.what;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -19,6 +22,16 @@ constexpr int kWaitMs = 5000;
 
 QString Nul() {
     return QString(QChar(u'\0'));
+}
+
+// This process's resident memory in KiB, as the kernel counts it.
+qint64 ResidentKiB() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 class UserControl1Test : public ::testing::Test {
@@ -168,6 +181,118 @@ TEST_F(UserControl1Test, EachKindOfAnswerEndsInOneReport) {
             EXPECT_EQ(KeyOf(noImage, 0), "1");
         }
         EXPECT_EQ(control.PendingKeys(), Nul());
+    }
+}
+
+int ThreadCount() {
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The test server in a process of its own: it sends as fast as the
+// downloader takes, whatever this process is busy with, and what it holds
+// does not count in this process's memory.
+class ServerProcess {
+  public:
+    ~ServerProcess() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    bool Start(const QStringList& routes) {
+        QStringList arguments;
+        for (const QString& route : routes) arguments << "--route" << route;
+        process_.start(HORVANE_TEST_HTTP_SERVER, arguments);
+        if (!process_.waitForReadyRead(kWaitMs)) return false;
+        port_ = process_.readLine().trimmed().toUShort();
+        return port_ != 0;
+    }
+    QString Url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
+    }
+    // Lines the server has logged so far: one per request, one per closed connection.
+    QByteArray Log() {
+        log_ += process_.readAllStandardError();
+        return log_;
+    }
+
+  private:
+    QProcess process_;
+    quint16 port_ = 0;
+    QByteArray log_;
+};
+
+// A body without end, however it is framed, fails the read once the bound is
+// passed or the time is up; its connection is closed, memory stays where it
+// was and the next read works.
+TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnection) {
+    ServerProcess endless;
+    ASSERT_TRUE(endless.Start({"/plain=!endless:plain", "/chunked=!endless:chunked",
+                               "/gzip=!endless:gzip", "/trickle=!trickle:20"}));
+    const char* paths[] = {"/plain", "/chunked", "/gzip", "/trickle"};
+    constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
+    control.SetTransferTimeout(1500ms);
+    // First reads set up, once, what every read needs: inflating, and the
+    // heap for the largest body allowed. A body without end must then cost
+    // no more than a page at the bound.
+    const QByteArray largest(UserControl1::kDefaultMaxBodyBytes, 'x');
+    server.SetRoute("/largest", Page(largest));
+    server.SetRoute("/page", Page("<BR>Nov. 14, 03:48:10 UTC", Route::Delivery::kGzip));
+    control.DownloadFile(server.Url("/largest"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(1));
+    control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(2));
+    ASSERT_EQ(complete.count(), 2);
+    EXPECT_EQ(DataOf(0), largest);
+    // So does a first body without end: the network thread's socket buffers
+    // grow once to their working size.
+    control.DownloadFile(endless.Url("/plain"), UserControl1::kReadNewest, "1");
+    ASSERT_TRUE(WaitForReports(3));
+    ASSERT_EQ(noImage.count(), 1);
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        complete.clear();
+        noImage.clear();
+        const qint64 before = ResidentKiB();
+        ASSERT_GT(before, 0);
+        qint64 peak = before;
+        control.DownloadFile(endless.Url(path), UserControl1::kReadNewest, "1");
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                peak = std::max(peak, ResidentKiB());
+                // Far past the allowance: no need to wait for worse.
+                return noImage.count() + complete.count() > 0 || peak - before > 32 * 1024;
+            },
+            kWaitMs);
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(noImage.count(), 1);
+        EXPECT_EQ(complete.count(), 0);
+        const QByteArray closed = "closed " + QByteArray(path) + "\n";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endless.Log().contains(closed); }, 1000));
+        // Nothing more is taken in after the failure.
+        QTest::qWait(500);
+        peak = std::max(peak, ResidentKiB());
+        EXPECT_LE(peak - before, kAllowedGrowthKiB) << "KiB before: " << before;
+        RecordProperty(std::string("growthKiB") + path, static_cast<int>(peak - before));
+
+        control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "1");
+        ASSERT_TRUE(WaitForReports(2));
+        ASSERT_EQ(complete.count(), 1);
+        EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
+    }
+}
+
+TEST_F(UserControl1Test, NetworkThreadRunsOnlyWhileReadsArePending) {
+    server.SetRoute("/page", Page("page"));
+    server.SetRoute("/slow", Drip("slow", 20ms));
+    const int idle = ThreadCount();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        complete.clear();
+        control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
+        control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "2");
+        EXPECT_GT(ThreadCount(), idle);
+        ASSERT_TRUE(WaitForReports(2));
+        ASSERT_EQ(complete.count(), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() == idle; }, 1000));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "gzip.h"
@@ -16,6 +18,7 @@ namespace horvane::test_support {
 namespace {
 
 constexpr qsizetype kMaxRequestHead = 64 * 1024;
+constexpr const char* kPathProperty = "requestPath";
 
 QByteArray ReasonPhrase(int status) {
     switch (status) {
@@ -77,6 +80,55 @@ void SendDripping(QTcpSocket* socket, const QByteArray& body, std::chrono::milli
     timer->start(interval);
 }
 
+QByteArray AsChunk(const QByteArray& data) {
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+// Keeps the socket's send queue topped up with `next()` until the reader closes.
+void SendWithoutEnd(QTcpSocket* socket, std::function<QByteArray()> next) {
+    constexpr qint64 kQueued = 256 * 1024;
+    auto topUp = [socket, next = std::move(next)](qint64) {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < kQueued) {
+            socket->write(next());
+        }
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp(0);
+}
+
+void SendEndless(QTcpSocket* socket, const Route& route) {
+    using Delivery = Route::Delivery;
+    const QByteArray block(64 * 1024, 'x');
+    switch (route.delivery) {
+        case Delivery::kEndless:
+            SendWithoutEnd(socket, [block] { return block; });
+            return;
+        case Delivery::kEndlessChunked:
+            SendWithoutEnd(socket, [chunk = AsChunk(block)] { return chunk; });
+            return;
+        case Delivery::kEndlessGzip: {
+            auto stream = std::make_shared<OpenGzipStream>();
+            // Never written, so its pages cost the process no memory.
+            static const char kZeros[1024 * 1024] = {};
+            const QByteArray zeros = QByteArray::fromRawData(kZeros, sizeof kZeros);
+            SendWithoutEnd(socket, [stream, zeros] { return AsChunk(stream->Next(zeros)); });
+            return;
+        }
+        default: {
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            timer->start(route.dripInterval);
+        }
+    }
+}
+
+bool IsEndless(Route::Delivery delivery) {
+    using Delivery = Route::Delivery;
+    return delivery == Delivery::kEndless || delivery == Delivery::kEndlessChunked ||
+           delivery == Delivery::kEndlessGzip || delivery == Delivery::kTrickle;
+}
+
 }  // namespace
 
 Route Page(QByteArray body, Route::Delivery delivery) {
@@ -114,6 +166,10 @@ Route Silent() {
     return Page({}, Route::Delivery::kNeverAnswer);
 }
 
+Route Endless(Route::Delivery delivery) {
+    return Page({}, delivery);
+}
+
 Route UtcTimePage(std::chrono::seconds ahead) {
     Route route;
     route.makeBody = [ahead] {
@@ -138,6 +194,11 @@ QString LocalHttpServer::Url(const QString& path) const {
 
 void LocalHttpServer::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++openConnections_;
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            --openConnections_;
+            emit ConnectionClosed(socket->property(kPathProperty).toByteArray());
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
     }
@@ -158,6 +219,7 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
         return;
     }
     requests_.push_back(*request);
+    socket->setProperty(kPathProperty, request->path);
     emit RequestReceived(request->method, request->path);
     const auto route = routes_.constFind(request->path);
     Answer(socket, route != routes_.cend() ? *route : Status(404, "not found"));
@@ -173,14 +235,22 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
         "HTTP/1.1 " + QByteArray::number(route.status) + " " + ReasonPhrase(route.status) + "\r\n";
     head += "Content-Type: text/html\r\nConnection: close\r\n";
     if (!route.location.isEmpty()) head += "Location: " + route.location + "\r\n";
-    if (route.delivery == Delivery::kGzip) head += "Content-Encoding: gzip\r\n";
-    if (route.delivery == Delivery::kChunked) {
+    const bool gzip = route.delivery == Delivery::kGzip || route.delivery == Delivery::kEndlessGzip;
+    if (gzip) head += "Content-Encoding: gzip\r\n";
+    if (route.delivery == Delivery::kChunked || route.delivery == Delivery::kEndlessChunked ||
+        route.delivery == Delivery::kEndlessGzip) {
         head += "Transfer-Encoding: chunked\r\n";
+    } else if (route.delivery == Delivery::kEndless || route.delivery == Delivery::kTrickle) {
+        // The end of the body would be the end of the connection.
     } else {
         head += "Content-Length: " + QByteArray::number(route.contentLength.value_or(body.size())) +
                 "\r\n";
     }
     socket->write(head + "\r\n");
+    if (IsEndless(route.delivery)) {
+        SendEndless(socket, route);
+        return;
+    }
 
     switch (route.delivery) {
         case Delivery::kDrip:

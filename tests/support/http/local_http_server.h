@@ -25,6 +25,12 @@ struct Route {
         kCloseMidBody,  // announces the whole body, sends half of it, closes
         kChunked,       // chunked transfer encoding, no length announced
         kGzip,          // the body gzip-compressed, with Content-Encoding: gzip
+        // Bodies that never end; each is sent as fast as the reader takes it
+        // until the reader closes the connection.
+        kEndless,         // no length announced, body bytes without end
+        kEndlessChunked,  // chunk after chunk, never the last one
+        kEndlessGzip,     // chunked gzip stream of zeros, inflating without end
+        kTrickle,         // no length announced, one byte per drip interval without end
     };
     int status = 200;
     QByteArray body;
@@ -42,6 +48,7 @@ Route Redirect(QByteArray location);
 Route Drip(QByteArray body, std::chrono::milliseconds interval);
 Route LyingLength(qint64 announced, QByteArray body);
 Route Silent();
+Route Endless(Route::Delivery delivery);
 // A time page showing this server's own UTC time, `ahead` later, at each request.
 Route UtcTimePage(std::chrono::seconds ahead = {});
 
@@ -66,9 +73,13 @@ class LocalHttpServer : public QObject {
     // Paths without a route answer 404.
     void SetRoute(const QByteArray& path, Route route) { routes_.insert(path, std::move(route)); }
     const std::vector<ReceivedRequest>& Requests() const { return requests_; }
+    // Connections the server has accepted and the client has not closed.
+    int OpenConnections() const { return openConnections_; }
 
   signals:
     void RequestReceived(const QByteArray& method, const QByteArray& path);
+    // The connection that asked for `path` is closed, by either side.
+    void ConnectionClosed(const QByteArray& path);
 
   private:
     void Accept();
@@ -78,6 +89,7 @@ class LocalHttpServer : public QObject {
     QTcpServer server_;
     QHash<QByteArray, Route> routes_;
     std::vector<ReceivedRequest> requests_;
+    int openConnections_ = 0;
 };
 
 // A port on 127.0.0.1 where nothing listens: connections to it are refused.

@@ -50,6 +50,26 @@ bool ReadBehaviour(QString answer, Route* route, QString* error) {
         route->location = answer.toUtf8();
         return true;
     }
+    if (behaviour == u"endless") {
+        const QString framing = answer;
+        if (framing == u"plain") {
+            route->delivery = Delivery::kEndless;
+        } else if (framing == u"chunked") {
+            route->delivery = Delivery::kEndlessChunked;
+        } else if (framing == u"gzip") {
+            route->delivery = Delivery::kEndlessGzip;
+        } else {
+            *error = QStringLiteral("unknown endless framing \"%1\"").arg(framing);
+            return false;
+        }
+        return true;
+    }
+    if (behaviour == u"trickle") {
+        if (!ReadCount(answer, &number, error)) return false;
+        route->delivery = Delivery::kTrickle;
+        route->dripInterval = std::chrono::milliseconds(number);
+        return true;
+    }
     if (behaviour == u"utcpage") {
         if (!answer.isEmpty() && !ReadCount(answer, &number, error)) return false;
         *route = UtcTimePage(std::chrono::seconds(number));

@@ -12,6 +12,9 @@
 //   PATH=!redirect:LOCATION   302 to LOCATION (to PATH itself: a redirect loop)
 //   PATH=!chunked:BODY        BODY in chunked transfer encoding
 //   PATH=!gzip:BODY           BODY gzip-compressed
+//   PATH=!endless:FRAMING     a body without end, as fast as it is read; FRAMING
+//                             is plain (no length), chunked or gzip (chunked)
+//   PATH=!trickle:MS          one byte every MS milliseconds, without end
 //   PATH=!utcpage[:SECONDS]   a time page with the server's UTC time, SECONDS ahead
 //
 // BODY is TEXT or @FILE as above.

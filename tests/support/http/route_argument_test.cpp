@@ -37,6 +37,10 @@ TEST(RouteArgument, ReadsEachForm) {
         {"/c=!cut:0123", "/c", 200, "0123", Delivery::kCloseMidBody},
         {"/k=!chunked:abc", "/k", 200, "abc", Delivery::kChunked},
         {"/g=!gzip:" + at, "/g", 200, "<BR>from a file", Delivery::kGzip},
+        {"/e=!endless:plain", "/e", 200, "", Delivery::kEndless},
+        {"/e=!endless:chunked", "/e", 200, "", Delivery::kEndlessChunked},
+        {"/e=!endless:gzip", "/e", 200, "", Delivery::kEndlessGzip},
+        {"/t=!trickle:40", "/t", 200, "", Delivery::kTrickle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument.toStdString());
@@ -78,6 +82,9 @@ TEST(RouteArgument, RejectsMalformedArguments) {
         "/x=!huge:-1",
         "/x=@/no/such/file",
         "/x=!gzip:@/no/such/file",
+        "/x=!endless:",
+        "/x=!endless:zip",
+        "/x=!trickle:soon",
     };
     for (const char* argument : rejected) {
         QString error;

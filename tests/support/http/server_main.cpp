@@ -1,5 +1,5 @@
 // horvane_test_http_server: the local test server as a program, for shell tests.
-// Prints its port, optionally writes it to a file, logs each request to stderr
+// Prints its port, optionally writes it to a file, logs each request and each closed connection to stderr
 // and runs until it is killed.
 
 #include <QCommandLineParser>
@@ -64,5 +64,8 @@ int main(int argc, char** argv) {
                      [](const QByteArray& method, const QByteArray& path) {
                          std::fprintf(stderr, "%s %s\n", method.constData(), path.constData());
                      });
+    QObject::connect(&server, &LocalHttpServer::ConnectionClosed, [](const QByteArray& path) {
+        std::fprintf(stderr, "closed %s\n", path.constData());
+    });
     return app.exec();
 }
