@@ -72,7 +72,8 @@ class CaughtWarnings {
         lines_.clear();
         previous_ = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg) lines_.push_back(text.toStdString());
+                // Only the program's own lines: a platform plugin may add its own notes.
+                if (type == QtWarningMsg && text.startsWith("Horvane:")) lines_.push_back(text.toStdString());
             });
     }
     ~CaughtWarnings() { qInstallMessageHandler(previous_); }
