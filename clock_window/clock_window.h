@@ -115,6 +115,8 @@ public:
     void Timer1_Timer();
     void mnuTime_Click(int Index);
     void AdjustHeight();
+    // Shows a new display mode or zone at once instead of at the next second.
+    void ShowChoiceNow();
     void CalcUTCBias();
 
     void lblUTC_MouseDown(int Button, int Shift, int X, int Y);

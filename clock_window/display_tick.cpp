@@ -63,6 +63,13 @@ void Form1::mnuTime_Click(int Index) {
     for (int i = 0; i <= 2; ++i) menu.mnuTime(i)->SetChecked(false);
     menu.mnuTime(Index)->SetChecked(true);
     SaveSettings();
+    ShowChoiceNow();
+}
+
+void Form1::ShowChoiceNow() {
+    // The tick waits for the next second; a choice should not. A notice on
+    // show keeps its place until it ends.
+    if (Timer1->Enabled()) Timer1_Timer();
 }
 
 void Form1::AdjustHeight() {

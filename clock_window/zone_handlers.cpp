@@ -40,6 +40,7 @@ void Form1::mnuZone_Click(int region, int Index) {
     selectedZone_ = DatabaseZone(ZoneRegions()[region].zones[Index], zoneRules_);
     if (selectedZone_) TZOffset = OffsetMinutesAt(*selectedZone_, services_.time->NowUtc());
     lblTZ->SetToolTipText(QString::fromStdString(selection->tooltip));
+    ShowChoiceNow();
 }
 
 void Form1::Timer5_Timer() {

@@ -107,6 +107,20 @@ TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     EXPECT_TRUE(form.lblZone->isHidden());
 }
 
+TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
+    Form1& form = Load();
+    clock.Set(Utc(15, 4, 5), Utc(10, 4, 5));
+    form.mnuTime_Click(2);
+    EXPECT_EQ(form.lblUTC->Caption().toStdString(), "10:04:05");
+    form.mnuCtry_Click(0);
+    form.mnuZone_Click(0, 0);  // Afghanistan, +4:30 all year
+    EXPECT_EQ(form.lblTZ->Caption().toStdString(), " 19:34:05 ");
+    form.ucDnLoad_NoImage("1");
+    const QString notice = form.lblUTC->Caption();
+    form.mnuTime_Click(0);
+    EXPECT_EQ(form.lblUTC->Caption(), notice);
+}
+
 TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
     Form1& form = Load();
     struct Case {
