@@ -223,6 +223,14 @@ class ServerProcess {
 // A body without end, however it is framed, fails the read once the bound is
 // passed or the time is up; its connection is closed, memory stays where it
 // was and the next read works.
+// AddressSanitizer holds freed memory back for a while, so resident memory
+// says nothing there; the plain build runs this test for the bound too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnection) {
     ServerProcess endless;
     ASSERT_TRUE(endless.Start({"/plain=!endless:plain", "/chunked=!endless:chunked",
@@ -270,7 +278,9 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
         // Nothing more is taken in after the failure.
         QTest::qWait(500);
         peak = std::max(peak, ResidentKiB());
-        EXPECT_LE(peak - before, kAllowedGrowthKiB) << "KiB before: " << before;
+        if (kResidentMemoryIsMeaningful) {
+            EXPECT_LE(peak - before, kAllowedGrowthKiB) << "KiB before: " << before;
+        }
         RecordProperty(std::string("growthKiB") + path, static_cast<int>(peak - before));
 
         control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "1");
