@@ -9,11 +9,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cctype>
+#include <string>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 namespace horvane::test_support {
+
+// A case name as a test name: its letters and digits only.
+inline std::string TestNameOf(const char* caseName) {
+    std::string name;
+    for (const char* p = caseName; *p; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    }
+    return name;
+}
 
 // A command prefix that runs a program with the file permissions an ordinary
 // user has: root drops all its capabilities, anyone else has none to drop.

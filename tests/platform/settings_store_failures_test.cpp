@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -161,11 +160,7 @@ const FailureCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreFailures, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FailureCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p) {
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             }
-                             return name;
+                             return test_support::TestNameOf(param.param.name);
                          });
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -153,11 +152,7 @@ const LockCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockTakeover, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LockCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p) {
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             }
-                             return name;
+                             return test_support::TestNameOf(param.param.name);
                          });
 
 }  // namespace
