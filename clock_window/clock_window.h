@@ -104,7 +104,6 @@ public:
     long WinHeight = 0;
     int FrameStyle = 0;
     QString UTCText;
-    int UTCBias = 0;
     int TimeModeActive = 1;
     long TZOffset = 0;
     horvane::TZTable TZTable{};
@@ -117,7 +116,8 @@ public:
     void AdjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void ShowChoiceNow();
-    void CalcUTCBias();
+    // The UTC text, valid from the load on: the zone menu reads it before the first tick.
+    void ReadUtcText();
 
     void lblUTC_MouseDown(int Button, int Shift, int X, int Y);
     void lblTZ_MouseDown(int Button, int Shift, int X, int Y);

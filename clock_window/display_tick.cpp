@@ -84,12 +84,9 @@ void Form1::AdjustHeight() {
     ApplyFrameStyle(FrameWidth);
 }
 
-void Form1::CalcUTCBias() {
+void Form1::ReadUtcText() {
     utcShown_ = services_.time->NowUtc();
     UTCText = UtcTextAt(utcShown_);
-    const TimeOfDay local = TimeOf(services_.time->NowLocal());
-    const TimeOfDay utc = TimeOf(services_.time->NowUtc());
-    UTCBias = (utc.hour - local.hour) * 60 + (utc.minute - local.minute);
 }
 
 }  // namespace horvane

@@ -120,7 +120,7 @@ bool Form1::Form_Load() {
 
     FrameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
     ApplyFrameStyle(FrameWidth);
-    CalcUTCBias();
+    ReadUtcText();
     menu.mnuTime(DisplayTime)->SetChecked(true);
     TimeModeActive = 1;
 

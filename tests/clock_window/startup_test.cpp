@@ -125,8 +125,7 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
     EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
 
-    // Local 10:04 at UTC 15:04.
-    EXPECT_EQ(form.UTCBias, 300);
+    // The UTC text is there before the first tick.
     EXPECT_EQ(form.UTCText, "15:04:05");
 }
 
