@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Only the private bus the tests made, which they also name in
+    // DBUS_SYSTEM_BUS_ADDRESS for the program under test; never the machine's.
+    const QByteArray address = parser.value(busOption).toUtf8();
+    if (address != qgetenv("DBUS_SYSTEM_BUS_ADDRESS") || address.contains("/run/dbus/")) {
+        std::fprintf(stderr, "--bus must be the private bus named in DBUS_SYSTEM_BUS_ADDRESS\n");
+        return 2;
+    }
     QDBusConnection bus = QDBusConnection::connectToBus(parser.value(busOption), "fake-timedate");
     if (!bus.isConnected()) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(parser.value(busOption)));
