@@ -267,7 +267,8 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
             [&] {
                 peak = std::max(peak, ResidentKiB());
                 // Far past the allowance: no need to wait for worse.
-                return noImage.count() + complete.count() > 0 || peak - before > 32 * 1024;
+                return noImage.count() + complete.count() > 0 ||
+                       (kResidentMemoryIsMeaningful && peak - before > 32 * 1024);
             },
             kWaitMs);
         ASSERT_TRUE(ended);
