@@ -202,9 +202,15 @@ serve_time_pages() {
     start_http_server "$1" \
         "/cgi-bin/timer.pl=<html><BR>Dec. 12, 03:48:10 UTC<BR>Universal Time</html>" \
         "/=$2"
+    check_time_at_local_server /cgi-bin/timer.pl
+}
+
+# check_time_at_local_server PATH: settings whose time check reads the time
+# page at PATH of the local server on $HTTP_PORT, and its root for the rest.
+check_time_at_local_server() {
     write_settings <<INI
 [Network]
-TimePage=http://127.0.0.1:$HTTP_PORT/cgi-bin/timer.pl
+TimePage=http://127.0.0.1:$HTTP_PORT$1
 MakerPage=http://127.0.0.1:$HTTP_PORT/
 ProbeSite=http://127.0.0.1:$HTTP_PORT/
 INI

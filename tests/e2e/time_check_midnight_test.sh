@@ -37,12 +37,7 @@ start_near_midnight() {
 
 # 1. The page agrees with the PC's clock: green, and nobody is asked to set it.
 start_near_midnight 6
-write_settings <<INI
-[Network]
-TimePage=http://127.0.0.1:$HTTP_PORT/cgi-bin/timer.pl
-MakerPage=http://127.0.0.1:$HTTP_PORT/
-ProbeSite=http://127.0.0.1:$HTTP_PORT/
-INI
+check_time_at_local_server /cgi-bin/timer.pl
 start_clock "${FAKED[@]}" "$CLOCK"
 wait_until 15 'xdotool search --name "^UTC  sync ok$" >/dev/null 2>&1' ||
     fail "no success notice; title $(xdotool getwindowname "$CLOCK_WID"); log: $(cat "$E2E_TMP/clock.log")"
@@ -54,12 +49,7 @@ kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
 
 # 2. The page is eight seconds ahead and already in the next day.
 start_near_midnight 6
-write_settings <<INI
-[Network]
-TimePage=http://127.0.0.1:$HTTP_PORT/ahead/cgi-bin/timer.pl
-MakerPage=http://127.0.0.1:$HTTP_PORT/
-ProbeSite=http://127.0.0.1:$HTTP_PORT/
-INI
+check_time_at_local_server /ahead/cgi-bin/timer.pl
 start_clock "${FAKED[@]}" "$CLOCK"
 wait_until 15 '[ -s "$TIME_SERVICE_CALLS" ]' || fail "the time service was not asked; log: $(cat "$E2E_TMP/clock.log")"
 wait_until 5 'xdotool search --name "^UTC  sync ok$" >/dev/null 2>&1' || fail "no success notice after the service set the clock"
