@@ -2,24 +2,24 @@
 
 #include <QPointer>
 
-#include "about/form2.h"
+#include "about/about_window.h"
 
 namespace horvane {
 
 namespace {
 
 // Cleared by Qt when the window deletes itself on close.
-QPointer<Form2>& TheAboutWindow() {
-    static QPointer<Form2> window;
+QPointer<AboutWindow>& TheAboutWindow() {
+    static QPointer<AboutWindow> window;
     return window;
 }
 
 }  // namespace
 
 void ShowAboutWindow() {
-    QPointer<Form2>& window = TheAboutWindow();
+    QPointer<AboutWindow>& window = TheAboutWindow();
     if (!window) {
-        window = new Form2;
+        window = new AboutWindow;
         window->show();
         return;
     }
@@ -29,7 +29,7 @@ void ShowAboutWindow() {
     window->activateWindow();
 }
 
-Form2* OpenAboutWindow() {
+AboutWindow* OpenAboutWindow() {
     return TheAboutWindow();
 }
 

@@ -3,13 +3,13 @@
 
 namespace horvane {
 
-class Form2;
+class AboutWindow;
 
 // Creates and shows the About window when none is open; otherwise brings the
 // open one forward, unchanged.
 void ShowAboutWindow();
 
 // The open About window, or nullptr once it has been closed.
-Form2* OpenAboutWindow();
+AboutWindow* OpenAboutWindow();
 
 }  // namespace horvane

@@ -1,5 +1,5 @@
 #pragma once
-// Form1, the clock window: a borderless, always-on-top window showing UTC or
+// ClockWindow, the clock window: a borderless, always-on-top window showing UTC or
 // local time on one line, or a world zone's time on a second line. It owns
 // all of the clock's state, its three labels, five timers and the popup
 // menu tree. Its handlers are spread over the files of this folder by job:
@@ -25,7 +25,7 @@
 #include "clock_window/menu_tree.h"
 #include "net/connectivity_probe.h"
 #include "net/endpoints.h"
-#include "net/user_control1.h"
+#include "net/downloader.h"
 #include "platform/clock_setter.h"
 #include "platform/form_timer.h"
 #include "platform/label.h"
@@ -40,13 +40,13 @@ namespace horvane {
 
 // The intervals of the time-check timers. Only test builds shorten them.
 struct TimeCheckIntervals {
-    int noticeMs = 2000;        // Timer2: how long a check's notice shows
-    int minuteMs = 60000;       // Timer3: one tick of the minute counter
-    int firstCheckMs = 5000;    // Timer4: the first check after start
+    int noticeMs = 2000;        // noticeTimer: how long a check's notice shows
+    int minuteMs = 60000;       // minuteTimer: one tick of the minute counter
+    int firstCheckMs = 5000;    // firstCheckTimer: the first check after start
 };
 
 // What the window takes from its surroundings; tests pass fakes.
-struct Form1Services {
+struct ClockWindowServices {
     const TimeSource* time = nullptr;
     SettingsStore* settings = nullptr;
     // True when another instance of the program already runs.
@@ -66,97 +66,97 @@ struct Form1Services {
     TimeCheckIntervals intervals;
 };
 
-class Form1 : public QWidget {
+class ClockWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Form1Services services, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit ClockWindow(ClockWindowServices services, QWidget* parent = nullptr);
+    ~ClockWindow() override;
 
     // The load sequence. False when another instance runs: the caller then
     // ends the process at once, nothing saved.
-    bool Form_Load();
+    bool load();
     // The save sequence of closing. Also run alone when the session asks
     // every program to save its data (which may be a checkpoint, not the end).
-    void Form_Unload();
+    void saveOnClose();
 
     // --- elements ---
-    Label* lblUTC;
-    Label* lblZone;
-    Label* lblTZ;
-    SecondAlignedTimer* Timer1;
-    FormTimer* Timer2;
-    FormTimer* Timer3;
-    FormTimer* Timer4;
-    FormTimer* Timer5;
-    UserControl1* ucDnLoad;
+    Label* timeLine;
+    Label* zoneLine;
+    Label* zoneAbbreviation;
+    SecondAlignedTimer* displayTick;
+    FormTimer* noticeTimer;
+    FormTimer* minuteTimer;
+    FormTimer* firstCheckTimer;
+    FormTimer* zoneMenuRefresh;
+    Downloader* downloader;
     MenuTree menu;
 
     // --- state ---
     int TwipsX = 15;
     int TwipsY = 15;
-    QString AppTitle;
-    std::uint32_t TxtCol = 0x00FFFF;
-    int DisplayTime = 0;
-    int StartMin = 0;
-    int TimeFontSize = 0;
-    int FrameWidth = 0;
+    QString appTitle;
+    std::uint32_t textColour = 0x00FFFF;
+    int displayMode = 0;
+    int startsMinimized = 0;
+    int timeFontSize = 0;
+    int frameWidth = 0;
     long WinWidth = 0;
     long WinHeight = 0;
-    int FrameStyle = 0;
-    QString UTCText;
-    int TimeModeActive = 1;
-    long TZOffset = 0;
+    int frameStyle = 0;
+    QString utcText;
+    int showsTimeOnly = 1;
+    long zoneOffset = 0;
     horvane::TZTable TZTable{};
-    int CtryIndex = 0;
-    QString SyncOkLine1, SyncOkLine2, SyncFailLine1, SyncFailLine2;
+    int regionIndex = 0;
+    QString okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2;
 
     // --- handlers and procedures ---
-    void Timer1_Timer();
-    void mnuTime_Click(int Index);
-    void AdjustHeight();
+    void onDisplayTick();
+    void setDisplayMode(int Index);
+    void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
-    void ShowChoiceNow();
+    void showChoiceNow();
     // The UTC text, valid from the load on: the zone menu reads it before the first tick.
-    void ReadUtcText();
+    void readUtcText();
 
-    void lblUTC_MouseDown(int Button, int Shift, int X, int Y);
-    void lblTZ_MouseDown(int Button, int Shift, int X, int Y);
-    void mnuPop_Click();
-    void mnuMin_Click();
-    void mnuMinimize_Click();
-    void mnuAbout_Click();
-    void mnuExit_Click();
+    void onTimeLinePressed(int Button, int Shift, int X, int Y);
+    void onZoneAbbreviationPressed(int Button, int Shift, int X, int Y);
+    void prepareMenu();
+    void minimizeWindow();
+    void toggleStartMinimized();
+    void showAbout();
+    void closeClock();
 
-    void mnuCtry_Click(int Index);
+    void loadRegion(int Index);
     // The one handler of the twenty zone item arrays (mnuAfg .. mnuSA).
-    void mnuZone_Click(int region, int Index);
-    void Timer5_Timer();
+    void onZoneChosen(int region, int Index);
+    void refreshZoneMenuTimes();
     // A region's submenu closed: its times need no more refreshing.
-    void ZoneRegionMenuClosed(int region);
+    void onRegionMenuClosed(int region);
     // The summer-time rules, asked with the PC's current local date and time.
-    bool RuleHoldsNow(DstRule rule) const;
+    bool ruleHoldsNow(DstRule rule) const;
 
-    void SyncTime();
-    void mnuUpdate_Click();
-    void mnuDnLoad_Click();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
-    void ucDnLoad_Complete(const QString& URL, const QByteArray& Data, const QString& Key);
-    void ucDnLoad_NoImage(const QString& id);
-    int MinuteCounter() const { return minuteCounter_; }
-    const Endpoints& NetworkEndpoints() const { return endpoints_; }
+    void checkTime();
+    void checkTimeNow();
+    void openDownloadPage();
+    void endNotice();
+    void onMinute();
+    void runFirstCheck();
+    void onDownloadFinished(const QString& URL, const QByteArray& Data, const QString& Key);
+    void onDownloadFailed(const QString& id);
+    int minuteCounter() const { return minuteCounter_; }
+    const Endpoints& networkEndpoints() const { return endpoints_; }
 
-    void ApplyFrameStyle(int& frameWidth);
-    void DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
+    void applyFrameStyle();
+    void drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
                                    int Steps);
-    long MakeTransparent(int& Perc);
-    long MakeOpaque();
-    void mnuFrame_Click(int Index);
-    void mnuTxtColor_Click(int Index);
+    long makeTransparent(int& Perc);
+    long makeOpaque();
+    void applyFrame(int Index);
+    void applyTextColour(int Index);
 
-    void SetLanguage();
-    void mnuLang_Click(int Index);
+    void applyLanguage();
+    void setLanguage(int Index);
 
     // --- the window facilities the handlers use ---
     long LeftTwips() const { return static_cast<long>(x()) * TwipsX; }
@@ -174,11 +174,11 @@ public:
     const WindowStyleWords& StyleWords() const { return style_; }
     void SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow);
     // Topmost placement in pixels, shown.
-    void SetWindowPosTopmost(int x, int y, int cx, int cy);
+    void placeOnTop(int x, int y, int cx, int cy);
     // The point (client pixels) where the popup opens for a press on `fromZoneLine`'s label.
-    QPoint PopupPoint(bool fromZoneLine) const;
+    QPoint popupPoint(bool fromZoneLine) const;
     // Opens the popup menu at a point of the window; blocks while it is open.
-    void ShowPopup(QPoint clientPoint);
+    void showPopup(QPoint clientPoint);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -189,20 +189,20 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void CreateElements();
-    void ConnectHandlers();
+    void createElements();
+    void connectHandlers();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
-    void SaveSettings();
-    static QString UtcTextAt(DateTime utc);
-    void MouseDownOnTimeLabel(Label* label, int Button, bool fromZoneLine);
-    void UpdateTransparencyMask();
-    void ShowSyncNotice(bool ok);
-    void CheckClockAgainst(const TimeOfDay& pageUtc);
-    void ClockChangeEnded(bool set, const std::string& reason);
-    void ProbeFinished(bool connected);
+    void saveSettings();
+    static QString utcTextAt(DateTime utc);
+    void onLabelPressed(Label* label, int Button, bool fromZoneLine);
+    void updateTransparencyMask();
+    void showCheckNotice(bool ok);
+    void checkClockAgainst(const TimeOfDay& pageUtc);
+    void onClockChangeEnded(bool set, const std::string& reason);
+    void onProbeFinished(bool connected);
 
-    Form1Services services_;
+    ClockWindowServices services_;
     ShortDateFormat dateFormat_;
     std::uint32_t backColor_ = 0x000000;
     QImage image_;
@@ -218,10 +218,10 @@ private:
     std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
     // Where zone offsets come from (settings "Zones", "Rules").
     ZoneRules zoneRules_ = ZoneRules::System;
-    // The instant UTCText shows; zone times are computed for it.
+    // The instant utcText shows; zone times are computed for it.
     DateTime utcShown_ = 0;
     // The database zone of the selected zone, asked on every tick; none when
-    // the zone keeps the offset TZOffset got at selection.
+    // the zone keeps the offset zoneOffset got at selection.
     std::optional<QTimeZone> selectedZone_;
     // The database zones of the rows of the region opened last.
     std::vector<std::optional<QTimeZone>> regionZones_;

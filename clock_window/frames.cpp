@@ -16,41 +16,41 @@ int PixelsOf(long twips, int twipsPerPixel) {
 
 }  // namespace
 
-void Form1::ApplyFrameStyle(int& frameWidth) {
+void ClockWindow::applyFrameStyle() {
     Cls();
     SetBackColor(kKeyColour);
-    for (Label* label : {lblUTC, lblZone, lblTZ}) label->SetOpaque(true);
-    lblTZ->move(lblUTC->x(), lblTZ->y());
-    MakeOpaque();
-    SetWindowPosTopmost(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
+    for (Label* label : {timeLine, zoneLine, zoneAbbreviation}) label->SetOpaque(true);
+    zoneAbbreviation->move(timeLine->x(), zoneAbbreviation->y());
+    makeOpaque();
+    placeOnTop(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
                         PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
     SetWidthTwips(static_cast<double>(WinWidth));
     SetHeightTwips(static_cast<double>(WinHeight));
 
-    if (const auto gradient = GradientFor(FrameStyle)) {
+    if (const auto gradient = GradientFor(frameStyle)) {
         SetBackColor(gradient->back);
-        DrawHighliteGradientFrame(this, gradient->mid, gradient->light, frameWidth);
-    } else if (FrameStyle == kStyleOriginal) {
+        drawGradientFrame(this, gradient->mid, gradient->light, frameWidth);
+    } else if (frameStyle == kStyleOriginal) {
         LineBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
         Line(0, 0, 0, height(), kOriginalLineColour);
         Line(0, 0, width(), 0, kOriginalLineColour);
     }
-    if (FrameStyle >= 0 && FrameStyle <= kStyleOriginal) {
+    if (frameStyle >= 0 && frameStyle <= kStyleOriginal) {
         SetWidthTwips(static_cast<double>(WidthTwips() + 15));
         SetHeightTwips(static_cast<double>(HeightTwips() + 15));
     }
-    if (FrameStyle == kStyleTransparent) {
+    if (frameStyle == kStyleTransparent) {
         Cls();
         SetBackColor(kKeyColour);
-        for (Label* label : {lblUTC, lblZone, lblTZ}) label->SetOpaque(false);
+        for (Label* label : {timeLine, zoneLine, zoneAbbreviation}) label->SetOpaque(false);
         int perc = 100;
-        MakeTransparent(perc);
-        SetWindowPosTopmost(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
+        makeTransparent(perc);
+        placeOnTop(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
                             PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
     }
 }
 
-void Form1::DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
+void ClockWindow::drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
                                       std::uint32_t ShadowCol, int Steps) {
     if (FormIn->isMinimized()) return;
     const int W = FormIn->width() - 1;
@@ -71,28 +71,28 @@ void Form1::DrawHighliteGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
     update();
 }
 
-long Form1::MakeTransparent(int& Perc) {
+long ClockWindow::makeTransparent(int& Perc) {
     if (Perc < 0 || Perc > 255) return 1;
     ChangeStyleWord(style_, true, WS_EX_LAYERED, true);
     maskSource_.clear();
-    UpdateTransparencyMask();
+    updateTransparencyMask();
     return 0;
 }
 
-long Form1::MakeOpaque() {
+long ClockWindow::makeOpaque() {
     ChangeStyleWord(style_, true, WS_EX_LAYERED, false);
     maskSource_.clear();
     clearMask();
     return 0;
 }
 
-void Form1::UpdateTransparencyMask() {
+void ClockWindow::updateTransparencyMask() {
     // Without a compositor a colour key is a window shape: every pixel that is
     // not the key colour stays, the rest lets the desktop and pointer through.
     // The shape follows the text, so it is rebuilt when a caption changes.
     if (!(style_.exStyle & WS_EX_LAYERED)) return;
-    QString source = lblUTC->Caption() + '\n' + lblTZ->Caption() + '\n' + lblZone->Caption();
-    source += QString("\n%1%2%3x%4").arg(lblTZ->isVisible()).arg(lblZone->isVisible()).arg(width()).arg(height());
+    QString source = timeLine->Caption() + '\n' + zoneAbbreviation->Caption() + '\n' + zoneLine->Caption();
+    source += QString("\n%1%2%3x%4").arg(zoneAbbreviation->isVisible()).arg(zoneLine->isVisible()).arg(width()).arg(height());
     if (source == maskSource_) return;
     maskSource_ = source;
     // Rendered piece by piece: rendering the window itself would be clipped
@@ -102,7 +102,7 @@ void Form1::UpdateTransparencyMask() {
     {
         QPainter painter(&rendered);
         painter.drawImage(0, 0, image_);
-        for (Label* label : {lblUTC, lblTZ, lblZone}) {
+        for (Label* label : {timeLine, zoneAbbreviation, zoneLine}) {
             if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
@@ -110,18 +110,18 @@ void Form1::UpdateTransparencyMask() {
     setMask(QBitmap::fromImage(shape));
 }
 
-void Form1::mnuFrame_Click(int Index) {
-    FrameStyle = Index;
-    ApplyFrameStyle(FrameWidth);
-    SaveSettings();
+void ClockWindow::applyFrame(int Index) {
+    frameStyle = Index;
+    applyFrameStyle();
+    saveSettings();
 }
 
-void Form1::mnuTxtColor_Click(int Index) {
+void ClockWindow::applyTextColour(int Index) {
     const auto colour = TextColourFor(Index);
     if (!colour) return;
-    TxtCol = *colour;
-    for (Label* label : {lblUTC, lblTZ, lblZone}) label->SetForeColor(TxtCol);
-    SaveSettings();
+    textColour = *colour;
+    for (Label* label : {timeLine, zoneAbbreviation, zoneLine}) label->SetForeColor(textColour);
+    saveSettings();
 }
 
 }  // namespace horvane

@@ -5,14 +5,14 @@
 
 namespace horvane {
 
-void Form1::SetLanguage() {
+void ClockWindow::applyLanguage() {
     const auto notices = NoticeTextsFor(LangIndex);
     const auto captions = MenuCaptionsFor(LangIndex);
     if (!notices || !captions) return;
-    SyncOkLine1 = FromUtf8(notices->SyncOkLine1);
-    SyncOkLine2 = FromUtf8(notices->SyncOkLine2);
-    SyncFailLine1 = FromUtf8(notices->SyncFailLine1);
-    SyncFailLine2 = FromUtf8(notices->SyncFailLine2);
+    okNoticeLine1 = FromUtf8(notices->okNoticeLine1);
+    okNoticeLine2 = FromUtf8(notices->okNoticeLine2);
+    failNoticeLine1 = FromUtf8(notices->failNoticeLine1);
+    failNoticeLine2 = FromUtf8(notices->failNoticeLine2);
     for (const MenuCaption& caption : *captions) {
         if (MenuItem* item = menu.Find(FromUtf8(caption.item.name), caption.item.index.value_or(0))) {
             item->SetCaption(FromUtf8(caption.text));
@@ -20,10 +20,10 @@ void Form1::SetLanguage() {
     }
 }
 
-void Form1::mnuLang_Click(int Index) {
+void ClockWindow::setLanguage(int Index) {
     LangIndex = Index;
-    SetLanguage();
-    SaveSettings();
+    applyLanguage();
+    saveSettings();
 }
 
 }  // namespace horvane

@@ -32,14 +32,14 @@ MenuItem* MenuTree::Find(const QString& name, int index) const {
         if (array.Count() == 0 || array(0)->Name() != name) return nullptr;
         return index >= 0 && index < array.Count() ? array(index) : nullptr;
     };
-    for (MenuItem* item : {mnuPop, mnuDnLoad, mnuDisplay, mnuUpdate, mnuMin, mnuMinimize, mnuText,
-                           mnuFrm, mnuLanguage, mnuAbout, mnuExit}) {
+    for (MenuItem* item : {popup, newVersion, displayedTime, checkTime, minimize, startMinimized, textColourMenu,
+                           frameMenu, languageMenu, about, close}) {
         if (item && item->Name() == name && index == 0) return item;
     }
-    for (const MenuArray* array : {&mnuTime, &mnuCtry, &mnuTxtColor, &mnuFrame, &mnuLang}) {
+    for (const MenuArray* array : {&displayModes, &regions, &textColours, &frames, &languages}) {
         if (MenuItem* item = inArray(*array)) return item;
     }
-    for (const MenuArray& array : zoneArrays) {
+    for (const MenuArray& array : zoneRows) {
         if (MenuItem* item = inArray(array)) return item;
     }
     return nullptr;
@@ -47,37 +47,37 @@ MenuItem* MenuTree::Find(const QString& name, int index) const {
 
 MenuTree BuildMenuTree(QObject* owner) {
     MenuTree t;
-    t.mnuPop = Item(owner, nullptr, "mnuPop", "Popup", true);
-    t.mnuPop->SetVisible(false);
-    t.mnuDnLoad = Item(owner, t.mnuPop, "mnuDnLoad", "Update available");
-    t.mnuDnLoad->SetVisible(false);
-    t.mnuDisplay = Item(owner, t.mnuPop, "mnuDisplay", "Displayed time", true);
-    t.mnuTime = Array(owner, t.mnuDisplay, "mnuTime", {"UTC time", "Local 12 hour", "Local 24 hour"});
+    t.popup = Item(owner, nullptr, "popup", "Popup", true);
+    t.popup->SetVisible(false);
+    t.newVersion = Item(owner, t.popup, "newVersion", "Update available");
+    t.newVersion->SetVisible(false);
+    t.displayedTime = Item(owner, t.popup, "displayedTime", "Displayed time", true);
+    t.displayModes = Array(owner, t.displayedTime, "displayModes", {"UTC time", "Local 12 hour", "Local 24 hour"});
     QStringList regionCaptions;
     for (const ZoneRegion& r : ZoneRegions()) regionCaptions << FromUtf8(r.caption);
-    t.mnuCtry = Array(owner, t.mnuDisplay, "mnuCtry", regionCaptions, true);
+    t.regions = Array(owner, t.displayedTime, "regions", regionCaptions, true);
     int i = 0;
     for (const ZoneRegion& r : ZoneRegions()) {
         QStringList captions;
         for (const Zone& zone : r.zones) captions << FromUtf8(zone.designCaption);
-        t.zoneArrays.push_back(Array(owner, t.mnuCtry(i++), FromUtf8(r.itemArrayName), captions));
+        t.zoneRows.push_back(Array(owner, t.regions(i++), FromUtf8(r.itemArrayName), captions));
     }
-    t.mnuUpdate = Item(owner, t.mnuPop, "mnuUpdate", "Synchronize time");
-    t.mnuMin = Item(owner, t.mnuPop, "mnuMin", "Minimize");
-    t.mnuMinimize = Item(owner, t.mnuPop, "mnuMinimize", "Start minimized");
-    t.mnuText = Item(owner, t.mnuPop, "mnuText", "Text color", true);
-    t.mnuTxtColor = Array(owner, t.mnuText, "mnuTxtColor",
+    t.checkTime = Item(owner, t.popup, "checkTime", "Synchronize time");
+    t.minimize = Item(owner, t.popup, "minimize", "Minimize");
+    t.startMinimized = Item(owner, t.popup, "startMinimized", "Start minimized");
+    t.textColourMenu = Item(owner, t.popup, "textColourMenu", "Text color", true);
+    t.textColours = Array(owner, t.textColourMenu, "textColours",
                           {"Blue", "Light Blue", "Green", "Light Green", "Cyan", "Light Cyan", "Red",
                            "Light Red", "Magenta", "Light Magenta", "Yellow", "Light Yellow", "White",
                            "Light White"});
-    t.mnuFrm = Item(owner, t.mnuPop, "mnuFrm", "Frame", true);
-    t.mnuFrame = Array(owner, t.mnuFrm, "mnuFrame",
+    t.frameMenu = Item(owner, t.popup, "frameMenu", "Frame", true);
+    t.frames = Array(owner, t.frameMenu, "frames",
                        {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original",
                         "Transparent"});
-    t.mnuLanguage = Item(owner, t.mnuPop, "mnuLanguage", "Language", true);
-    t.mnuLang = Array(owner, t.mnuLanguage, "mnuLang", {"English", "Spanish", "French", "German", "Dutch"});
-    t.mnuAbout = Item(owner, t.mnuPop, "mnuAbout", "About Horvane");
-    t.mnuExit = Item(owner, t.mnuPop, "mnuExit", "Close");
+    t.languageMenu = Item(owner, t.popup, "languageMenu", "Language", true);
+    t.languages = Array(owner, t.languageMenu, "languages", {"English", "Spanish", "French", "German", "Dutch"});
+    t.about = Item(owner, t.popup, "about", "About Horvane");
+    t.close = Item(owner, t.popup, "close", "Close");
     return t;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The clock window's whole menu: the hidden top item `mnuPop`, whose tree
+// The clock window's whole menu: the hidden top item `popup`, whose tree
 // serves as the popup menu, with every item, array and caption the window
 // has when it is created.
 
@@ -13,23 +13,23 @@
 namespace horvane {
 
 struct MenuTree {
-    MenuItem* mnuPop = nullptr;
-    MenuItem* mnuDnLoad = nullptr;
-    MenuItem* mnuDisplay = nullptr;
-    MenuArray mnuTime;
-    MenuArray mnuCtry;
-    std::vector<MenuArray> zoneArrays;  // index = region index (mnuAfg .. mnuSA)
-    MenuItem* mnuUpdate = nullptr;
-    MenuItem* mnuMin = nullptr;
-    MenuItem* mnuMinimize = nullptr;
-    MenuItem* mnuText = nullptr;
-    MenuArray mnuTxtColor;
-    MenuItem* mnuFrm = nullptr;
-    MenuArray mnuFrame;
-    MenuItem* mnuLanguage = nullptr;
-    MenuArray mnuLang;
-    MenuItem* mnuAbout = nullptr;
-    MenuItem* mnuExit = nullptr;
+    MenuItem* popup = nullptr;
+    MenuItem* newVersion = nullptr;
+    MenuItem* displayedTime = nullptr;
+    MenuArray displayModes;
+    MenuArray regions;
+    std::vector<MenuArray> zoneRows;  // index = region index (mnuAfg .. mnuSA)
+    MenuItem* checkTime = nullptr;
+    MenuItem* minimize = nullptr;
+    MenuItem* startMinimized = nullptr;
+    MenuItem* textColourMenu = nullptr;
+    MenuArray textColours;
+    MenuItem* frameMenu = nullptr;
+    MenuArray frames;
+    MenuItem* languageMenu = nullptr;
+    MenuArray languages;
+    MenuItem* about = nullptr;
+    MenuItem* close = nullptr;
 
     // The item of that name (and index, for arrays), or nullptr.
     MenuItem* Find(const QString& name, int index = 0) const;

@@ -49,7 +49,7 @@ int TimeFontSizeForScreen(double screenTwips) {
     return static_cast<int>(RoundHalfEven(14.0 * std::pow(static_cast<double>(ratio), 1.1)));
 }
 
-bool Form1::Form_Load() {
+bool ClockWindow::load() {
     VersionText = MakeVersionText();
     if (services_.anotherInstanceRunning && services_.anotherInstanceRunning()) {
         if (services_.showMessage) {
@@ -60,7 +60,7 @@ bool Form1::Form_Load() {
     TwipsX = TwipsPerPixelX();
     TwipsY = TwipsPerPixelY();
     SetBackColor(kKeyColour);
-    AppTitle = "Horvane";
+    appTitle = "Horvane";
 
     SettingsStore& store = *services_.settings;
     placement_ = WindowPlacement{};
@@ -73,17 +73,17 @@ bool Form1::Form_Load() {
     placement_.right = ReadKey(store, keys::kRight);
     placement_.bottom = ReadKey(store, keys::kBottom);
     LangIndex = ReadLanguage(store);
-    DisplayTime = static_cast<int>(ReadKey(store, keys::kDisplayTime));
-    StartMin = static_cast<int>(ReadKey(store, keys::kStartup));
-    TxtCol = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
+    displayMode = static_cast<int>(ReadKey(store, keys::kDisplayTime));
+    startsMinimized = static_cast<int>(ReadKey(store, keys::kStartup));
+    textColour = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
     zoneRules_ = ZoneRulesFromText(
         store.GetSetting(FromUtf8(keys::kZoneRules.section), FromUtf8(keys::kZoneRules.key),
                          FromUtf8(keys::kZoneRules.defaultValue))
             .toStdString());
 
-    lblUTC->SetForeColor(TxtCol);
-    lblZone->SetForeColor(TxtCol);
-    lblTZ->SetForeColor(TxtCol);
+    timeLine->SetForeColor(textColour);
+    zoneLine->SetForeColor(textColour);
+    zoneAbbreviation->SetForeColor(textColour);
 
     SetWindowPlacement(*this, placement_);
 
@@ -95,64 +95,64 @@ bool Form1::Form_Load() {
     SetWindowStyle(false, WS_CAPTION, false, false);
     SetWindowStyle(true, WS_EX_TOOLWINDOW, false, false);
 
-    SetLanguage();
+    applyLanguage();
 
-    TimeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
+    timeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
     // The window is made topmost at the end of the load; asking for it before
     // it is first shown lets the window manager see it that way from the start.
     topmost_ = true;
     ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
     show();
-    lblUTC->SetFontSize(TimeFontSize);
-    lblTZ->SetFontSize(TimeFontSize);
-    lblUTC->SetCaption(" 12:34:56 ");
-    lblZone->SetFontSize(static_cast<double>(static_cast<float>(TimeFontSize) * 0.4f));
-    lblUTC->SetAutoSize(false);
-    FrameWidth = static_cast<int>(RoundHalfEven(lblUTC->height() * 0.3));
-    SetWidthTwips(static_cast<double>(2 * FrameWidth + lblUTC->width()) * TwipsX);
-    SetHeightTwips(static_cast<double>(2 * FrameWidth + lblUTC->height()) * TwipsY);
-    lblUTC->move(FrameWidth, FrameWidth);
+    timeLine->SetFontSize(timeFontSize);
+    zoneAbbreviation->SetFontSize(timeFontSize);
+    timeLine->SetCaption(" 12:34:56 ");
+    zoneLine->SetFontSize(static_cast<double>(static_cast<float>(timeFontSize) * 0.4f));
+    timeLine->SetAutoSize(false);
+    frameWidth = static_cast<int>(RoundHalfEven(timeLine->height() * 0.3));
+    SetWidthTwips(static_cast<double>(2 * frameWidth + timeLine->width()) * TwipsX);
+    SetHeightTwips(static_cast<double>(2 * frameWidth + timeLine->height()) * TwipsY);
+    timeLine->move(frameWidth, frameWidth);
     // Directly below the time line in its place inside the frame, same size.
-    lblTZ->Move(lblUTC->x(), lblUTC->y() + lblUTC->height(), lblUTC->width(), lblUTC->height());
-    lblTZ->hide();
+    zoneAbbreviation->Move(timeLine->x(), timeLine->y() + timeLine->height(), timeLine->width(), timeLine->height());
+    zoneAbbreviation->hide();
     WinWidth = WidthTwips();
     WinHeight = HeightTwips();
 
-    FrameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
-    ApplyFrameStyle(FrameWidth);
-    ReadUtcText();
-    menu.mnuTime(DisplayTime)->SetChecked(true);
-    TimeModeActive = 1;
+    frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
+    applyFrameStyle();
+    readUtcText();
+    menu.displayModes(displayMode)->SetChecked(true);
+    showsTimeOnly = 1;
 
-    switch (DisplayTime) {
+    switch (displayMode) {
         case 0:
-            lblUTC->SetCaption(" " + QString::fromStdString(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
+            timeLine->SetCaption(" " + QString::fromStdString(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
             break;
         case 1:
-            lblUTC->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+            timeLine->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
             break;
         default:
-            lblUTC->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
+            timeLine->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
             break;
     }
 
-    if (StartMin == 1) {
-        menu.mnuMinimize->SetChecked(true);
+    if (startsMinimized == 1) {
+        menu.startMinimized->SetChecked(true);
         setWindowState(windowState() | Qt::WindowMinimized);
     }
-    lblUTC->SetBackColor(0x000000);
+    timeLine->SetBackColor(0x000000);
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
-    SetWindowPosTopmost(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
+    placeOnTop(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(HeightTwips()) / static_cast<float>(TwipsY))));
-    Timer4->SetEnabled(true);
+    firstCheckTimer->SetEnabled(true);
     return true;
 }
 
-void Form1::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow) {
+void ClockWindow::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow) {
     // Hiding around the change only matters for a window on screen; one that
     // is not shown yet stays hidden until the load shows it.
     const bool wasVisible = isVisible();
@@ -162,7 +162,7 @@ void Form1::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, 
     if (wasVisible) show();
 }
 
-void Form1::SetWindowPosTopmost(int x, int y, int cx, int cy) {
+void ClockWindow::placeOnTop(int x, int y, int cx, int cy) {
     if (!topmost_) {
         topmost_ = true;
         ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
@@ -171,19 +171,19 @@ void Form1::SetWindowPosTopmost(int x, int y, int cx, int cy) {
     if (!isVisible()) show();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+void ClockWindow::closeEvent(QCloseEvent* event) {
+    saveOnClose();
     event->accept();
 }
 
-void Form1::Form_Unload() {
+void ClockWindow::saveOnClose() {
     // A failed save at close is told by the store on standard error only: a
     // box now would hold up a session that is ending.
     saveProblemTold_ = true;
-    SaveSettings();
+    saveSettings();
 }
 
-void Form1::SaveSettings() {
+void ClockWindow::saveSettings() {
     if (!isVisible()) return;
     SettingsStore& store = *services_.settings;
     const WindowPlacement p = GetWindowPlacement(*this, placement_);
@@ -199,10 +199,10 @@ void Form1::SaveSettings() {
     WriteKey(store, keys::kRight, p.right);
     WriteKey(store, keys::kBottom, p.bottom);
     WriteKey(store, keys::kLanguage, LangIndex);
-    WriteKey(store, keys::kDisplayTime, DisplayTime);
-    WriteKey(store, keys::kFrameStyle, FrameStyle);
-    WriteKey(store, keys::kStartup, StartMin);
-    WriteKey(store, keys::kTxtCol, static_cast<long>(TxtCol));
+    WriteKey(store, keys::kDisplayTime, displayMode);
+    WriteKey(store, keys::kFrameStyle, frameStyle);
+    WriteKey(store, keys::kStartup, startsMinimized);
+    WriteKey(store, keys::kTxtCol, static_cast<long>(textColour));
     if (store.Flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
     services_.showSaveProblem(
@@ -211,7 +211,7 @@ void Form1::SaveSettings() {
         "Horvane", this);
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
+void ClockWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (savesMoves_) moveSave_.start();
 }

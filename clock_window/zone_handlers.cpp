@@ -6,12 +6,12 @@
 
 namespace horvane {
 
-bool Form1::RuleHoldsNow(DstRule rule) const {
+bool ClockWindow::ruleHoldsNow(DstRule rule) const {
     return IsDst(rule, services_.time->NowLocal(), dateFormat_);
 }
 
-void Form1::mnuCtry_Click(int Index) {
-    CtryIndex = Index;
+void ClockWindow::loadRegion(int Index) {
+    regionIndex = Index;
     LoadRegion(Index, TZTable);
     // Made once per opening: a refresh every 2 s only asks them.
     regionZones_.clear();
@@ -19,33 +19,33 @@ void Form1::mnuCtry_Click(int Index) {
         regionZones_ = DatabaseZones(ZoneRegions()[Index].zones, zoneRules_);
     }
     // The opened region gets its times about 100 ms from now.
-    Timer5->SetEnabled(false);
-    Timer5->SetInterval(100);
-    Timer5->SetEnabled(true);
+    zoneMenuRefresh->SetEnabled(false);
+    zoneMenuRefresh->SetInterval(100);
+    zoneMenuRefresh->SetEnabled(true);
 }
 
-void Form1::ZoneRegionMenuClosed(int region) {
+void ClockWindow::onRegionMenuClosed(int region) {
     // Moving from one region to the next may close the old submenu after the
     // new one opened; only the region being refreshed stops the refresh.
-    if (region == CtryIndex) Timer5->SetEnabled(false);
+    if (region == regionIndex) zoneMenuRefresh->SetEnabled(false);
 }
 
-void Form1::mnuZone_Click(int region, int Index) {
-    TimeModeActive = 0;
-    AdjustHeight();
+void ClockWindow::onZoneChosen(int region, int Index) {
+    showsTimeOnly = 0;
+    adjustHeight();
     const auto selection =
-        SelectZone(region, Index, TZTable, [this](DstRule rule) { return RuleHoldsNow(rule); });
+        SelectZone(region, Index, TZTable, [this](DstRule rule) { return ruleHoldsNow(rule); });
     if (!selection) return;
-    TZOffset = selection->TZOffset;
+    zoneOffset = selection->zoneOffset;
     selectedZone_ = DatabaseZone(ZoneRegions()[region].zones[Index], zoneRules_);
-    if (selectedZone_) TZOffset = OffsetMinutesAt(*selectedZone_, services_.time->NowUtc());
-    lblTZ->SetToolTipText(QString::fromStdString(selection->tooltip));
-    ShowChoiceNow();
+    if (selectedZone_) zoneOffset = OffsetMinutesAt(*selectedZone_, services_.time->NowUtc());
+    zoneAbbreviation->SetToolTipText(QString::fromStdString(selection->tooltip));
+    showChoiceNow();
 }
 
-void Form1::Timer5_Timer() {
-    if (CtryIndex >= 0 && CtryIndex < static_cast<int>(menu.zoneArrays.size())) {
-        const MenuArray& items = menu.zoneArrays[static_cast<std::size_t>(CtryIndex)];
+void ClockWindow::refreshZoneMenuTimes() {
+    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu.zoneRows.size())) {
+        const MenuArray& items = menu.zoneRows[static_cast<std::size_t>(regionIndex)];
         std::vector<std::optional<int>> databaseOffsets;
         databaseOffsets.reserve(regionZones_.size());
         for (const auto& zone : regionZones_) {
@@ -53,13 +53,13 @@ void Form1::Timer5_Timer() {
                                            : std::nullopt);
         }
         const auto captions = ZoneMenuTimes(
-            CtryIndex, TZTable, UTCText.toStdString(),
-            [this](DstRule rule) { return RuleHoldsNow(rule); }, databaseOffsets);
+            regionIndex, TZTable, utcText.toStdString(),
+            [this](DstRule rule) { return ruleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
             if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
         }
     }
-    Timer5->SetInterval(2000);
+    zoneMenuRefresh->SetInterval(2000);
 }
 
 }  // namespace horvane

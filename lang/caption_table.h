@@ -1,6 +1,6 @@
 #pragma once
 // The translated captions of the clock window in its five interface languages,
-// and the order in which SetLanguage writes them.
+// and the order in which applyLanguage writes them.
 
 #include <array>
 #include <compare>
@@ -13,44 +13,44 @@ namespace horvane {
 // Columns by LangIndex: 0 English, 1 Spanish, 2 German, 3 French, 4 Dutch.
 inline constexpr int kLanguageCount = 5;
 
-// Every translated text, in the order SetLanguage writes them: the four
+// Every translated text, in the order applyLanguage writes them: the four
 // notice lines first, then the menu captions.
 enum class CaptionSlot {
-    SyncOkLine1,
-    SyncOkLine2,
-    SyncFailLine1,
-    SyncFailLine2,
-    mnuUpdate,
-    mnuMin,
-    mnuLanguage,
-    mnuLang0,
-    mnuLang1,
-    mnuLang2,
-    mnuLang3,
-    mnuLang4,
-    mnuExit,
-    mnuAbout,
-    mnuDisplay,
-    mnuTime0,
-    mnuTime1,
-    mnuTime2,
-    mnuMinimize,
-    mnuFrm,
-    mnuFrame0,
-    mnuFrame1,
-    mnuFrame2,
-    mnuFrame3,
-    mnuFrame4,
-    mnuFrame5,
+    okNoticeLine1,
+    okNoticeLine2,
+    failNoticeLine1,
+    failNoticeLine2,
+    CheckTime,
+    Minimize,
+    LanguageMenu,
+    LanguageEnglish,
+    LanguageSpanish,
+    LanguageGerman,
+    LanguageFrench,
+    LanguageDutch,
+    Close,
+    About,
+    DisplayedTime,
+    DisplayUtc,
+    DisplayLocal12,
+    DisplayLocal24,
+    StartMinimized,
+    FrameMenu,
+    FrameLightWood,
+    FrameMediumWood,
+    FrameDarkWood,
+    FrameSilver,
+    FrameGold,
+    FrameOriginal,
 };
 
 inline constexpr std::size_t kCaptionSlotCount =
-    static_cast<std::size_t>(CaptionSlot::mnuFrame5) + 1;
+    static_cast<std::size_t>(CaptionSlot::FrameOriginal) + 1;
 inline constexpr std::size_t kNoticeLineCount = 4;
 inline constexpr std::size_t kMenuCaptionCount = kCaptionSlotCount - kNoticeLineCount;
 
-// A menu item as the window names it: {"mnuExit"} or, inside an item array,
-// {"mnuLang", 2}.
+// A menu item as the window names it: {"close"} or, inside an item array,
+// {"languages", 2}.
 struct MenuItemRef {
     std::string_view name;
     std::optional<int> index = std::nullopt;
@@ -66,10 +66,10 @@ struct MenuCaption {
 
 // The two lines of the success and of the failure notice of a time check.
 struct NoticeTexts {
-    std::string_view SyncOkLine1;
-    std::string_view SyncOkLine2;
-    std::string_view SyncFailLine1;
-    std::string_view SyncFailLine2;
+    std::string_view okNoticeLine1;
+    std::string_view okNoticeLine2;
+    std::string_view failNoticeLine1;
+    std::string_view failNoticeLine2;
 };
 
 // No value for a language index outside 0..4: the window then changes nothing.

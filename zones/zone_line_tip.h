@@ -1,5 +1,5 @@
 #pragma once
-// The tooltip of the zone line lblTZ, which carries the selected zone:
+// The tooltip of the zone line zoneAbbreviation, which carries the selected zone:
 // " " + abbreviation (with its trailing blanks) + "  " + description + " ".
 
 #include <optional>
@@ -10,7 +10,7 @@ namespace horvane {
 
 std::string ZoneLineTip(std::string_view abbreviation, std::string_view description);
 
-// The caption of the abbreviation label lblZone for a zone line tooltip:
+// The caption of the abbreviation label zoneLine for a zone line tooltip:
 // nothing when the tip begins with two blanks (the zone has no
 // abbreviation), else the tip up to and including its first blank from the
 // third character on, e.g. " EST ". A tip without such a blank is taken whole.

@@ -5,16 +5,16 @@
 
 namespace horvane {
 
-std::vector<ZoneItemCaption> ZoneMenuTimes(int CtryIndex, const TZTable& table,
-                                           std::string_view UTCText, const DstAnswer& ruleHolds,
+std::vector<ZoneItemCaption> ZoneMenuTimes(int regionIndex, const TZTable& table,
+                                           std::string_view utcText, const DstAnswer& ruleHolds,
                                            std::span<const std::optional<int>> databaseOffsets) {
     std::vector<ZoneItemCaption> captions;
     TimeOfDay utc;
-    if (CtryIndex < 0 || CtryIndex >= kRegionCount || !ParseTimeOfDay(UTCText, utc)) {
+    if (regionIndex < 0 || regionIndex >= kRegionCount || !ParseTimeOfDay(utcText, utc)) {
         return captions;
     }
     const DateTime utcTime = TimeSerial(utc.hour, utc.minute, utc.second);
-    const auto zones = ZoneRegions()[CtryIndex].zones;
+    const auto zones = ZoneRegions()[regionIndex].zones;
     for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
         const DstRule rule = zones[i].menuRule;
         const auto r = static_cast<std::size_t>(i);

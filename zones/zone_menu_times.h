@@ -17,16 +17,16 @@ struct ZoneItemCaption {
     std::string caption;
 };
 
-// The captions for the zone items of region `CtryIndex`, item 0 first:
+// The captions for the zone items of region `regionIndex`, item 0 first:
 // abbreviation + "  " + "hh:mm" + "  " + description, the time being
-// `UTCText` ("hh:nn:ss") plus the row's offset, plus 60 minutes where the
+// `utcText` ("hh:nn:ss") plus the row's offset, plus 60 minutes where the
 // row's menu rule holds; it wraps around midnight and drops the seconds.
-// Nothing for a CtryIndex outside 0..19 or a UTCText that is no time of day.
-// A row with a value in `databaseOffsets` shows UTCText plus that many
+// Nothing for a regionIndex outside 0..19 or a utcText that is no time of day.
+// A row with a value in `databaseOffsets` shows utcText plus that many
 // minutes instead: its offset from the time-zone database at the instant
-// UTCText shows, summer hour included.
+// utcText shows, summer hour included.
 std::vector<ZoneItemCaption> ZoneMenuTimes(
-    int CtryIndex, const TZTable& table, std::string_view UTCText, const DstAnswer& ruleHolds,
+    int regionIndex, const TZTable& table, std::string_view utcText, const DstAnswer& ruleHolds,
     std::span<const std::optional<int>> databaseOffsets = {});
 
 }  // namespace horvane

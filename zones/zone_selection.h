@@ -10,8 +10,8 @@
 namespace horvane {
 
 struct ZoneSelection {
-    int TZOffset;         // minutes to add to UTC, summer hour included
-    std::string tooltip;  // for lblTZ, see ZoneLineTip
+    int zoneOffset;         // minutes to add to UTC, summer hour included
+    std::string tooltip;  // for zoneAbbreviation, see ZoneLineTip
 };
 
 // Zone item `Index` of region `region`'s zone item array was clicked. The

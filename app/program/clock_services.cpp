@@ -16,8 +16,8 @@ namespace horvane {
 ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
     : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
 
-Form1Services ClockServices::ForForm1() {
-    Form1Services s;
+ClockWindowServices ClockServices::ForClockWindow() {
+    ClockWindowServices s;
     s.time = &time_;
     s.settings = &settings_;
     s.anotherInstanceRunning = [this] { return !instance_.TryAcquire(); };
@@ -87,13 +87,13 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QObject::connect(&termination, &TerminationSignals::Received, &app, &EndWithSession);
 
     ClockServices services(clockSetter, intervals);
-    auto* form = new Form1(services.ForForm1());
+    auto* form = new ClockWindow(services.ForClockWindow());
     form->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*form);
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, &Form1::Form_Unload);
-    if (!form->Form_Load()) {
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, &ClockWindow::saveOnClose);
+    if (!form->load()) {
         // Another instance runs: end at once, nothing saved.
         delete form;
         return 0;

@@ -14,7 +14,7 @@ namespace horvane {
 class ClockServices {
 public:
     ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals);
-    Form1Services ForForm1();
+    ClockWindowServices ForClockWindow();
 
 private:
     ClockSetter& clockSetter_;

@@ -38,76 +38,76 @@ const char* ZoneRulesArg(const benchmark::State& state, int index) {
     return state.range(index) == 1 ? "classic" : "system";
 }
 
-// One Timer1 tick. Arguments: zone (0 one line, 1 a zone on the second line),
+// One displayTick tick. Arguments: zone (0 one line, 1 a zone on the second line),
 // next_second (0 the same second as the tick before, 1 the next second, so
 // the captions change), classic (see ZoneRulesArg).
-void BM_Timer1Tick(benchmark::State& state) {
+void BM_DisplayTick(benchmark::State& state) {
     LoadedClockWindow window(ZoneRulesArg(state, 2));
     if (!window.loaded()) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    Form1& form = window.form();
+    ClockWindow& form = window.form();
     if (state.range(0) == 1) {
-        form.mnuCtry_Click(kNorthAmerica);
-        form.mnuZone_Click(kNorthAmerica, kEasternRow);
+        form.loadRegion(kNorthAmerica);
+        form.onZoneChosen(kNorthAmerica, kEasternRow);
     }
     const bool nextSecond = state.range(1) == 1;
-    form.Timer1_Timer();
+    form.onDisplayTick();
     for (auto _ : state) {
         if (nextSecond) window.clock().AddSecond();
-        form.Timer1_Timer();
+        form.onDisplayTick();
     }
 }
-BENCHMARK(BM_Timer1Tick)
+BENCHMARK(BM_DisplayTick)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"zone", "next_second", "classic"});
 
-// One Timer1 tick followed by the repaint it asks for, as the event loop
-// would deliver it. Arguments as for BM_Timer1Tick. The paints counter tells
+// One displayTick tick followed by the repaint it asks for, as the event loop
+// would deliver it. Arguments as for BM_DisplayTick. The paints counter tells
 // how many widgets a tick repaints: none is right when nothing changed.
-void BM_Timer1TickAndRepaint(benchmark::State& state) {
+void BM_DisplayTickAndRepaint(benchmark::State& state) {
     LoadedClockWindow window;
     if (!window.loaded()) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    Form1& form = window.form();
+    ClockWindow& form = window.form();
     if (state.range(0) == 1) {
-        form.mnuCtry_Click(kNorthAmerica);
-        form.mnuZone_Click(kNorthAmerica, kEasternRow);
+        form.loadRegion(kNorthAmerica);
+        form.onZoneChosen(kNorthAmerica, kEasternRow);
     }
     const bool nextSecond = state.range(1) == 1;
     // Delivers the window's first expose; an unexposed window paints nothing.
     QCoreApplication::processEvents();
-    form.Timer1_Timer();
+    form.onDisplayTick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     PaintCounter counter(&form);
     for (auto _ : state) {
         if (nextSecond) window.clock().AddSecond();
-        form.Timer1_Timer();
+        form.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     state.counters["paints"] =
         benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Timer1TickAndRepaint)
+BENCHMARK(BM_DisplayTickAndRepaint)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"zone", "next_second"});
 
-// One Timer5 refresh of the largest region: Russia, ten zone captions.
+// One zoneMenuRefresh refresh of the largest region: Russia, ten zone captions.
 // Argument: classic (see ZoneRulesArg).
-void BM_Timer5RefreshRussia(benchmark::State& state) {
+void BM_ZoneMenuRefreshRussia(benchmark::State& state) {
     LoadedClockWindow window(ZoneRulesArg(state, 0));
     if (!window.loaded()) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    Form1& form = window.form();
-    form.mnuCtry_Click(kRussia);
-    for (auto _ : state) form.Timer5_Timer();
+    ClockWindow& form = window.form();
+    form.loadRegion(kRussia);
+    for (auto _ : state) form.refreshZoneMenuTimes();
 }
-BENCHMARK(BM_Timer5RefreshRussia)->DenseRange(0, 1)->ArgName("classic");
+BENCHMARK(BM_ZoneMenuRefreshRussia)->DenseRange(0, 1)->ArgName("classic");
 
 }  // namespace
 }  // namespace horvane::bench

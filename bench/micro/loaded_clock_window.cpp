@@ -14,14 +14,14 @@ LoadedClockWindow::LoadedClockWindow(const char* zoneRules) {
     store_->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:9/");
     store_->SaveSetting("Zones", "Rules", zoneRules);
 
-    Form1Services services;
+    ClockWindowServices services;
     services.time = &clock_;
     services.settings = store_.get();
     services.anotherInstanceRunning = [] { return false; };
     services.showMessage = [](const QString&, const QString&) {};
     services.showInformation = [](const QString&, const QString&) {};
-    form_ = std::make_unique<Form1>(std::move(services));
-    loaded_ = form_->Form_Load();
+    form_ = std::make_unique<ClockWindow>(std::move(services));
+    loaded_ = form_->load();
 }
 
 }  // namespace horvane::bench

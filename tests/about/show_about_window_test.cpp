@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "about/form2.h"
+#include "about/about_window.h"
 #include "about_window_fixture.h"
 #include "platform/label.h"
 
@@ -14,14 +14,14 @@ namespace {
 class ShowAboutWindowTest : public AboutWindowTest {
   protected:
     void TearDown() override {
-        if (Form2* open = OpenAboutWindow()) CloseNow(open);
+        if (AboutWindow* open = OpenAboutWindow()) CloseNow(open);
         AboutWindowTest::TearDown();
     }
 
-    static int Form2Count() {
+    static int AboutWindowCount() {
         int count = 0;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<Form2*>(widget)) ++count;
+            if (qobject_cast<AboutWindow*>(widget)) ++count;
         }
         return count;
     }
@@ -29,37 +29,37 @@ class ShowAboutWindowTest : public AboutWindowTest {
 
 TEST_F(ShowAboutWindowTest, OpeningTwiceKeepsOneWindowWithItsState) {
     ShowAboutWindow();
-    Form2* first = OpenAboutWindow();
+    AboutWindow* first = OpenAboutWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
-    first->Timer1_Timer();
-    first->Timer1_Timer();
+    first->showNextPhoto();
+    first->showNextPhoto();
 
     ShowAboutWindow();
     EXPECT_EQ(OpenAboutWindow(), first);
-    EXPECT_EQ(Form2Count(), 1);
+    EXPECT_EQ(AboutWindowCount(), 1);
     EXPECT_EQ(first->photoIndex(), 2);
 }
 
 TEST_F(ShowAboutWindowTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
     LangIndex = 2;
     ShowAboutWindow();
-    Form2* first = OpenAboutWindow();
+    AboutWindow* first = OpenAboutWindow();
     ASSERT_NE(first, nullptr);
-    first->Timer1_Timer();
+    first->showNextPhoto();
     LangIndex = 4;
     ShowAboutWindow();  // still the German window
-    EXPECT_TRUE(first->label2()->Caption().startsWith("Danke an\r\n"));
+    EXPECT_TRUE(first->rightCredits()->Caption().startsWith("Danke an\r\n"));
 
     CloseNow(first);
     EXPECT_EQ(OpenAboutWindow(), nullptr);
-    EXPECT_EQ(Form2Count(), 0);
+    EXPECT_EQ(AboutWindowCount(), 0);
 
     ShowAboutWindow();
-    Form2* second = OpenAboutWindow();
+    AboutWindow* second = OpenAboutWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->photoIndex(), 0);
-    EXPECT_TRUE(second->label2()->Caption().startsWith("Met dank aan\r\n"));
+    EXPECT_TRUE(second->rightCredits()->Caption().startsWith("Met dank aan\r\n"));
 }
 
 }  // namespace

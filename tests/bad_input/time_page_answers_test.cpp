@@ -95,20 +95,20 @@ class TimeCheckTest : public ::testing::Test {
         store_->SaveSetting("Network", "MakerPage", server_.Url("/"));
         store_->SaveSetting("Network", "ProbeSite", server_.Url("/"));
 
-        Form1Services services;
+        ClockWindowServices services;
         services.time = &clock_;
         services.settings = store_.get();
         services.anotherInstanceRunning = [] { return false; };
         services.showMessage = [](const QString&, const QString&) {};
         services.clockSetter = &setter_;
-        // The notice stays until the test ends it with Timer2_Timer.
+        // The notice stays until the test ends it with endNotice.
         services.intervals.noticeMs = 600000;
-        form_ = std::make_unique<Form1>(std::move(services));
-        ASSERT_TRUE(form_->Form_Load());
+        form_ = std::make_unique<ClockWindow>(std::move(services));
+        ASSERT_TRUE(form_->load());
         // Checks start when a test asks, not five seconds after the load.
-        form_->Timer4->SetEnabled(false);
-        form_->ucDnLoad->SetTransferTimeout(kReadTimeout);
-        form_->Timer1_Timer();
+        form_->firstCheckTimer->SetEnabled(false);
+        form_->downloader->SetTransferTimeout(kReadTimeout);
+        form_->onDisplayTick();
         ASSERT_EQ(form_->windowTitle(), kTimeTitle);
         QObject::connect(form_.get(), &QWidget::windowTitleChanged,
                          [this](const QString& title) { titles_.push_back(title); });
@@ -123,10 +123,10 @@ class TimeCheckTest : public ::testing::Test {
 
     // Starts a check and waits until both pages have reported and `notice` shows.
     void CheckAndWaitFor(const QString& notice) {
-        form_->SyncTime();
+        form_->checkTime();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return form_->ucDnLoad->PendingKeys() == QString(QChar(u'\0')) &&
+                return form_->downloader->PendingKeys() == QString(QChar(u'\0')) &&
                        form_->windowTitle() == notice;
             },
             kWaitMs);
@@ -135,33 +135,33 @@ class TimeCheckTest : public ::testing::Test {
 
     // The notice shows in place of the time, and the display tick waits.
     void ExpectNotice(std::uint32_t background) const {
-        EXPECT_EQ(form_->lblUTC->BackColor(), background);
-        EXPECT_EQ(form_->lblUTC->ForeColor(), 0xFFFFFFu);
-        EXPECT_FALSE(form_->Timer1->Enabled());
-        EXPECT_TRUE(form_->Timer2->Enabled());
+        EXPECT_EQ(form_->timeLine->BackColor(), background);
+        EXPECT_EQ(form_->timeLine->ForeColor(), 0xFFFFFFu);
+        EXPECT_FALSE(form_->displayTick->Enabled());
+        EXPECT_TRUE(form_->noticeTimer->Enabled());
     }
 
     // The end of the notice hands the label back to the display tick, whose
     // next tick shows the time again.
     void ExpectTheClockTicksOn() {
         clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
-        form_->Timer2_Timer();
-        EXPECT_TRUE(form_->Timer1->Enabled());
-        EXPECT_FALSE(form_->Timer2->Enabled());
+        form_->endNotice();
+        EXPECT_TRUE(form_->displayTick->Enabled());
+        EXPECT_FALSE(form_->noticeTimer->Enabled());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return form_->windowTitle() == kNextTimeTitle; }, kWaitMs))
             << "title: " << form_->windowTitle().toStdString();
-        EXPECT_EQ(form_->lblUTC->Caption(), " 15:04:06 ");
-        EXPECT_EQ(form_->lblUTC->BackColor(), kBlack);
-        EXPECT_EQ(form_->lblUTC->ForeColor(), form_->TxtCol);
-        EXPECT_EQ(form_->lblUTC->FontSize(), form_->TimeFontSize);
+        EXPECT_EQ(form_->timeLine->Caption(), " 15:04:06 ");
+        EXPECT_EQ(form_->timeLine->BackColor(), kBlack);
+        EXPECT_EQ(form_->timeLine->ForeColor(), form_->textColour);
+        EXPECT_EQ(form_->timeLine->FontSize(), form_->timeFontSize);
     }
 
     LocalHttpServer server_;
     RecordingClockSetter setter_;
     FakeTimeSource clock_;
     std::vector<QString> titles_;  // every change of the window title, in order
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ClockWindow> form_;
 
   private:
     // Declared before the store and the window so that it outlives both.
@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadAnswer{"Empty", Page("")},  // 200, no body
         BadAnswer{"NoContent", Status(204)},
-        BadAnswer{"HugeBeyondTheBound", Page(Padded(UserControl1::kDefaultMaxBodyBytes + 1))},
+        BadAnswer{"HugeBeyondTheBound", Page(Padded(Downloader::kDefaultMaxBodyBytes + 1))},
         BadAnswer{"HugeWithoutALength",
-                  Page(Padded(UserControl1::kDefaultMaxBodyBytes + 1), Route::Delivery::kChunked)},
+                  Page(Padded(Downloader::kDefaultMaxBodyBytes + 1), Route::Delivery::kChunked)},
         BadAnswer{"SlowOneByteASecond", Drip(kGoodPage, 1000ms)},
         BadAnswer{"NeverAnswers", Silent()},
         BadAnswer{"CutInTheMiddle", Page(Padded(400), Route::Delivery::kCloseMidBody)},

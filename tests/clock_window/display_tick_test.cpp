@@ -44,31 +44,31 @@ class PaintCounter : public QObject {
 class DisplayTickTest : public ClockWindowTest {
   protected:
     // Zone mode as a zone selection leaves it, with this offset and tooltip.
-    void ShowZone(Form1& form, long offset, const QString& tip) {
-        form.TimeModeActive = 0;
-        form.AdjustHeight();
-        form.TZOffset = offset;
-        form.lblTZ->SetToolTipText(tip);
+    void ShowZone(ClockWindow& form, long offset, const QString& tip) {
+        form.showsTimeOnly = 0;
+        form.adjustHeight();
+        form.zoneOffset = offset;
+        form.zoneAbbreviation->SetToolTipText(tip);
     }
 };
 
 TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     const char* const tips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     for (int mode : {2, 1, 0, 2}) {
-        form.mnuTime_Click(mode);
-        EXPECT_EQ(form.DisplayTime, mode);
-        EXPECT_EQ(form.TimeModeActive, 1);
-        EXPECT_EQ(form.lblTZ->ToolTipText().toStdString(), tips[mode]);
+        form.setDisplayMode(mode);
+        EXPECT_EQ(form.displayMode, mode);
+        EXPECT_EQ(form.showsTimeOnly, 1);
+        EXPECT_EQ(form.zoneAbbreviation->ToolTipText().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_EQ(form.menu.mnuTime(i)->Checked(), i == mode) << "after " << mode;
+            EXPECT_EQ(form.menu.displayModes(i)->Checked(), i == mode) << "after " << mode;
         }
     }
 }
 
 TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         int timeModeActive;
         int height;
@@ -80,49 +80,49 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         {0, e.TwoLineHeight(), true},
     };
     for (const Case& c : cases) {
-        form.TimeModeActive = c.timeModeActive;
-        form.AdjustHeight();
+        form.showsTimeOnly = c.timeModeActive;
+        form.adjustHeight();
         EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth))
             << c.timeModeActive;
         // Fixed for the window manager too: nothing else may resize the clock.
         EXPECT_EQ(form.minimumSize(), form.size()) << c.timeModeActive;
         EXPECT_EQ(form.maximumSize(), form.size()) << c.timeModeActive;
         EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.timeModeActive;
-        EXPECT_EQ(!form.lblTZ->isHidden(), c.zoneLineShown) << c.timeModeActive;
+        EXPECT_EQ(!form.zoneAbbreviation->isHidden(), c.zoneLineShown) << c.timeModeActive;
     }
     // The second line sits directly below the first, the same size.
-    EXPECT_EQ(form.lblTZ->geometry(), form.lblUTC->geometry().translated(0, e.labelHeight));
+    EXPECT_EQ(form.zoneAbbreviation->geometry(), form.timeLine->geometry().translated(0, e.labelHeight));
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    Form1& form = Load();
+    ClockWindow& form = Load();
     ShowZone(form, -300, " EST  Eastern Standard Time ");
     ASSERT_EQ(form.height(), e.TwoLineHeight() + e.growth);
-    form.mnuTime_Click(2);
-    EXPECT_EQ(form.TimeModeActive, 1);
+    form.setDisplayMode(2);
+    EXPECT_EQ(form.showsTimeOnly, 1);
     EXPECT_EQ(form.height(), e.OneLineHeight() + e.growth);
-    EXPECT_TRUE(form.lblTZ->isHidden());
-    form.Timer1_Timer();
-    EXPECT_TRUE(form.lblZone->isHidden());
+    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
+    form.onDisplayTick();
+    EXPECT_TRUE(form.zoneLine->isHidden());
 }
 
 TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5));
-    form.mnuTime_Click(2);
-    EXPECT_EQ(form.lblUTC->Caption().toStdString(), "10:04:05");
-    form.mnuCtry_Click(0);
-    form.mnuZone_Click(0, 0);  // Afghanistan, +4:30 all year
-    EXPECT_EQ(form.lblTZ->Caption().toStdString(), " 19:34:05 ");
-    form.ucDnLoad_NoImage("1");
-    const QString notice = form.lblUTC->Caption();
-    form.mnuTime_Click(0);
-    EXPECT_EQ(form.lblUTC->Caption(), notice);
+    form.setDisplayMode(2);
+    EXPECT_EQ(form.timeLine->Caption().toStdString(), "10:04:05");
+    form.loadRegion(0);
+    form.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
+    EXPECT_EQ(form.zoneAbbreviation->Caption().toStdString(), " 19:34:05 ");
+    form.onDownloadFailed("1");
+    const QString notice = form.timeLine->Caption();
+    form.setDisplayMode(0);
+    EXPECT_EQ(form.timeLine->Caption(), notice);
 }
 
 TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         int mode;
         DateTime utc;
@@ -140,18 +140,18 @@ TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
         {2, Utc(23, 59, 59), Utc(0, 0, 1), "00:00:01", "UTC  23:59:59"},
     };
     for (const Case& c : cases) {
-        form.mnuTime_Click(c.mode);
+        form.setDisplayMode(c.mode);
         clock.Set(c.utc, c.local);
-        form.Timer1_Timer();
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), c.caption) << c.mode;
+        form.onDisplayTick();
+        EXPECT_EQ(form.timeLine->Caption().toStdString(), c.caption) << c.mode;
         EXPECT_EQ(form.windowTitle().toStdString(), c.title) << c.mode;
-        EXPECT_TRUE(form.lblZone->isHidden()) << c.mode;
-        EXPECT_TRUE(form.Timer1->Enabled()) << c.mode;
+        EXPECT_TRUE(form.zoneLine->isHidden()) << c.mode;
+        EXPECT_TRUE(form.displayTick->Enabled()) << c.mode;
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         long offset;
         DateTime utc;
@@ -163,43 +163,43 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
         {-600, Utc(0, 0, 0), " 14:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
-        form.mnuTime_Click(mode);
+        form.setDisplayMode(mode);
         for (const Case& c : cases) {
             ShowZone(form, c.offset, " EST  Eastern Standard Time ");
             clock.Set(c.utc, AddMinutes(c.utc, -300));
-            form.Timer1_Timer();
-            EXPECT_EQ(form.lblTZ->Caption().toStdString(), c.zoneLine) << c.offset;
+            form.onDisplayTick();
+            EXPECT_EQ(form.zoneAbbreviation->Caption().toStdString(), c.zoneLine) << c.offset;
             // The title shows UTC whatever the window shows.
             EXPECT_EQ(form.windowTitle(),
                       "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")));
-            EXPECT_TRUE(form.Timer1->Enabled());
+            EXPECT_TRUE(form.displayTick->Enabled());
         }
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     ShowZone(form, -300, " EST  Eastern Standard Time ");
-    form.Timer1_Timer();
+    form.onDisplayTick();
 
-    const Label& zone = *form.lblZone;
+    const Label& zone = *form.zoneLine;
     EXPECT_EQ(zone.Caption(), " EST ");
     ASSERT_FALSE(zone.isHidden());
-    const QFontMetrics metrics(test_support::TimeFont(form.TimeFontSize * 0.4));
+    const QFontMetrics metrics(test_support::TimeFont(form.timeFontSize * 0.4));
     EXPECT_EQ(zone.size(), QSize(metrics.horizontalAdvance(" EST "), metrics.height()));
     const int left = test_support::Nearest(form.width() * 0.5 - zone.width() * 0.5);
     EXPECT_EQ(zone.pos(), QPoint(left, form.height() - zone.height() - 3));
     // It overlaps the zone line, and every tick brings it back in front.
-    const QRect overlap = zone.geometry() & form.lblTZ->geometry();
+    const QRect overlap = zone.geometry() & form.zoneAbbreviation->geometry();
     ASSERT_FALSE(overlap.isEmpty());
-    form.lblTZ->raise();
-    ASSERT_EQ(form.childAt(overlap.center()), form.lblTZ);
-    form.Timer1_Timer();
+    form.zoneAbbreviation->raise();
+    ASSERT_EQ(form.childAt(overlap.center()), form.zoneAbbreviation);
+    form.onDisplayTick();
     EXPECT_EQ(form.childAt(overlap.center()), &zone);
 }
 
 TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         const char* tip;
         std::optional<std::string> label;
@@ -215,19 +215,19 @@ TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
     };
     for (const Case& c : cases) {
         ShowZone(form, 0, c.tip);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         if (c.label) {
-            EXPECT_FALSE(form.lblZone->isHidden()) << c.tip;
-            EXPECT_EQ(form.lblZone->Caption().toStdString(), *c.label) << c.tip;
+            EXPECT_FALSE(form.zoneLine->isHidden()) << c.tip;
+            EXPECT_EQ(form.zoneLine->Caption().toStdString(), *c.label) << c.tip;
         } else {
-            EXPECT_TRUE(form.lblZone->isHidden()) << c.tip;
+            EXPECT_TRUE(form.zoneLine->isHidden()) << c.tip;
         }
-        EXPECT_EQ(form.lblTZ->Caption(), " 15:04:05 ") << c.tip;
+        EXPECT_EQ(form.zoneAbbreviation->Caption(), " 15:04:05 ") << c.tip;
     }
 }
 
 TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         const char* what;
         DateTime utc;
@@ -244,21 +244,21 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
     };
     for (const Case& c : cases) {
         clock.Set(c.utc, AddMinutes(c.utc, -300), c.msIntoSecond);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         EXPECT_EQ(form.windowTitle(), "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")))
             << c.what;
         // Armed for the next second plus a few ms; the slack is the time the
         // test itself took since arming.
         const int expected = 1000 - c.msIntoSecond + kTickAfterSecondMs;
-        EXPECT_LE(form.Timer1->RemainingMs(), expected) << c.what;
-        EXPECT_GE(form.Timer1->RemainingMs(), expected - 50) << c.what;
+        EXPECT_LE(form.displayTick->RemainingMs(), expected) << c.what;
+        EXPECT_GE(form.displayTick->RemainingMs(), expected - 50) << c.what;
     }
 }
 
 TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     // No time check may interrupt the ticks with its notice.
-    form.Timer4->SetEnabled(false);
+    form.firstCheckTimer->SetEnabled(false);
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
@@ -270,7 +270,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     };
     std::vector<Tick> ticks;
     int stretch = 0;
-    QObject::connect(form.Timer1, &SecondAlignedTimer::Timer, &form, [&] {
+    QObject::connect(form.displayTick, &SecondAlignedTimer::Timer, &form, [&] {
         ticks.push_back({clock.MillisecondsIntoSecond(),
                          QTime::fromString(form.windowTitle().mid(5), "hh:mm:ss"), stretch});
     });
@@ -307,7 +307,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
 }
 
 TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         const char* what;
         bool zone;
@@ -317,19 +317,19 @@ TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
         form.show();
         QCoreApplication::processEvents();
         clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 100);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
         PaintCounter counter(form);
         clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 600);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_EQ(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 0) << c.what;
 
         // The next second does repaint, so the counter sees paints at all.
         clock.Set(Utc(15, 4, 6), Utc(10, 4, 6), 3);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_GT(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 1) << c.what;

@@ -27,13 +27,13 @@ int main(int argc, char** argv) {
 
     horvane::test_support::FakeTimeSource clock;
     horvane::test_support::RecordingClockSetter clockSetter;
-    horvane::Form1Services services;
+    horvane::ClockWindowServices services;
     services.time = &clock;
     services.settings = &store;
     services.anotherInstanceRunning = [] { return false; };
     services.clockSetter = &clockSetter;
-    horvane::Form1 form(std::move(services));
-    if (!form.Form_Load()) return 1;
-    std::printf("%d %s\n", horvane::LangIndex, form.menu.mnuExit->Caption().toUtf8().constData());
+    horvane::ClockWindow form(std::move(services));
+    if (!form.load()) return 1;
+    std::printf("%d %s\n", horvane::LangIndex, form.menu.close->Caption().toUtf8().constData());
     return 0;
 }

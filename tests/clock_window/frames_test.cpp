@@ -49,13 +49,13 @@ class FramesTest : public ClockWindowTest {
     // The drawn area of the layout (the growth strip excluded).
     int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
 
-    static void SetLines(Form1& form, int lines) {
-        form.TimeModeActive = lines == 2 ? 0 : 1;
-        form.AdjustHeight();
+    static void SetLines(ClockWindow& form, int lines) {
+        form.showsTimeOnly = lines == 2 ? 0 : 1;
+        form.adjustHeight();
     }
 
-    static void ExpectLabelsOpaque(const Form1& form, bool opaque, const std::string& what) {
-        for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+    static void ExpectLabelsOpaque(const ClockWindow& form, bool opaque, const std::string& what) {
+        for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
             EXPECT_EQ(label->IsOpaque(), opaque) << what << label->objectName().toStdString();
             EXPECT_EQ(label->autoFillBackground(), opaque)
                 << what << label->objectName().toStdString();
@@ -66,13 +66,13 @@ class FramesTest : public ClockWindowTest {
 };
 
 TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
-    Form1& form = Load();
-    ASSERT_GT(form.FrameWidth, 1);
+    ClockWindow& form = Load();
+    ASSERT_GT(form.frameWidth, 1);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
         const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
         const std::vector<std::uint32_t> right = RingColours(g.light, g.back, e.frameWidth);
-        form.mnuFrame_Click(style);
+        form.applyFrame(style);
         // The band follows the height when the window changes lines.
         for (int lines : {1, 2, 1}) {
             SetLines(form, lines);
@@ -106,8 +106,8 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
 }
 
 TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
-    Form1& form = Load();
-    form.mnuFrame_Click(5);
+    ClockWindow& form = Load();
+    form.applyFrame(5);
     for (int lines : {1, 2}) {
         SetLines(form, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
@@ -134,8 +134,8 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
 }
 
 TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
-    Form1& form = Load();
-    form.mnuFrame_Click(6);
+    ClockWindow& form = Load();
+    form.applyFrame(6);
     for (int lines : {1, 2}) {
         SetLines(form, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
@@ -154,7 +154,7 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         // Along the middle of the time: a text pixel is part of the window, a
         // key-colour pixel between the digits is not.
         const QImage shot = form.grab().toImage();
-        const QRect time = form.lblUTC->geometry();
+        const QRect time = form.timeLine->geometry();
         const int y = time.center().y();
         std::vector<int> text;
         for (int x = time.left(); x <= time.right(); ++x) {
@@ -172,12 +172,12 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
 }
 
 TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
-    Form1& form = Load();
-    form.mnuFrame_Click(6);
+    ClockWindow& form = Load();
+    form.applyFrame(6);
     for (const DateTime utc :
          {MakeDateTime(2009, 10, 14, 11, 11, 11), MakeDateTime(2009, 10, 14, 20, 48, 0)}) {
         clock.Set(utc, utc);
-        form.Timer1_Timer();
+        form.onDisplayTick();
         const QImage shot = form.grab().toImage();
         const QRegion shape = form.mask();
         int mismatches = 0;
@@ -187,15 +187,15 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
                 if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
             }
         }
-        EXPECT_EQ(mismatches, 0) << form.lblUTC->Caption().toStdString();
+        EXPECT_EQ(mismatches, 0) << form.timeLine->Caption().toStdString();
     }
 }
 
 TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
-    Form1& form = Load();
-    form.mnuFrame_Click(6);
+    ClockWindow& form = Load();
+    form.applyFrame(6);
     ASSERT_FALSE(form.mask().isEmpty());
-    form.mnuFrame_Click(1);
+    form.applyFrame(1);
     EXPECT_TRUE(form.mask().isEmpty());
     ExpectLabelsOpaque(form, true, "medium wood: ");
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
@@ -203,10 +203,10 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
 }
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
-    Form1& form = Load();
-    form.mnuMin_Click();
+    ClockWindow& form = Load();
+    form.minimizeWindow();
     ASSERT_TRUE(form.isMinimized());
-    form.mnuFrame_Click(2);
+    form.applyFrame(2);
     EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
 }
 
@@ -217,11 +217,11 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         Bgr(128, 0, 128),   Bgr(255, 0, 255),   Bgr(128, 128, 0), Bgr(255, 255, 0),
         Bgr(192, 192, 192), Bgr(255, 255, 255),
     };
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (int item = 0; item < 14; ++item) {
-        form.mnuTxtColor_Click(item);
-        EXPECT_EQ(Hex(form.TxtCol), Hex(colours[item])) << item;
-        for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+        form.applyTextColour(item);
+        EXPECT_EQ(Hex(form.textColour), Hex(colours[item])) << item;
+        for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
             EXPECT_EQ(Hex(label->ForeColor()), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
             const QColor shown = label->palette().color(QPalette::WindowText);
@@ -230,7 +230,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         }
     }
     // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu.mnuTxtColor(item)->Checked());
+    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu.textColours(item)->Checked());
 }
 
 }  // namespace

@@ -13,23 +13,23 @@ using test_support::ExpectCaptions;
 class LanguageTest : public ClockWindowTest {};
 
 TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
-    Form1& form = Load();
-    form.mnuLang_Click(2);
+    ClockWindow& form = Load();
+    form.setLanguage(2);
     EXPECT_EQ(LangIndex, 2);
     ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(form.SyncOkLine1, "Synchronisierung");
-    EXPECT_EQ(form.SyncOkLine2, "erfolgreich");
-    EXPECT_EQ(form.SyncFailLine1, "Synchronisierung");
-    EXPECT_EQ(form.SyncFailLine2, "fehlgeschlagen");
+    EXPECT_EQ(form.okNoticeLine1, "Synchronisierung");
+    EXPECT_EQ(form.okNoticeLine2, "erfolgreich");
+    EXPECT_EQ(form.failNoticeLine1, "Synchronisierung");
+    EXPECT_EQ(form.failNoticeLine2, "fehlgeschlagen");
 }
 
 TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (int lang : {3, 1, 4, 2}) {
-        form.mnuLang_Click(lang);
-        form.mnuLang_Click(0);
+        form.setLanguage(lang);
+        form.setLanguage(0);
         ExpectCaptions(form, test_support::kEnglishCaptions);
-        EXPECT_EQ(form.SyncFailLine2, "failed") << "after " << lang;
+        EXPECT_EQ(form.failNoticeLine2, "failed") << "after " << lang;
     }
 }
 

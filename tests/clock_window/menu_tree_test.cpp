@@ -18,7 +18,7 @@ namespace {
 using test_support::ClockWindowTest;
 
 struct Node {
-    int depth;  // 0: directly under mnuPop
+    int depth;  // 0: directly under popup
     std::string name;
     int index;
     std::string caption;
@@ -42,49 +42,49 @@ struct Region {
 
 const std::vector<Region>& DesignRegions() {
     static const std::vector<Region> regions = {
-        {"Afghanistan", "mnuAfg", {"AFT  Afghanistan"}},
-        {"Africa", "mnuAfrica", {"", "", "", "", "", "", "", "", ""}},
-        {"Arabia", "mnuAra", {"AST  Arabia Standard Time"}},
+        {"Afghanistan", "zonesAfg", {"AFT  Afghanistan"}},
+        {"Africa", "zonesAfrica", {"", "", "", "", "", "", "", "", ""}},
+        {"Arabia", "zonesAra", {"AST  Arabia Standard Time"}},
         {"Australia",
-         "mnuAu",
+         "zonesAu",
          {"NFT Norfolk (Island) Time", "AEST Australian Eastern Standard Time",
           "ACST Australian Central Standard Time", "AWST Australian Western Standard Time",
           "CXT Christmas Island Time"}},
-        {"China", "mnuChi", {"CST  China Standard Time"}},
+        {"China", "zonesChi", {"CST  China Standard Time"}},
         {"Europe",
-         "mnuE",
+         "zonesE",
          {"GMT", "WET Western European Time", "CET Central European Time",
           "EET Eastern European Time", "MSK Moscow Standard Time"}},
-        {"Greenland", "mnuGreen", {"GST  Greenland"}},
-        {"India", "mnuInd", {"IST  India Standard Time"}},
-        {"Indochina Peninsula", "mnuIndo", {"Indochina Peninsula"}},
-        {"Iran", "mnuIr", {"IT  Iran Time"}},
-        {"Japan", "mnuJap", {"JST  Japan Standard Time"}},
-        {"Kazakhstan", "mnuKaz", {"Kazakhstan"}},
-        {"Mexico", "mnuMex", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
-        {"Myanmar (Burma)", "mnuMya", {"MMT  Myanmar (Burma)"}},
-        {"New  Zealand", "mnuNZ", {"NZT  New Zealand Time"}},
+        {"Greenland", "zonesGreen", {"GST  Greenland"}},
+        {"India", "zonesInd", {"IST  India Standard Time"}},
+        {"Indochina Peninsula", "zonesIndo", {"Indochina Peninsula"}},
+        {"Iran", "zonesIr", {"IT  Iran Time"}},
+        {"Japan", "zonesJap", {"JST  Japan Standard Time"}},
+        {"Kazakhstan", "zonesKaz", {"Kazakhstan"}},
+        {"Mexico", "zonesMex", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
+        {"Myanmar (Burma)", "zonesMya", {"MMT  Myanmar (Burma)"}},
+        {"New  Zealand", "zonesNZ", {"NZT  New Zealand Time"}},
         {"North America",
-         "mnuNA",
+         "zonesNA",
          {"NST Newfoundland Standard Time", "AST Atlantic Standard Time",
           "EST Eastern Standard Time", "CST Central Standard Time", "MST Mountain Standard Time",
           "PST Pacific Standard Time", "AKST Alaska Standard Time",
           "HAST Hawaii-Aleutian Standard Time"}},
-        {"Oman", "mnuOma", {"Oman"}},
-        {"Pakistan", "mnuPak", {"Pakistan"}},
+        {"Oman", "zonesOma", {"Oman"}},
+        {"Pakistan", "zonesPak", {"Pakistan"}},
         {"Russia",
-         "mnuRu",
+         "zonesRu",
          {"RT2  Russia Zone 2", "USZ3", "USZ4", "USZ5", "USZ6", "USZ7", "USZ8", "USZ9", "USZ10",
           "USZ11"}},
         {"South America",
-         "mnuSA",
+         "zonesSA",
          {"Brazil Argentina Uruguay", "Venezeula Brazil Bolivia Paraguay Chile",
           "Peru Colombia Ecuador", "", "", ""}},
     };
     return regions;
 }
 
-// The tree under mnuPop as the window is created, in display order.
+// The tree under popup as the window is created, in display order.
 std::vector<Node> DesignTree() {
     std::vector<Node> rows;
     const auto add = [&rows](int depth, const char* name, int index, const char* caption) {
@@ -95,29 +95,29 @@ std::vector<Node> DesignTree() {
             add(depth, name, i, captions[static_cast<std::size_t>(i)]);
         }
     };
-    add(0, "mnuDnLoad", 0, "Update available");
+    add(0, "newVersion", 0, "Update available");
     rows.back().visible = false;
-    add(0, "mnuDisplay", 0, "Displayed time");
-    array(1, "mnuTime", {"UTC time", "Local 12 hour", "Local 24 hour"});
+    add(0, "displayedTime", 0, "Displayed time");
+    array(1, "displayModes", {"UTC time", "Local 12 hour", "Local 24 hour"});
     int region = 0;
     for (const Region& r : DesignRegions()) {
-        add(1, "mnuCtry", region++, r.caption);
+        add(1, "regions", region++, r.caption);
         array(2, r.array, r.zones);
     }
-    add(0, "mnuUpdate", 0, "Synchronize time");
-    add(0, "mnuMin", 0, "Minimize");
-    add(0, "mnuMinimize", 0, "Start minimized");
-    add(0, "mnuText", 0, "Text color");
-    array(1, "mnuTxtColor",
+    add(0, "checkTime", 0, "Synchronize time");
+    add(0, "minimize", 0, "Minimize");
+    add(0, "startMinimized", 0, "Start minimized");
+    add(0, "textColourMenu", 0, "Text color");
+    array(1, "textColours",
           {"Blue", "Light Blue", "Green", "Light Green", "Cyan", "Light Cyan", "Red", "Light Red",
            "Magenta", "Light Magenta", "Yellow", "Light Yellow", "White", "Light White"});
-    add(0, "mnuFrm", 0, "Frame");
-    array(1, "mnuFrame",
+    add(0, "frameMenu", 0, "Frame");
+    array(1, "frames",
           {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original", "Transparent"});
-    add(0, "mnuLanguage", 0, "Language");
-    array(1, "mnuLang", {"English", "Spanish", "French", "German", "Dutch"});
-    add(0, "mnuAbout", 0, "About Horvane");
-    add(0, "mnuExit", 0, "Close");
+    add(0, "languageMenu", 0, "Language");
+    array(1, "languages", {"English", "Spanish", "French", "German", "Dutch"});
+    add(0, "about", 0, "About Horvane");
+    add(0, "close", 0, "Close");
     return rows;
 }
 
@@ -152,15 +152,15 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, const Men
     }
 }
 
-Walked WalkPopup(const Form1& form) {
+Walked WalkPopup(const ClockWindow& form) {
     std::map<const QAction*, const MenuItem*> items;
     for (const MenuItem* item : form.findChildren<MenuItem*>()) items[item->Action()] = item;
     Walked walked;
-    Walk(*form.menu.mnuPop->Submenu(), 0, items, walked);
+    Walk(*form.menu.popup->Submenu(), 0, items, walked);
     return walked;
 }
 
-void ExpectTree(const Form1& form, const std::vector<Node>& expected) {
+void ExpectTree(const ClockWindow& form, const std::vector<Node>& expected) {
     const Walked walked = WalkPopup(form);
     EXPECT_TRUE(walked.problems.empty()) << ::testing::PrintToString(walked.problems);
     ASSERT_EQ(walked.rows.size(), expected.size());
@@ -172,12 +172,12 @@ void ExpectTree(const Form1& form, const std::vector<Node>& expected) {
 class MenuTreeTest : public ClockWindowTest {};
 
 TEST_F(MenuTreeTest, RootIsTheHiddenPopupItem) {
-    const Form1& form = Create();
-    ASSERT_NE(form.menu.mnuPop, nullptr);
-    EXPECT_EQ(form.menu.mnuPop->Name(), "mnuPop");
-    EXPECT_EQ(form.menu.mnuPop->Caption(), "Popup");
-    EXPECT_FALSE(form.menu.mnuPop->Visible());
-    ASSERT_NE(form.menu.mnuPop->Submenu(), nullptr);
+    const ClockWindow& form = Create();
+    ASSERT_NE(form.menu.popup, nullptr);
+    EXPECT_EQ(form.menu.popup->Name(), "popup");
+    EXPECT_EQ(form.menu.popup->Caption(), "Popup");
+    EXPECT_FALSE(form.menu.popup->Visible());
+    ASSERT_NE(form.menu.popup->Submenu(), nullptr);
 }
 
 TEST_F(MenuTreeTest, TreeAtCreation) {
@@ -189,7 +189,7 @@ TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
     // nothing else changes before the first refresh of the zone times.
     std::vector<Node> expected = DesignTree();
     for (Node& node : expected) {
-        node.checked = node.name == "mnuTime" && node.index == 0;
+        node.checked = node.name == "displayModes" && node.index == 0;
         for (const auto& english : test_support::kEnglishCaptions) {
             if (node.name == english.name && node.index == english.index) {
                 node.caption = english.text;
@@ -200,22 +200,22 @@ TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
 }
 
 TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
-    const Form1& form = Create();
+    const ClockWindow& form = Create();
     struct Case {
         const char* name;
         const MenuArray* array;
         int size;
     };
     std::vector<Case> cases = {
-        {"mnuTime", &form.menu.mnuTime, 3},          {"mnuCtry", &form.menu.mnuCtry, 20},
-        {"mnuTxtColor", &form.menu.mnuTxtColor, 14}, {"mnuFrame", &form.menu.mnuFrame, 7},
-        {"mnuLang", &form.menu.mnuLang, 5},
+        {"displayModes", &form.menu.displayModes, 3},          {"regions", &form.menu.regions, 20},
+        {"textColours", &form.menu.textColours, 14}, {"frames", &form.menu.frames, 7},
+        {"languages", &form.menu.languages, 5},
     };
     // Zones per region, mnuAfg .. mnuSA.
     const int zoneCounts[] = {1, 9, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 8, 1, 1, 10, 6};
-    ASSERT_EQ(form.menu.zoneArrays.size(), std::size(zoneCounts));
+    ASSERT_EQ(form.menu.zoneRows.size(), std::size(zoneCounts));
     for (std::size_t r = 0; r < std::size(zoneCounts); ++r) {
-        cases.push_back({DesignRegions()[r].array, &form.menu.zoneArrays[r], zoneCounts[r]});
+        cases.push_back({DesignRegions()[r].array, &form.menu.zoneRows[r], zoneCounts[r]});
     }
     for (const Case& c : cases) {
         ASSERT_EQ(c.array->Count(), c.size) << c.name;
@@ -230,30 +230,30 @@ TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
 
 // Choosing an item in the menu reaches its handler with the item's index.
 TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     const auto trigger = [&form](const char* name, int index) {
         form.menu.Find(name, index)->Action()->trigger();
     };
     const auto open = [&form](const char* name, int index) {
         emit form.menu.Find(name, index)->Submenu()->aboutToShow();
     };
-    trigger("mnuTime", 2);
-    EXPECT_EQ(form.DisplayTime, 2);
-    EXPECT_TRUE(form.menu.mnuTime(2)->Checked());
-    trigger("mnuFrame", 3);
-    EXPECT_EQ(form.FrameStyle, 3);
-    trigger("mnuTxtColor", 2);
-    EXPECT_EQ(form.TxtCol, test_support::Bgr(0, 128, 0));
-    trigger("mnuLang", 4);
+    trigger("displayModes", 2);
+    EXPECT_EQ(form.displayMode, 2);
+    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
+    trigger("frames", 3);
+    EXPECT_EQ(form.frameStyle, 3);
+    trigger("textColours", 2);
+    EXPECT_EQ(form.textColour, test_support::Bgr(0, 128, 0));
+    trigger("languages", 4);
     EXPECT_EQ(LangIndex, 4);
-    trigger("mnuMinimize", 0);
-    EXPECT_EQ(form.StartMin, 1);
-    open("mnuCtry", 15);
-    EXPECT_EQ(form.CtryIndex, 15);
-    EXPECT_EQ(form.Timer5->Interval(), 100);
-    trigger("mnuNA", 2);
-    EXPECT_EQ(form.TimeModeActive, 0);
-    EXPECT_EQ(form.lblTZ->ToolTipText(), " EST    Eastern Standard Time ");
+    trigger("startMinimized", 0);
+    EXPECT_EQ(form.startsMinimized, 1);
+    open("regions", 15);
+    EXPECT_EQ(form.regionIndex, 15);
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
+    trigger("zonesNA", 2);
+    EXPECT_EQ(form.showsTimeOnly, 0);
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " EST    Eastern Standard Time ");
 }
 
 }  // namespace

@@ -18,18 +18,18 @@ using test_support::ClockWindowTest;
 class PopupMenuTest : public ClockWindowTest {};
 
 TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         int lang;
         int frame;
     };
     const Case cases[] = {{0, 0}, {2, 6}, {4, 3}, {2, 5}, {1, 0}};
     for (const Case& c : cases) {
-        form.mnuLang_Click(c.lang);
-        form.mnuFrame_Click(c.frame);
-        form.mnuPop_Click();
-        EXPECT_EQ(CheckedItems(form.menu.mnuLang), std::vector<int>{c.lang}) << c.lang;
-        EXPECT_EQ(CheckedItems(form.menu.mnuFrame), std::vector<int>{c.frame}) << c.frame;
+        form.setLanguage(c.lang);
+        form.applyFrame(c.frame);
+        form.prepareMenu();
+        EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{c.lang}) << c.lang;
+        EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{c.frame}) << c.frame;
     }
 }
 
@@ -47,70 +47,70 @@ std::vector<std::string> EmptyBoxes(const QMenu& menu) {
 }
 
 TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         const char* what;
         std::function<void()> act;
     };
     const Case cases[] = {
         {"first opening", [] {}},
-        {"another language and frame", [&] { form.mnuLang_Click(3); form.mnuFrame_Click(5); }},
-        {"local 24 hour", [&] { form.mnuTime_Click(2); }},
-        {"start minimized on", [&] { form.mnuMinimize_Click(); }},
-        {"start minimized off", [&] { form.mnuMinimize_Click(); }},
+        {"another language and frame", [&] { form.setLanguage(3); form.applyFrame(5); }},
+        {"local 24 hour", [&] { form.setDisplayMode(2); }},
+        {"start minimized on", [&] { form.toggleStartMinimized(); }},
+        {"start minimized off", [&] { form.toggleStartMinimized(); }},
     };
     for (const Case& c : cases) {
         c.act();
-        form.mnuPop_Click();
-        EXPECT_EQ(EmptyBoxes(*form.menu.mnuPop->Submenu()), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu.mnuLang(LangIndex)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.mnuFrame(form.FrameStyle)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.mnuTime(form.DisplayTime)->Action()->isChecked(), true) << c.what;
+        form.prepareMenu();
+        EXPECT_EQ(EmptyBoxes(*form.menu.popup->Submenu()), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(form.menu.languages(LangIndex)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu.frames(form.frameStyle)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu.displayModes(form.displayMode)->Action()->isChecked(), true) << c.what;
     }
 }
 
 TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
-    Form1& form = Load();
-    form.mnuPop_Click();
-    form.mnuLang_Click(2);
-    EXPECT_EQ(CheckedItems(form.menu.mnuLang), std::vector<int>{0});
-    form.mnuPop_Click();
-    EXPECT_EQ(CheckedItems(form.menu.mnuLang), std::vector<int>{2});
+    ClockWindow& form = Load();
+    form.prepareMenu();
+    form.setLanguage(2);
+    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{0});
+    form.prepareMenu();
+    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{2});
 }
 
 TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
-    Form1& form = Load();
-    EXPECT_EQ(form.PopupPoint(false), QPoint(0, form.height()));
-    form.TimeModeActive = 0;
-    form.AdjustHeight();
-    EXPECT_EQ(form.PopupPoint(false), QPoint(0, form.height()));
+    ClockWindow& form = Load();
+    EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
+    form.showsTimeOnly = 0;
+    form.adjustHeight();
+    EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
     // A frame width below the top of the second line.
-    EXPECT_EQ(form.PopupPoint(true), QPoint(0, form.lblTZ->y() + form.FrameWidth));
+    EXPECT_EQ(form.popupPoint(true), QPoint(0, form.zoneAbbreviation->y() + form.frameWidth));
 }
 
 TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
     for (const char* stored : {"0", "1"}) {
         Store("Geometry", "Startup", stored);
-        Form1& form = Load();
-        const int before = form.StartMin;
+        ClockWindow& form = Load();
+        const int before = form.startsMinimized;
         const bool minimised = form.isMinimized();
-        form.mnuMinimize_Click();
-        EXPECT_EQ(form.StartMin, 1 - before) << stored;
-        EXPECT_EQ(form.menu.mnuMinimize->Checked(), form.StartMin == 1) << stored;
-        form.mnuMinimize_Click();
-        EXPECT_EQ(form.StartMin, before) << stored;
-        EXPECT_EQ(form.menu.mnuMinimize->Checked(), before == 1) << stored;
+        form.toggleStartMinimized();
+        EXPECT_EQ(form.startsMinimized, 1 - before) << stored;
+        EXPECT_EQ(form.menu.startMinimized->Checked(), form.startsMinimized == 1) << stored;
+        form.toggleStartMinimized();
+        EXPECT_EQ(form.startsMinimized, before) << stored;
+        EXPECT_EQ(form.menu.startMinimized->Checked(), before == 1) << stored;
         // The option waits for the next start; the window stays as it is.
         EXPECT_EQ(form.isMinimized(), minimised) << stored;
     }
 }
 
 TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
-    Form1& form = Load();
-    form.mnuMin_Click();
+    ClockWindow& form = Load();
+    form.minimizeWindow();
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_EQ(form.StartMin, 0);
-    EXPECT_FALSE(form.menu.mnuMinimize->Checked());
+    EXPECT_EQ(form.startsMinimized, 0);
+    EXPECT_FALSE(form.menu.startMinimized->Checked());
 }
 
 }  // namespace

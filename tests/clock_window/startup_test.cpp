@@ -46,7 +46,7 @@ class StartupTest : public ClockWindowTest {
     }
 };
 
-TEST(TimeFontSize, FollowsTheScreenHeight) {
+TEST(timeFontSize, FollowsTheScreenHeight) {
     struct Case {
         int screenPixels;
         int points;
@@ -58,7 +58,7 @@ TEST(TimeFontSize, FollowsTheScreenHeight) {
 }
 
 TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
-    Form1& form = Create();
+    ClockWindow& form = Create();
     struct Case {
         const char* name;
         const FormTimer* timer;
@@ -67,40 +67,40 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
     };
     // The zone menu refresh waits for a region's submenu to open.
     const Case atCreation[] = {
-        {"Timer2", form.Timer2, 2000, false}, {"Timer3", form.Timer3, 60000, true},
-        {"Timer4", form.Timer4, 5000, false}, {"Timer5", form.Timer5, 100, false},
+        {"noticeTimer", form.noticeTimer, 2000, false}, {"minuteTimer", form.minuteTimer, 60000, true},
+        {"firstCheckTimer", form.firstCheckTimer, 5000, false}, {"zoneMenuRefresh", form.zoneMenuRefresh, 100, false},
     };
     for (const Case& c : atCreation) {
         EXPECT_EQ(c.timer->Interval(), c.interval) << c.name;
         EXPECT_EQ(c.timer->Enabled(), c.enabled) << c.name;
     }
-    EXPECT_TRUE(form.Timer1->Enabled());
-    ASSERT_TRUE(form.Form_Load());
-    EXPECT_TRUE(form.Timer4->Enabled());
-    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_TRUE(form.displayTick->Enabled());
+    ASSERT_TRUE(form.load());
+    EXPECT_TRUE(form.firstCheckTimer->Enabled());
+    EXPECT_FALSE(form.noticeTimer->Enabled());
 }
 
 TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    Form1& form = Load();
+    ClockWindow& form = Load();
 
     EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
-    EXPECT_EQ(form.AppTitle, "Horvane");
+    EXPECT_EQ(form.appTitle, "Horvane");
     EXPECT_EQ(form.TwipsX, e.twipsX);
     EXPECT_EQ(form.TwipsY, e.twipsY);
-    EXPECT_EQ(form.DisplayTime, 0);
-    EXPECT_EQ(form.TimeModeActive, 1);
-    EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{0});
-    EXPECT_EQ(Hex(form.TxtCol), Hex(0x00FFFF));
-    for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+    EXPECT_EQ(form.displayMode, 0);
+    EXPECT_EQ(form.showsTimeOnly, 1);
+    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0});
+    EXPECT_EQ(Hex(form.textColour), Hex(0x00FFFF));
+    for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
         EXPECT_EQ(Hex(label->ForeColor()), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(form.FrameStyle, 0);
+    EXPECT_EQ(form.frameStyle, 0);
     EXPECT_EQ(LangIndex, 0);
     ExpectCaptions(form, test_support::kEnglishCaptions);
-    EXPECT_EQ(form.SyncOkLine2, "successful");
-    EXPECT_EQ(form.StartMin, 0);
-    EXPECT_FALSE(form.menu.mnuMinimize->Checked());
+    EXPECT_EQ(form.okNoticeLine2, "successful");
+    EXPECT_EQ(form.startsMinimized, 0);
+    EXPECT_FALSE(form.menu.startMinimized->Checked());
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 
@@ -110,23 +110,23 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(form.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
-    EXPECT_EQ(form.TimeFontSize, e.timeFontSize);
-    EXPECT_DOUBLE_EQ(form.lblUTC->FontSize(), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(form.lblTZ->FontSize(), e.timeFontSize);
-    EXPECT_NEAR(form.lblZone->FontSize(), e.timeFontSize * 0.4, 1e-5);
-    EXPECT_EQ(form.FrameWidth, e.frameWidth);
-    EXPECT_EQ(form.lblUTC->geometry(),
+    EXPECT_EQ(form.timeFontSize, e.timeFontSize);
+    EXPECT_DOUBLE_EQ(form.timeLine->FontSize(), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(form.zoneAbbreviation->FontSize(), e.timeFontSize);
+    EXPECT_NEAR(form.zoneLine->FontSize(), e.timeFontSize * 0.4, 1e-5);
+    EXPECT_EQ(form.frameWidth, e.frameWidth);
+    EXPECT_EQ(form.timeLine->geometry(),
               QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
-    EXPECT_EQ(form.lblTZ->geometry(),
+    EXPECT_EQ(form.zoneAbbreviation->geometry(),
               QRect(e.frameWidth, e.frameWidth + e.labelHeight, e.labelWidth, e.labelHeight));
-    EXPECT_TRUE(form.lblTZ->isHidden());
-    EXPECT_TRUE(form.lblZone->isHidden());
+    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
+    EXPECT_TRUE(form.zoneLine->isHidden());
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
     EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
 
     // The UTC text is there before the first tick.
-    EXPECT_EQ(form.UTCText, "15:04:05");
+    EXPECT_EQ(form.utcText, "15:04:05");
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
@@ -134,7 +134,7 @@ TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
     const char* const captions[] = {" 9:04:05 ", "12:04:05", "00:04:05"};
     for (int mode = 0; mode <= 2; ++mode) {
         Store("Geometry", "displayTime", QString::number(mode));
-        EXPECT_EQ(Load().lblUTC->Caption().toStdString(), captions[mode]) << mode;
+        EXPECT_EQ(Load().timeLine->Caption().toStdString(), captions[mode]) << mode;
     }
 }
 
@@ -147,22 +147,22 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     };
     for (const auto& [key, value] : geometry) Store("Geometry", key, value);
     Store("FRAME", "STYLE", "3");
-    Form1& form = Load();
+    ClockWindow& form = Load();
 
-    EXPECT_EQ(form.DisplayTime, 2);
-    EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{2});
-    EXPECT_EQ(form.lblUTC->Caption(), "10:04:05");
+    EXPECT_EQ(form.displayMode, 2);
+    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{2});
+    EXPECT_EQ(form.timeLine->Caption(), "10:04:05");
     EXPECT_EQ(LangIndex, 2);
     ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(form.SyncFailLine2, "fehlgeschlagen");
-    EXPECT_EQ(form.FrameStyle, 3);
-    EXPECT_EQ(Hex(form.TxtCol), Hex(Bgr(0, 255, 0)));
-    for (const Label* label : {form.lblUTC, form.lblZone, form.lblTZ}) {
+    EXPECT_EQ(form.failNoticeLine2, "fehlgeschlagen");
+    EXPECT_EQ(form.frameStyle, 3);
+    EXPECT_EQ(Hex(form.textColour), Hex(Bgr(0, 255, 0)));
+    for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
         EXPECT_EQ(Hex(label->ForeColor()), Hex(Bgr(0, 255, 0)))
             << label->objectName().toStdString();
     }
-    EXPECT_EQ(form.StartMin, 1);
-    EXPECT_TRUE(form.menu.mnuMinimize->Checked());
+    EXPECT_EQ(form.startsMinimized, 1);
+    EXPECT_TRUE(form.menu.startMinimized->Checked());
     EXPECT_TRUE(form.isMinimized());
     // The stored rectangle places the window; its size comes from the font.
     EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
@@ -193,7 +193,7 @@ TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
         Store("Geometry", "Top", QString::number(c.top));
         Store("Geometry", "Right", QString::number(c.right));
         Store("Geometry", "Bottom", QString::number(c.bottom));
-        const Form1& form = Load();
+        const ClockWindow& form = Load();
         EXPECT_TRUE(workArea.contains(form.geometry())) << c.left << "," << c.top;
         EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth))
             << c.left << "," << c.top;
@@ -218,38 +218,38 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
     };
     for (const Case& c : cases) {
         Store(c.section, c.key, c.text);
-        const Form1& form = Load();
+        const ClockWindow& form = Load();
         const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
-        EXPECT_EQ(form.DisplayTime, 0) << what;
-        EXPECT_EQ(CheckedItems(form.menu.mnuTime), std::vector<int>{0}) << what;
-        EXPECT_EQ(form.FrameStyle, 0) << what;
-        EXPECT_EQ(form.StartMin, 0) << what;
+        EXPECT_EQ(form.displayMode, 0) << what;
+        EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0}) << what;
+        EXPECT_EQ(form.frameStyle, 0) << what;
+        EXPECT_EQ(form.startsMinimized, 0) << what;
         EXPECT_FALSE(form.isMinimized()) << what;
-        EXPECT_EQ(Hex(form.TxtCol), Hex(0x00FFFF)) << what;
+        EXPECT_EQ(Hex(form.textColour), Hex(0x00FFFF)) << what;
     }
 }
 
 TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     Store("Geometry", "Language", "9");
-    Form1& form = Load();
-    EXPECT_EQ(form.menu.mnuLang(2)->Caption(), "French");
-    EXPECT_EQ(form.menu.mnuLang(3)->Caption(), "German");
-    EXPECT_EQ(form.menu.mnuExit->Caption(), "Close");
-    EXPECT_TRUE(form.SyncOkLine1.isEmpty());
-    form.mnuPop_Click();
-    EXPECT_TRUE(CheckedItems(form.menu.mnuLang).empty());
-    EXPECT_EQ(CheckedItems(form.menu.mnuFrame), std::vector<int>{0});
+    ClockWindow& form = Load();
+    EXPECT_EQ(form.menu.languages(2)->Caption(), "French");
+    EXPECT_EQ(form.menu.languages(3)->Caption(), "German");
+    EXPECT_EQ(form.menu.close->Caption(), "Close");
+    EXPECT_TRUE(form.okNoticeLine1.isEmpty());
+    form.prepareMenu();
+    EXPECT_TRUE(CheckedItems(form.menu.languages).empty());
+    EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{0});
 }
 
 TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
     anotherInstance = true;
-    Form1& form = Create();
-    EXPECT_FALSE(form.Form_Load());
+    ClockWindow& form = Create();
+    EXPECT_FALSE(form.load());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Another instance of Horvane is running");
     EXPECT_EQ(messages[0].title, "Horvane");
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.Timer4->Enabled());
+    EXPECT_FALSE(form.firstCheckTimer->Enabled());
     // Even a close of the refused window saves nothing.
     form.close();
     form_.reset();
@@ -257,16 +257,16 @@ TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     EXPECT_TRUE(messages.empty());
-    form.mnuLang_Click(3);
-    form.mnuTime_Click(1);
-    form.mnuFrame_Click(4);
-    form.mnuMinimize_Click();
-    form.mnuTxtColor_Click(12);
+    form.setLanguage(3);
+    form.setDisplayMode(1);
+    form.applyFrame(4);
+    form.toggleStartMinimized();
+    form.applyTextColour(12);
     // A zone on show is not kept: the next start shows the display mode.
-    form.mnuCtry_Click(5);
-    form.mnuZone_Click(5, 2);
+    form.loadRegion(5);
+    form.onZoneChosen(5, 2);
     form.move(WorkAreaOrigin() + QPoint(40, 30));
     const QSize size = form.size();
     form.close();
@@ -292,22 +292,22 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
 
     form_.reset();
     LangIndex = 0;
-    Form1& again = Load();
+    ClockWindow& again = Load();
     EXPECT_EQ(LangIndex, 3);
-    EXPECT_EQ(again.DisplayTime, 1);
-    EXPECT_EQ(again.TimeModeActive, 1);
-    EXPECT_TRUE(again.lblTZ->isHidden());
-    EXPECT_EQ(again.FrameStyle, 4);
-    EXPECT_EQ(again.StartMin, 1);
+    EXPECT_EQ(again.displayMode, 1);
+    EXPECT_EQ(again.showsTimeOnly, 1);
+    EXPECT_TRUE(again.zoneAbbreviation->isHidden());
+    EXPECT_EQ(again.frameStyle, 4);
+    EXPECT_EQ(again.startsMinimized, 1);
     EXPECT_TRUE(again.isMinimized());
-    EXPECT_EQ(Hex(again.TxtCol), Hex(Bgr(192, 192, 192)));
+    EXPECT_EQ(Hex(again.textColour), Hex(Bgr(192, 192, 192)));
     EXPECT_EQ(again.pos(), WorkAreaOrigin() + QPoint(40, 30));
 }
 
 TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     form.move(WorkAreaOrigin() + QPoint(12, 34));
-    form.mnuMin_Click();
+    form.minimizeWindow();
     ASSERT_TRUE(form.isMinimized());
     form.close();
     EXPECT_EQ(OnDisk("Geometry/showCmd"), "1");
@@ -321,7 +321,7 @@ TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
 // Whatever ends the program later (a lost display, a crash, a power cut),
 // each choice is on disk from the moment it is made.
 TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -329,11 +329,11 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
         std::string value;
     };
     const Case cases[] = {
-        {"display mode", [&] { form.mnuTime_Click(2); }, "Geometry/displayTime", "2"},
-        {"frame", [&] { form.mnuFrame_Click(5); }, "FRAME/STYLE", "5"},
-        {"text colour", [&] { form.mnuTxtColor_Click(12); }, "Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
-        {"language", [&] { form.mnuLang_Click(2); }, "Geometry/Language", "2"},
-        {"start minimised", [&] { form.mnuMinimize_Click(); }, "Geometry/Startup", "1"},
+        {"display mode", [&] { form.setDisplayMode(2); }, "Geometry/displayTime", "2"},
+        {"frame", [&] { form.applyFrame(5); }, "FRAME/STYLE", "5"},
+        {"text colour", [&] { form.applyTextColour(12); }, "Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
+        {"language", [&] { form.setLanguage(2); }, "Geometry/Language", "2"},
+        {"start minimised", [&] { form.toggleStartMinimized(); }, "Geometry/Startup", "1"},
     };
     for (const Case& c : cases) {
         c.make();
@@ -343,19 +343,19 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
 }
 
 TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
-    Form1& form = Load();
-    form.lblUTC_MouseDown(1, 0, 0, 0);
+    ClockWindow& form = Load();
+    form.onTimeLinePressed(1, 0, 0, 0);
     for (int step = 1; step <= 5; ++step) form.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
     EXPECT_EQ(OnDisk("Geometry/Top"), "35");
 }
 
 TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     // A folder where the file belongs: no one, root included, can save there.
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    form.mnuFrame_Click(3);
-    form.mnuTime_Click(1);
+    form.applyFrame(3);
+    form.setDisplayMode(1);
     ASSERT_EQ(saveProblems.size(), 1u);
     EXPECT_TRUE(saveProblems[0].text.startsWith("Horvane cannot save its settings")) << saveProblems[0].text.toStdString();
     EXPECT_TRUE(saveProblems[0].text.contains(SettingsFile())) << saveProblems[0].text.toStdString();
@@ -365,7 +365,7 @@ TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
 }
 
 TEST_F(StartupTest, AFailedSaveAtCloseShowsNoBox) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
     form.close();
     EXPECT_TRUE(saveProblems.empty());

@@ -135,31 +135,31 @@ class TimeCheckTest : public ClockWindowTest {
     }
 
     // Both downloads of a check have reported.
-    static bool WaitForCheckToEnd(const Form1& form) {
-        return QTest::qWaitFor([&] { return form.ucDnLoad->PendingKeys() == Nul(); }, kWaitMs);
+    static bool WaitForCheckToEnd(const ClockWindow& form) {
+        return QTest::qWaitFor([&] { return form.downloader->PendingKeys() == Nul(); }, kWaitMs);
     }
 
-    // lblUTC and the title show a notice, over the given background.
-    static void ExpectNotice(Form1& form, std::uint32_t background, const std::string& caption,
+    // timeLine and the title show a notice, over the given background.
+    static void ExpectNotice(ClockWindow& form, std::uint32_t background, const std::string& caption,
                              const char* title) {
-        EXPECT_EQ(form.lblUTC->FontSize(), form.TimeFontSize / 2.0);
-        EXPECT_EQ(Hex(form.lblUTC->BackColor()), Hex(background));
-        EXPECT_EQ(Hex(form.lblUTC->ForeColor()), Hex(kWhite));
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), caption);
+        EXPECT_EQ(form.timeLine->FontSize(), form.timeFontSize / 2.0);
+        EXPECT_EQ(Hex(form.timeLine->BackColor()), Hex(background));
+        EXPECT_EQ(Hex(form.timeLine->ForeColor()), Hex(kWhite));
+        EXPECT_EQ(form.timeLine->Caption().toStdString(), caption);
         EXPECT_EQ(form.windowTitle().toStdString(), title);
-        EXPECT_FALSE(form.Timer1->Enabled());
-        EXPECT_TRUE(form.Timer2->Enabled());
+        EXPECT_FALSE(form.displayTick->Enabled());
+        EXPECT_TRUE(form.noticeTimer->Enabled());
         // The label draws the colour, not just keeps it: its corner is background.
-        EXPECT_EQ(PixelAt(form.lblUTC->grab().toImage(), 0, 0), Hex(background));
+        EXPECT_EQ(PixelAt(form.timeLine->grab().toImage(), 0, 0), Hex(background));
     }
 
-    // lblUTC shows the time line's normal appearance and no notice is on.
-    static void ExpectNoNotice(Form1& form) {
-        EXPECT_EQ(form.lblUTC->FontSize(), form.TimeFontSize);
-        EXPECT_EQ(Hex(form.lblUTC->BackColor()), Hex(kBlack));
-        EXPECT_EQ(Hex(form.lblUTC->ForeColor()), Hex(form.TxtCol));
-        EXPECT_TRUE(form.Timer1->Enabled());
-        EXPECT_FALSE(form.Timer2->Enabled());
+    // timeLine shows the time line's normal appearance and no notice is on.
+    static void ExpectNoNotice(ClockWindow& form) {
+        EXPECT_EQ(form.timeLine->FontSize(), form.timeFontSize);
+        EXPECT_EQ(Hex(form.timeLine->BackColor()), Hex(kBlack));
+        EXPECT_EQ(Hex(form.timeLine->ForeColor()), Hex(form.textColour));
+        EXPECT_TRUE(form.displayTick->Enabled());
+        EXPECT_FALSE(form.noticeTimer->Enabled());
     }
 
     LocalHttpServer server;
@@ -169,10 +169,10 @@ TEST_F(TimeCheckTest, TimePageSetsTheClockAndShowsTheGreenNoticeInEachLanguage) 
     for (const NoticeTexts& t : kNoticeTexts) {
         SCOPED_TRACE(t.lang);
         clockSetter.calls.clear();
-        Form1& form = Load();
-        form.mnuLang_Click(t.lang);
+        ClockWindow& form = Load();
+        form.setLanguage(t.lang);
         // The fake PC shows 15:04:05 UTC: the nearest 03:48:10 is that morning's.
-        form.ucDnLoad_Complete("", kTimePage, "1");
+        form.onDownloadFinished("", kTimePage, "1");
         EXPECT_EQ(UtcTexts(clockSetter.calls),
                   std::vector<std::string>{"2009-10-14T03:48:10.500000Z"});
         ExpectNotice(form, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
@@ -202,13 +202,13 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         {"fast after midnight: the day before", MakeDateTime(2026, 12, 14, 0, 0, 3),
          "<BR>Dec. 13, 23:59:58 UTC", {"2026-12-13T23:59:58.500000Z"}},
     };
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clockSetter.calls.clear();
         // Local time is the setter's business; only UTC matters here.
         clock.Set(c.pcUtc, AddHours(c.pcUtc, -5));
-        form.ucDnLoad_Complete("", c.page, "1");
+        form.onDownloadFinished("", c.page, "1");
         EXPECT_EQ(UtcTexts(clockSetter.calls), c.set);
         ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
     }
@@ -217,9 +217,9 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
 TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
     clockSetter.refusal = "the time service refused";
     CaughtWarnings warnings;
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (int check = 0; check < 3; ++check) {
-        form.ucDnLoad_Complete("", kTimePage, "1");
+        form.onDownloadFinished("", kTimePage, "1");
         ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
     }
     EXPECT_EQ(clockSetter.calls.size(), 3u);
@@ -227,7 +227,7 @@ TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
     EXPECT_NE(warnings.Lines()[0].find("the time service refused"), std::string::npos);
     // Another reason is news again.
     clockSetter.refusal = "no system bus";
-    form.ucDnLoad_Complete("", kTimePage, "1");
+    form.onDownloadFinished("", kTimePage, "1");
     EXPECT_EQ(warnings.Lines().size(), 2u);
 }
 
@@ -254,11 +254,11 @@ TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
         SCOPED_TRACE(c.name);
         clockSetter.calls.clear();
         clockSetter.refusal = c.refusal;
-        Form1& form = Load();
+        ClockWindow& form = Load();
         if (c.noImageKey) {
-            form.ucDnLoad_NoImage(c.noImageKey);
+            form.onDownloadFailed(c.noImageKey);
         } else {
-            form.ucDnLoad_Complete("", c.page, "1");
+            form.onDownloadFinished("", c.page, "1");
         }
         EXPECT_EQ(clockSetter.calls.size(), c.setterCalls);
         ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
@@ -266,60 +266,60 @@ TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
 }
 
 TEST_F(TimeCheckTest, FailureNoticeSpeaksTheCurrentLanguage) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const NoticeTexts& t : kNoticeTexts) {
-        form.mnuLang_Click(t.lang);
-        form.ucDnLoad_NoImage("1");
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), TwoLines(t.failLine1, t.failLine2))
+        form.setLanguage(t.lang);
+        form.onDownloadFailed("1");
+        EXPECT_EQ(form.timeLine->Caption().toStdString(), TwoLines(t.failLine1, t.failLine2))
             << t.lang;
     }
 }
 
-TEST_F(TimeCheckTest, Timer2EndsTheNoticeAndShowsTheTimeAtOnce) {
+TEST_F(TimeCheckTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
     struct Case {
         const char* name;
         bool ok;
     };
     for (const Case c : {Case{"after success", true}, Case{"after failure", false}}) {
         SCOPED_TRACE(c.name);
-        Form1& form = Load();
+        ClockWindow& form = Load();
         // Silver, so that a notice end that restored the default colour would show.
-        form.mnuTxtColor_Click(12);
-        ASSERT_EQ(Hex(form.TxtCol), Hex(Bgr(192, 192, 192)));
+        form.applyTextColour(12);
+        ASSERT_EQ(Hex(form.textColour), Hex(Bgr(192, 192, 192)));
         if (c.ok) {
-            form.ucDnLoad_Complete("", kTimePage, "1");
+            form.onDownloadFinished("", kTimePage, "1");
         } else {
-            form.ucDnLoad_NoImage("1");
+            form.onDownloadFailed("1");
         }
-        ASSERT_TRUE(form.Timer2->Enabled());
+        ASSERT_TRUE(form.noticeTimer->Enabled());
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 8), MakeDateTime(2009, 10, 14, 16, 7, 8), 400);
-        form.Timer2_Timer();
+        form.endNotice();
         ExpectNoNotice(form);
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), " 21:07:08 ");
+        EXPECT_EQ(form.timeLine->Caption().toStdString(), " 21:07:08 ");
         EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:08");
-        EXPECT_EQ(PixelAt(form.lblUTC->grab().toImage(), 0, 0), Hex(kBlack));
+        EXPECT_EQ(PixelAt(form.timeLine->grab().toImage(), 0, 0), Hex(kBlack));
         // Ticks resume on the second.
-        EXPECT_LE(form.Timer1->RemainingMs(), MsUntilTickAfterNextSecond(400));
+        EXPECT_LE(form.displayTick->RemainingMs(), MsUntilTickAfterNextSecond(400));
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
-        form.Timer1_Timer();
-        EXPECT_EQ(form.lblUTC->Caption().toStdString(), " 21:07:09 ");
+        form.onDisplayTick();
+        EXPECT_EQ(form.timeLine->Caption().toStdString(), " 21:07:09 ");
         EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:09");
-        EXPECT_TRUE(form.Timer1->Enabled());
+        EXPECT_TRUE(form.displayTick->Enabled());
     }
 }
 
 TEST_F(TimeCheckTest, SecondResultDuringANoticeReplacesIt) {
-    Form1& form = Load();
-    form.ucDnLoad_Complete("", kTimePage, "1");
+    ClockWindow& form = Load();
+    form.onDownloadFinished("", kTimePage, "1");
     ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
     // The maker's page of the same check fails while the green notice is on.
-    form.ucDnLoad_NoImage("2");
+    form.onDownloadFailed("2");
     ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
-    form.ucDnLoad_Complete("", kTimePage, "1");
+    form.onDownloadFinished("", kTimePage, "1");
     ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
-    form.Timer2_Timer();
+    form.endNotice();
     ExpectNoNotice(form);
 }
 
@@ -338,13 +338,13 @@ TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
         {"Horvane 2.0", true, "Download Horvane 2.0"},
         {"Horvane X.Y", false, nullptr},
     };
-    Form1& form = Load();
-    ASSERT_FALSE(form.menu.mnuDnLoad->Visible());
+    ClockWindow& form = Load();
+    ASSERT_FALSE(form.menu.newVersion->Visible());
     for (const Step& s : steps) {
-        form.ucDnLoad_Complete("", s.page, "2");
-        EXPECT_EQ(form.menu.mnuDnLoad->Visible(), s.visible) << s.page.toStdString();
+        form.onDownloadFinished("", s.page, "2");
+        EXPECT_EQ(form.menu.newVersion->Visible(), s.visible) << s.page.toStdString();
         if (s.caption) {
-            EXPECT_EQ(form.menu.mnuDnLoad->Caption().toStdString(), s.caption);
+            EXPECT_EQ(form.menu.newVersion->Caption().toStdString(), s.caption);
         }
     }
     // The maker's page is no time check result: no notice, the clock untouched.
@@ -353,52 +353,52 @@ TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
 }
 
 TEST_F(TimeCheckTest, ResultUnderAnotherKeyIsIgnored) {
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const char* key : {"3", "01", ""}) {
-        form.ucDnLoad_Complete("", kTimePage, key);
-        form.ucDnLoad_Complete("", "Horvane 9.9", key);
+        form.onDownloadFinished("", kTimePage, key);
+        form.onDownloadFinished("", "Horvane 9.9", key);
     }
     EXPECT_TRUE(clockSetter.calls.empty());
-    EXPECT_FALSE(form.menu.mnuDnLoad->Visible());
+    EXPECT_FALSE(form.menu.newVersion->Visible());
     ExpectNoNotice(form);
 }
 
 TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     ServeBothPages();
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (int minute = 1; minute <= 29; ++minute) {
-        form.Timer3_Timer();
-        ASSERT_EQ(form.MinuteCounter(), minute);
-        ASSERT_EQ(form.ucDnLoad->PendingKeys(), Nul()) << "check started at minute " << minute;
+        form.onMinute();
+        ASSERT_EQ(form.minuteCounter(), minute);
+        ASSERT_EQ(form.downloader->PendingKeys(), Nul()) << "check started at minute " << minute;
     }
-    form.Timer3_Timer();
-    EXPECT_EQ(form.MinuteCounter(), 0);
-    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    form.onMinute();
+    EXPECT_EQ(form.minuteCounter(), 0);
+    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     // The answers went through: the clock was set from the time page.
     EXPECT_EQ(clockSetter.calls.size(), 1u);
 }
 
-TEST_F(TimeCheckTest, Timer4StartsTheFirstCheckOnce) {
+TEST_F(TimeCheckTest, FirstCheckTimerStartsTheCheckOnce) {
     ServeBothPages();
-    Form1& form = Load();
-    ASSERT_TRUE(form.Timer4->Enabled());
-    form.Timer4_Timer();
-    EXPECT_FALSE(form.Timer4->Enabled());
-    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    ClockWindow& form = Load();
+    ASSERT_TRUE(form.firstCheckTimer->Enabled());
+    form.runFirstCheck();
+    EXPECT_FALSE(form.firstCheckTimer->Enabled());
+    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
 }
 
 TEST_F(TimeCheckTest, AutomaticCheckOfflineAsksNoProbeAndEndsInTheFailureNotice) {
     // The fixture's addresses all point at a closed port on this machine.
-    Form1& form = Load();
-    for (const QUrl& url : {form.NetworkEndpoints().timePage, form.NetworkEndpoints().makerPage,
-                            form.NetworkEndpoints().probeSite}) {
+    ClockWindow& form = Load();
+    for (const QUrl& url : {form.networkEndpoints().timePage, form.networkEndpoints().makerPage,
+                            form.networkEndpoints().probeSite}) {
         ASSERT_EQ(url.host().toStdString(), "127.0.0.1");
     }
-    form.Timer4_Timer();
+    form.runFirstCheck();
     ASSERT_TRUE(WaitForCheckToEnd(form));
     ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
     EXPECT_TRUE(informations.empty());
@@ -407,14 +407,14 @@ TEST_F(TimeCheckTest, AutomaticCheckOfflineAsksNoProbeAndEndsInTheFailureNotice)
 
 TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
     // The fixture's addresses all point at a closed port.
-    Form1& form = Load();
-    form.mnuUpdate_Click();
+    ClockWindow& form = Load();
+    form.checkTimeNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !informations.empty(); }, kWaitMs));
     ASSERT_EQ(informations.size(), 1u);
     EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
     EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
-    EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul());
-    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_EQ(form.downloader->PendingKeys(), Nul());
+    EXPECT_FALSE(form.noticeTimer->Enabled());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -424,8 +424,8 @@ TEST_F(TimeCheckTest, ManualCheckWithConnectionReadsBothPages) {
     ASSERT_TRUE(probeSite.Start());
     probeSite.SetRoute("/", Page("<html>up</html>"));
     Store("Network", "ProbeSite", probeSite.Url("/"));
-    Form1& form = Load();
-    form.mnuUpdate_Click();
+    ClockWindow& form = Load();
+    form.checkTimeNow();
     // The probe answers first; only then do the downloads start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() >= 2; }, kWaitMs));
     ASSERT_TRUE(WaitForCheckToEnd(form));
@@ -452,8 +452,8 @@ TEST_F(TimeCheckTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest) {
     };
     for (const Case& c : cases) {
         Store("Network", "MakerPage", c.stored);
-        Form1& form = Create();
-        EXPECT_EQ(form.NetworkEndpoints().makerPage.toString().toStdString(), c.used.toStdString())
+        ClockWindow& form = Create();
+        EXPECT_EQ(form.networkEndpoints().makerPage.toString().toStdString(), c.used.toStdString())
             << c.stored.toStdString();
     }
     EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
@@ -470,19 +470,19 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
         SCOPED_TRACE(stored);
         for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) Store("Network", key, stored);
         CaughtWarnings warnings;
-        Form1& form = Load();
+        ClockWindow& form = Load();
         ASSERT_EQ(warnings.Lines().size(), 3u);
         EXPECT_NE(warnings.Lines()[0].find("Network/TimePage"), std::string::npos);
         EXPECT_NE(warnings.Lines()[1].find("Network/MakerPage"), std::string::npos);
         EXPECT_NE(warnings.Lines()[2].find("Network/ProbeSite"), std::string::npos);
 
-        form.Timer4_Timer();
+        form.runFirstCheck();
         ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
-        form.Timer2_Timer();
-        form.mnuUpdate_Click();
+        form.endNotice();
+        form.checkTimeNow();
         ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
         QTest::qWait(300);
-        EXPECT_EQ(form.ucDnLoad->PendingKeys(), Nul());
+        EXPECT_EQ(form.downloader->PendingKeys(), Nul());
         EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
         EXPECT_TRUE(server.Requests().empty());
         EXPECT_TRUE(informations.empty());
@@ -494,8 +494,8 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
 TEST_F(TimeCheckTest, DownloadEntryOpensTheMakersPage) {
     Store("Network", "MakerPage", server.Url("/maker/"));
     OpenedUrls opened("http");
-    Form1& form = Load();
-    form.mnuDnLoad_Click();
+    ClockWindow& form = Load();
+    form.openDownloadPage();
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0].toString().toStdString(), server.Url("/maker/").toStdString());
     // Opening the page is not a download.

@@ -20,21 +20,21 @@ DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
     return MakeDateTime(2026, mo, d, h, mi, s);
 }
 
-std::string CaptionOf(const Form1& form, int region, int item) {
-    return form.menu.zoneArrays.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+std::string CaptionOf(const ClockWindow& form, int region, int item) {
+    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
 }
 
 class ZoneDatabaseTest : public ClockWindowTest {
   protected:
     // The PC runs on UTC + 2 h; only the built-in rules look at it.
     void SetClock(DateTime utc) { clock.Set(utc, AddHours(utc, 2)); }
-    static void Choose(Form1& form, int region, int item) {
-        form.mnuCtry_Click(region);
-        form.mnuZone_Click(region, item);
+    static void Choose(ClockWindow& form, int region, int item) {
+        form.loadRegion(region);
+        form.onZoneChosen(region, item);
     }
-    static std::string ZoneLine(Form1& form) {
-        form.Timer1_Timer();
-        return form.lblTZ->Caption().toStdString();
+    static std::string ZoneLine(ClockWindow& form) {
+        form.onDisplayTick();
+        return form.zoneAbbreviation->Caption().toStdString();
     }
 };
 
@@ -56,17 +56,17 @@ TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
         {"Peru Colombia Ecuador, a fixed band", 19, 2, Utc(1, 15, 12, 0, 0), " 07:00:00 ", -300},
     };
     SetClock(cases[0].utc);
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const Case& c : cases) {
         SetClock(c.utc);
         Choose(form, c.region, c.item);
-        EXPECT_EQ(form.TZOffset, c.offset) << c.zone;
+        EXPECT_EQ(form.zoneOffset, c.offset) << c.zone;
         EXPECT_EQ(ZoneLine(form), c.line) << c.zone;
     }
     Choose(form, kEurope, kMoscowRow);
-    form.Timer1_Timer();
-    EXPECT_EQ(form.lblZone->Caption(), " MSK ");
-    EXPECT_EQ(form.lblTZ->ToolTipText(), " MSK    Moscow Standard Time ");
+    form.onDisplayTick();
+    EXPECT_EQ(form.zoneLine->Caption(), " MSK ");
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " MSK    Moscow Standard Time ");
 }
 
 TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
@@ -89,7 +89,7 @@ TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
         {"Santiago, back to standard time", 19, 5, Utc(4, 5, 2, 59, 59), " 23:59:59 ",
          Utc(4, 5, 3, 0, 0), " 23:00:00 "},
     };
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const Case& c : cases) {
         SetClock(c.picked);
         Choose(form, c.region, c.item);
@@ -101,24 +101,24 @@ TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
 
 TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     SetClock(Utc(7, 15, 12, 0, 0));
-    Form1& form = Load();
-    form.mnuCtry_Click(1);
-    form.Timer1_Timer();
-    form.Timer5_Timer();
+    ClockWindow& form = Load();
+    form.loadRegion(1);
+    form.onDisplayTick();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 1, 0), "CET       13:00  Tunisia");
     EXPECT_EQ(CaptionOf(form, 1, 1), "WAT       14:00  Namibia");
     EXPECT_EQ(CaptionOf(form, 1, 2), "EG-EET    15:00  Egypt");
     EXPECT_EQ(CaptionOf(form, 1, 3), "    11:00  CVT");
 
-    form.mnuCtry_Click(kEurope);
+    form.loadRegion(kEurope);
     SetClock(Utc(3, 29, 0, 59, 59));
-    form.Timer1_Timer();
-    form.Timer5_Timer();
+    form.onDisplayTick();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    01:59  Central European Time");
     EXPECT_EQ(CaptionOf(form, kEurope, 4), "MSK    03:59  Moscow Standard Time");
     SetClock(Utc(3, 29, 1, 0, 0));
-    form.Timer1_Timer();
-    form.Timer5_Timer();
+    form.onDisplayTick();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    03:00  Central European Time");
     EXPECT_EQ(CaptionOf(form, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
 }
@@ -138,10 +138,10 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
     for (const Case& c : cases) {
         if (c.stored) Store("Zones", "Rules", c.stored);
         SetClock(Utc(7, 15, 12, 0, 0));
-        Form1& form = Load();
+        ClockWindow& form = Load();
         Choose(form, kEurope, kMoscowRow);
         EXPECT_EQ(ZoneLine(form), c.line) << (c.stored ? c.stored : "no key");
-        form.Timer5_Timer();
+        form.refreshZoneMenuTimes();
         EXPECT_EQ(CaptionOf(form, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
         form_.reset();
     }
@@ -151,7 +151,7 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
 TEST_F(ZoneDatabaseTest, ClassicRulesKeepTheOffsetOfTheSelection) {
     Store("Zones", "Rules", "classic");
     SetClock(Utc(3, 28, 21, 59, 58));  // local 23:59:58, the day before the EU rule holds
-    Form1& form = Load();
+    ClockWindow& form = Load();
     Choose(form, kEurope, 2);
     EXPECT_EQ(ZoneLine(form), " 22:59:58 ");
     SetClock(Utc(3, 29, 1, 0, 1));
@@ -161,16 +161,16 @@ TEST_F(ZoneDatabaseTest, ClassicRulesKeepTheOffsetOfTheSelection) {
 // A screen reader reads the labels by their accessible names.
 TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
     SetClock(Utc(7, 15, 12, 34, 56));
-    Form1& form = Load();
+    ClockWindow& form = Load();
     Choose(form, kEurope, kMoscowRow);
-    form.Timer1_Timer();
-    for (const Label* label : {form.lblUTC, form.lblTZ, form.lblZone}) {
+    form.onDisplayTick();
+    for (const Label* label : {form.timeLine, form.zoneAbbreviation, form.zoneLine}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(const_cast<Label*>(label));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), label->Caption());
     }
-    EXPECT_EQ(form.lblTZ->Caption(), " 15:34:56 ");
+    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 15:34:56 ");
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ const DateTime kJulyLocal = MakeDateTime(2009, 7, 15, 17, 4, 5);
 const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
 const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
 
-std::string CaptionOf(const Form1& form, int region, int item) {
-    return form.menu.zoneArrays.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+std::string CaptionOf(const ClockWindow& form, int region, int item) {
+    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
 }
 
 // The built-in rules, as chosen with "classic": every row at its catalogue
@@ -34,22 +34,22 @@ class ZoneMenuTest : public ClockWindowTest {
         ClockWindowTest::SetUp();
         Store("Zones", "Rules", "classic");
     }
-    Form1& LoadInJuly() {
+    ClockWindow& LoadInJuly() {
         clock.Set(kJulyUtc, kJulyLocal);
         return Load();
     }
     // What a user does to pick a zone: open its region, then click it.
-    static void Choose(Form1& form, int region, int item) {
-        form.mnuCtry_Click(region);
-        form.mnuZone_Click(region, item);
+    static void Choose(ClockWindow& form, int region, int item) {
+        form.loadRegion(region);
+        form.onZoneChosen(region, item);
     }
 };
 
 TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
-    Form1& form = LoadInJuly();
-    form.mnuCtry_Click(1);
-    form.mnuCtry_Click(0);
-    EXPECT_EQ(form.CtryIndex, 0);
+    ClockWindow& form = LoadInJuly();
+    form.loadRegion(1);
+    form.loadRegion(0);
+    EXPECT_EQ(form.regionIndex, 0);
     const TZTable::value_type rows[] = {
         {"AFT  ", "270", "Afghanistan Time"},
         {"WAT     ", "60", "Namibia"},
@@ -63,9 +63,9 @@ TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
     };
     for (std::size_t r = 0; r < std::size(rows); ++r) EXPECT_EQ(form.TZTable[r], rows[r]) << r;
 
-    form.mnuZone_Click(0, 0);
-    EXPECT_EQ(form.TZOffset, 270);
-    EXPECT_EQ(form.lblTZ->ToolTipText(), " AFT    Afghanistan Time ");
+    form.onZoneChosen(0, 0);
+    EXPECT_EQ(form.zoneOffset, 270);
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " AFT    Afghanistan Time ");
 }
 
 TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
@@ -100,84 +100,84 @@ TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
         {"Peru Colombia Ecuador", kJanuaryUtc, kJanuaryLocal, 19, 2, -300},
         {"Indochina Peninsula", kJulyUtc, kJulyLocal, 8, 0, 420},
     };
-    Form1& form = Load();
+    ClockWindow& form = Load();
     for (const Case& c : cases) {
         clock.Set(c.utc, c.local);
         Choose(form, c.region, c.item);
-        EXPECT_EQ(form.TZOffset, c.offset) << c.zone << " on " << FormatTime(c.local, "hh:mm");
-        EXPECT_EQ(form.TimeModeActive, 0) << c.zone;
+        EXPECT_EQ(form.zoneOffset, c.offset) << c.zone << " on " << FormatTime(c.local, "hh:mm");
+        EXPECT_EQ(form.showsTimeOnly, 0) << c.zone;
     }
 }
 
 TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
-    Form1& form = LoadInJuly();
-    form.mnuCtry_Click(1);
-    form.Timer5_Timer();
+    ClockWindow& form = LoadInJuly();
+    form.loadRegion(1);
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 1, 0), "CET       17:04  Tunisia");
     EXPECT_EQ(CaptionOf(form, 1, 1), "WAT       16:04  Namibia");
     EXPECT_EQ(CaptionOf(form, 1, 2), "EG-EET    18:04  Egypt");
     EXPECT_EQ(CaptionOf(form, 1, 3), "    14:04  CVT");
     EXPECT_EQ(CaptionOf(form, 1, 8), "    19:04  MUT, SCT");
 
-    form.mnuZone_Click(1, 0);
-    EXPECT_EQ(form.TZOffset, 60);
-    form.Timer1_Timer();
-    EXPECT_EQ(form.lblTZ->Caption(), " 16:04:05 ");
-    EXPECT_EQ(form.lblZone->Caption(), " CET ");
+    form.onZoneChosen(1, 0);
+    EXPECT_EQ(form.zoneOffset, 60);
+    form.onDisplayTick();
+    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 16:04:05 ");
+    EXPECT_EQ(form.zoneLine->Caption(), " CET ");
 }
 
 TEST_F(ZoneMenuTest, NewfoundlandInUsSummer) {
-    Form1& form = LoadInJuly();
+    ClockWindow& form = LoadInJuly();
     Choose(form, 15, 0);
-    EXPECT_EQ(form.TZOffset, -150);
-    EXPECT_EQ(form.lblTZ->ToolTipText(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(form.lblTZ->ToolTipText().size(), 35);
-    form.Timer1_Timer();
-    EXPECT_EQ(form.lblTZ->Caption(), " 12:34:05 ");
-    EXPECT_EQ(form.lblZone->Caption(), " NST ");
-    EXPECT_FALSE(form.lblZone->isHidden());
+    EXPECT_EQ(form.zoneOffset, -150);
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText().size(), 35);
+    form.onDisplayTick();
+    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 12:34:05 ");
+    EXPECT_EQ(form.zoneLine->Caption(), " NST ");
+    EXPECT_FALSE(form.zoneLine->isHidden());
 }
 
 TEST_F(ZoneMenuTest, OmanHasNoAbbreviationLabel) {
-    Form1& form = LoadInJuly();
+    ClockWindow& form = LoadInJuly();
     Choose(form, 15, 2);
-    form.Timer1_Timer();
-    ASSERT_FALSE(form.lblZone->isHidden());
+    form.onDisplayTick();
+    ASSERT_FALSE(form.zoneLine->isHidden());
 
     Choose(form, 16, 0);
-    EXPECT_EQ(form.lblTZ->ToolTipText(), "     Oman ");
-    EXPECT_EQ(form.lblTZ->ToolTipText().size(), 10);
-    form.Timer1_Timer();
-    EXPECT_TRUE(form.lblZone->isHidden());
-    EXPECT_EQ(form.lblTZ->Caption(), " 19:04:05 ");
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), "     Oman ");
+    EXPECT_EQ(form.zoneAbbreviation->ToolTipText().size(), 10);
+    form.onDisplayTick();
+    EXPECT_TRUE(form.zoneLine->isHidden());
+    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 19:04:05 ");
 }
 
 TEST_F(ZoneMenuTest, RefreshBeforeAnyRegionWritesTheUtcTimeIntoTheAfghanistanItem) {
-    Form1& form = LoadInJuly();
-    form.Timer5_Timer();
+    ClockWindow& form = LoadInJuly();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 0, 0), "  15:04  ");
     // The other regions keep their design captions until they are opened.
     EXPECT_EQ(CaptionOf(form, 15, 0), "NST Newfoundland Standard Time");
     EXPECT_EQ(CaptionOf(form, 1, 0), "");
 
-    form.mnuCtry_Click(0);
-    form.Timer5_Timer();
+    form.loadRegion(0);
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 0, 0), "AFT    19:34  Afghanistan Time");
 }
 
 TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
     clock.Set(MakeDateTime(2009, 7, 15, 10, 0, 0), MakeDateTime(2009, 7, 15, 12, 0, 0));
-    Form1& form = Load();
-    form.mnuCtry_Click(5);
-    form.Timer5_Timer();
+    ClockWindow& form = Load();
+    form.loadRegion(5);
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 5, 0), "GMT    11:00  Greenwich Mean Time");
     EXPECT_EQ(CaptionOf(form, 5, 2), "CET    12:00  Central European Time");
 
     clock.Set(MakeDateTime(2009, 7, 15, 11, 30, 0), MakeDateTime(2009, 7, 15, 13, 30, 0));
-    form.Timer1_Timer();
-    form.mnuCtry_Click(18);
-    form.Timer5_Timer();
-    form.Timer5_Timer();
+    form.onDisplayTick();
+    form.loadRegion(18);
+    form.refreshZoneMenuTimes();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 18, 0), "RT2    15:30  Russia Zone 2");
     EXPECT_EQ(CaptionOf(form, 18, 9), "USZ11  00:30  USSR Zone 11");
     EXPECT_EQ(CaptionOf(form, 5, 0), "GMT    11:00  Greenwich Mean Time");
@@ -185,34 +185,34 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
 }
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
-    Form1& form = LoadInJuly();
-    EXPECT_FALSE(form.Timer5->Enabled());
-    form.mnuCtry_Click(3);
-    EXPECT_EQ(form.Timer5->Interval(), 100);
-    EXPECT_TRUE(form.Timer5->Enabled());
-    form.Timer5_Timer();
-    EXPECT_EQ(form.Timer5->Interval(), 2000);
-    form.mnuCtry_Click(3);
-    EXPECT_EQ(form.Timer5->Interval(), 100);
+    ClockWindow& form = LoadInJuly();
+    EXPECT_FALSE(form.zoneMenuRefresh->Enabled());
+    form.loadRegion(3);
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
+    EXPECT_TRUE(form.zoneMenuRefresh->Enabled());
+    form.refreshZoneMenuTimes();
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 2000);
+    form.loadRegion(3);
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
 
     // An index no region has loads nothing and refreshes nothing.
     const TZTable before = form.TZTable;
     const std::string australia = CaptionOf(form, 3, 0);
-    form.mnuCtry_Click(20);
-    EXPECT_EQ(form.CtryIndex, 20);
+    form.loadRegion(20);
+    EXPECT_EQ(form.regionIndex, 20);
     EXPECT_EQ(form.TZTable, before);
-    EXPECT_EQ(form.Timer5->Interval(), 100);
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
     clock.Set(AddMinutes(kJulyUtc, 10), AddMinutes(kJulyLocal, 10));
-    form.Timer1_Timer();
-    form.Timer5_Timer();
+    form.onDisplayTick();
+    form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 3, 0), australia);
-    EXPECT_EQ(form.Timer5->Interval(), 2000);
+    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 2000);
 }
 
 TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
-    Form1& form = LoadInJuly();
-    QMenu* europe = form.menu.mnuCtry(5)->Submenu();
-    QMenu* russia = form.menu.mnuCtry(18)->Submenu();
+    ClockWindow& form = LoadInJuly();
+    QMenu* europe = form.menu.regions(5)->Submenu();
+    QMenu* russia = form.menu.regions(18)->Submenu();
     struct Step {
         const char* what;
         QMenu* menu;
@@ -226,48 +226,48 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
         {"Europe opens", europe, true, true},   {"Russia opens", russia, true, true},
         {"Europe closes", europe, false, true}, {"Russia closes", russia, false, false},
     };
-    EXPECT_FALSE(form.Timer5->Enabled());
+    EXPECT_FALSE(form.zoneMenuRefresh->Enabled());
     for (const Step& s : steps) {
         if (s.open) {
             s.menu->popup(QPoint(0, 0));
         } else {
             s.menu->hide();
         }
-        EXPECT_EQ(form.Timer5->Enabled(), s.refreshing) << s.what;
+        EXPECT_EQ(form.zoneMenuRefresh->Enabled(), s.refreshing) << s.what;
         if (s.open) {
-            EXPECT_EQ(form.Timer5->Interval(), 100) << s.what;
-            form.Timer5_Timer();
+            EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100) << s.what;
+            form.refreshZoneMenuTimes();
         }
     }
     EXPECT_EQ(CaptionOf(form, 18, 0), "RT2    19:04  Russia Zone 2");
 }
 
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
-    Form1& form = LoadInJuly();
+    ClockWindow& form = LoadInJuly();
     const QSize size = form.size();
-    form.mnuCtry_Click(15);
-    EXPECT_EQ(form.TimeModeActive, 1);
-    EXPECT_EQ(form.TZOffset, 0);
+    form.loadRegion(15);
+    EXPECT_EQ(form.showsTimeOnly, 1);
+    EXPECT_EQ(form.zoneOffset, 0);
     EXPECT_EQ(form.size(), size);
-    EXPECT_TRUE(form.lblTZ->isHidden());
+    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
 }
 
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    Form1& form = LoadInJuly();
-    form.mnuTime_Click(2);
+    ClockWindow& form = LoadInJuly();
+    form.setDisplayMode(2);
     Choose(form, 8, 0);
-    EXPECT_EQ(form.TimeModeActive, 0);
+    EXPECT_EQ(form.showsTimeOnly, 0);
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
-    EXPECT_FALSE(form.lblTZ->isHidden());
+    EXPECT_FALSE(form.zoneAbbreviation->isHidden());
     // The display mode and its check mark stay as they were.
-    EXPECT_EQ(form.DisplayTime, 2);
-    EXPECT_TRUE(form.menu.mnuTime(2)->Checked());
+    EXPECT_EQ(form.displayMode, 2);
+    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
 
-    form.Timer1_Timer();
-    EXPECT_EQ(form.lblUTC->Caption(), "17:04:05");
-    EXPECT_EQ(form.lblTZ->Caption(), " 22:04:05 ");
-    EXPECT_TRUE(form.lblZone->isHidden());
+    form.onDisplayTick();
+    EXPECT_EQ(form.timeLine->Caption(), "17:04:05");
+    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 22:04:05 ");
+    EXPECT_TRUE(form.zoneLine->isHidden());
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ constexpr int kFrench = 3;
 constexpr int kDutch = 4;
 
 // The captions and notice lines of a freshly created clock window, changed the
-// way the window's SetLanguage changes them.
+// way the window's applyLanguage changes them.
 class FakeClockWindow {
   public:
-    void SetLanguage(int lang) {
+    void applyLanguage(int lang) {
         const auto notices = NoticeTextsFor(lang);
         const auto captions = MenuCaptionsFor(lang);
         if (!notices || !captions) return;
-        SyncOkLine1 = notices->SyncOkLine1;
-        SyncOkLine2 = notices->SyncOkLine2;
-        SyncFailLine1 = notices->SyncFailLine1;
-        SyncFailLine2 = notices->SyncFailLine2;
+        okNoticeLine1 = notices->okNoticeLine1;
+        okNoticeLine2 = notices->okNoticeLine2;
+        failNoticeLine1 = notices->failNoticeLine1;
+        failNoticeLine2 = notices->failNoticeLine2;
         for (const MenuCaption& caption : *captions) {
             auto item = menu.find(caption.item);
             ASSERT_NE(item, menu.end()) << "no such menu item: " << caption.item.name;
@@ -40,38 +40,38 @@ class FakeClockWindow {
     }
 
     std::array<std::string, 4> Notices() const {
-        return {SyncOkLine1, SyncOkLine2, SyncFailLine1, SyncFailLine2};
+        return {okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2};
     }
     const std::string& Caption(std::string_view name, std::optional<int> index = {}) const {
         return menu.at({name, index});
     }
 
-    std::string SyncOkLine1, SyncOkLine2, SyncFailLine1, SyncFailLine2;
+    std::string okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2;
     std::map<MenuItemRef, std::string> menu = {
-        {{"mnuDisplay"}, "Displayed time"},
-        {{"mnuTime", 0}, "UTC time"},
-        {{"mnuTime", 1}, "Local 12 hour"},
-        {{"mnuTime", 2}, "Local 24 hour"},
-        {{"mnuUpdate"}, "Synchronize time"},
-        {{"mnuMin"}, "Minimize"},
-        {{"mnuMinimize"}, "Start minimized"},
-        {{"mnuText"}, "Text color"},
-        {{"mnuFrm"}, "Frame"},
-        {{"mnuFrame", 0}, "Light wood"},
-        {{"mnuFrame", 1}, "Medium wood"},
-        {{"mnuFrame", 2}, "Dark wood"},
-        {{"mnuFrame", 3}, "Silver"},
-        {{"mnuFrame", 4}, "Gold"},
-        {{"mnuFrame", 5}, "Original"},
-        {{"mnuFrame", 6}, "Transparent"},
-        {{"mnuLanguage"}, "Language"},
-        {{"mnuLang", 0}, "English"},
-        {{"mnuLang", 1}, "Spanish"},
-        {{"mnuLang", 2}, "French"},
-        {{"mnuLang", 3}, "German"},
-        {{"mnuLang", 4}, "Dutch"},
-        {{"mnuAbout"}, "About Horvane"},
-        {{"mnuExit"}, "Close"},
+        {{"displayedTime"}, "Displayed time"},
+        {{"displayModes", 0}, "UTC time"},
+        {{"displayModes", 1}, "Local 12 hour"},
+        {{"displayModes", 2}, "Local 24 hour"},
+        {{"checkTime"}, "Synchronize time"},
+        {{"minimize"}, "Minimize"},
+        {{"startMinimized"}, "Start minimized"},
+        {{"textColourMenu"}, "Text color"},
+        {{"frameMenu"}, "Frame"},
+        {{"frames", 0}, "Light wood"},
+        {{"frames", 1}, "Medium wood"},
+        {{"frames", 2}, "Dark wood"},
+        {{"frames", 3}, "Silver"},
+        {{"frames", 4}, "Gold"},
+        {{"frames", 5}, "Original"},
+        {{"frames", 6}, "Transparent"},
+        {{"languageMenu"}, "Language"},
+        {{"languages", 0}, "English"},
+        {{"languages", 1}, "Spanish"},
+        {{"languages", 2}, "French"},
+        {{"languages", 3}, "German"},
+        {{"languages", 4}, "Dutch"},
+        {{"about"}, "About Horvane"},
+        {{"close"}, "Close"},
     };
 };
 
@@ -86,11 +86,11 @@ std::string_view CaptionOf(int lang, std::string_view name, std::optional<int> i
 
 TEST(CaptionTable, EveryLanguageWritesAllMenuItemsInWindowOrder) {
     const std::vector<MenuItemRef> expected = {
-        {"mnuUpdate"},   {"mnuMin"},      {"mnuLanguage"}, {"mnuLang", 0},  {"mnuLang", 1},
-        {"mnuLang", 2},  {"mnuLang", 3},  {"mnuLang", 4},  {"mnuExit"},     {"mnuAbout"},
-        {"mnuDisplay"},  {"mnuTime", 0},  {"mnuTime", 1},  {"mnuTime", 2},  {"mnuMinimize"},
-        {"mnuFrm"},      {"mnuFrame", 0}, {"mnuFrame", 1}, {"mnuFrame", 2}, {"mnuFrame", 3},
-        {"mnuFrame", 4}, {"mnuFrame", 5},
+        {"checkTime"},   {"minimize"},      {"languageMenu"}, {"languages", 0},  {"languages", 1},
+        {"languages", 2},  {"languages", 3},  {"languages", 4},  {"close"},     {"about"},
+        {"displayedTime"},  {"displayModes", 0},  {"displayModes", 1},  {"displayModes", 2},  {"startMinimized"},
+        {"frameMenu"},      {"frames", 0}, {"frames", 1}, {"frames", 2}, {"frames", 3},
+        {"frames", 4}, {"frames", 5},
     };
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         SCOPED_TRACE(lang);
@@ -110,22 +110,22 @@ TEST(CaptionTable, SwitchingLeavesNoCaptionOfTheEarlierLanguage) {
         for (int to = 0; to < kLanguageCount; ++to) {
             SCOPED_TRACE(testing::Message() << from << " then " << to);
             FakeClockWindow switched;
-            switched.SetLanguage(from);
-            switched.SetLanguage(to);
+            switched.applyLanguage(from);
+            switched.applyLanguage(to);
             FakeClockWindow direct;
-            direct.SetLanguage(to);
+            direct.applyLanguage(to);
             EXPECT_EQ(switched.menu, direct.menu);
             EXPECT_EQ(switched.Notices(), direct.Notices());
         }
     }
 
     FakeClockWindow window;
-    window.SetLanguage(kFrench);
-    window.SetLanguage(kEnglish);
-    EXPECT_EQ(window.Caption("mnuFrame", 4), "Gold");
-    EXPECT_EQ(window.Caption("mnuFrame", 5), "Original");
-    EXPECT_EQ(window.Caption("mnuFrame", 6), "Transparent");
-    EXPECT_EQ(window.Caption("mnuText"), "Text color");
+    window.applyLanguage(kFrench);
+    window.applyLanguage(kEnglish);
+    EXPECT_EQ(window.Caption("frames", 4), "Gold");
+    EXPECT_EQ(window.Caption("frames", 5), "Original");
+    EXPECT_EQ(window.Caption("frames", 6), "Transparent");
+    EXPECT_EQ(window.Caption("textColourMenu"), "Text color");
 }
 
 TEST(CaptionTable, LanguageItemsAlwaysListEnglishSpanishGermanFrenchDutch) {
@@ -142,7 +142,7 @@ TEST(CaptionTable, LanguageItemsAlwaysListEnglishSpanishGermanFrenchDutch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(CaptionOf(c.lang, "mnuLang", i), c.items[static_cast<std::size_t>(i)])
+            EXPECT_EQ(CaptionOf(c.lang, "languages", i), c.items[static_cast<std::size_t>(i)])
                 << "item " << i;
         }
     }
@@ -153,24 +153,24 @@ TEST(CaptionTable, SpanishKeepsEnglishDisplayStartAndFrameItems) {
         MenuItemRef item;
         std::string_view text;
     } english_in_spanish[] = {
-        {{"mnuDisplay"}, "Displayed time"},
-        {{"mnuTime", 0}, "UTC time"},
-        {{"mnuTime", 1}, "Local 12 hour"},
-        {{"mnuTime", 2}, "Local 24 hour"},
-        {{"mnuMinimize"}, "Start minimized"},
-        {{"mnuFrm"}, "Frame"},
-        {{"mnuFrame", 0}, "Light wood"},
-        {{"mnuFrame", 1}, "Medium wood"},
-        {{"mnuFrame", 2}, "Dark wood"},
-        {{"mnuFrame", 3}, "Silver"},
-        {{"mnuFrame", 4}, "Gold"},
-        {{"mnuFrame", 5}, "Original"},
+        {{"displayedTime"}, "Displayed time"},
+        {{"displayModes", 0}, "UTC time"},
+        {{"displayModes", 1}, "Local 12 hour"},
+        {{"displayModes", 2}, "Local 24 hour"},
+        {{"startMinimized"}, "Start minimized"},
+        {{"frameMenu"}, "Frame"},
+        {{"frames", 0}, "Light wood"},
+        {{"frames", 1}, "Medium wood"},
+        {{"frames", 2}, "Dark wood"},
+        {{"frames", 3}, "Silver"},
+        {{"frames", 4}, "Gold"},
+        {{"frames", 5}, "Original"},
     };
     for (const auto& c : english_in_spanish) {
         EXPECT_EQ(CaptionOf(kSpanish, c.item.name, c.item.index), c.text) << c.item.name;
         EXPECT_EQ(CaptionOf(kEnglish, c.item.name, c.item.index), c.text) << c.item.name;
     }
-    EXPECT_EQ(CaptionOf(kSpanish, "mnuMin"), "Minimizar");
+    EXPECT_EQ(CaptionOf(kSpanish, "minimize"), "Minimizar");
 }
 
 TEST(CaptionTable, NoticeLinesPerLanguage) {
@@ -188,10 +188,10 @@ TEST(CaptionTable, NoticeLinesPerLanguage) {
         SCOPED_TRACE(c.lang);
         const auto notices = NoticeTextsFor(c.lang);
         ASSERT_TRUE(notices);
-        EXPECT_EQ(notices->SyncOkLine1, c.ok1);
-        EXPECT_EQ(notices->SyncOkLine2, c.ok2);
-        EXPECT_EQ(notices->SyncFailLine1, c.fail1);
-        EXPECT_EQ(notices->SyncFailLine2, c.fail2);
+        EXPECT_EQ(notices->okNoticeLine1, c.ok1);
+        EXPECT_EQ(notices->okNoticeLine2, c.ok2);
+        EXPECT_EQ(notices->failNoticeLine1, c.fail1);
+        EXPECT_EQ(notices->failNoticeLine2, c.fail2);
     }
 }
 
@@ -203,11 +203,11 @@ TEST(CaptionTable, LanguageIndexOutsideTheTableAppliesNothing) {
 
         const FakeClockWindow fresh;
         FakeClockWindow window;
-        window.SetLanguage(lang);
+        window.applyLanguage(lang);
         EXPECT_EQ(window.menu, fresh.menu);
-        EXPECT_EQ(window.Caption("mnuLang", 2), "French");
+        EXPECT_EQ(window.Caption("languages", 2), "French");
         EXPECT_EQ(window.Notices(), fresh.Notices());
-        EXPECT_TRUE(window.SyncOkLine1.empty());
+        EXPECT_TRUE(window.okNoticeLine1.empty());
     }
     // The table's columns and the program's idea of a known language agree.
     for (int lang = -1; lang <= kLanguageCount; ++lang) {
@@ -221,15 +221,15 @@ TEST(CaptionTable, TextsKeepTheirExactBlanksAndSpelling) {
         MenuItemRef item;
         std::string_view text;
     } cases[] = {
-        {kGerman, {"mnuDisplay"}, "Zeitanzeige  in"},
-        {kGerman, {"mnuExit"}, "Schlieszen"},
-        {kGerman, {"mnuAbout"}, "Uber Horvane"},
-        {kGerman, {"mnuMinimize"}, "Anzeige in Startleiste"},
-        {kSpanish, {"mnuExit"}, "Cerrar el programa"},
-        {kFrench, {"mnuUpdate"}, "Synchronisation de l'heure"},
-        {kFrench, {"mnuFrame", 5}, "Défaut"},
-        {kDutch, {"mnuLanguage"}, "Taal keuze"},
-        {kDutch, {"mnuFrame", 1}, "Middelsoort hout"},
+        {kGerman, {"displayedTime"}, "Zeitanzeige  in"},
+        {kGerman, {"close"}, "Schlieszen"},
+        {kGerman, {"about"}, "Uber Horvane"},
+        {kGerman, {"startMinimized"}, "Anzeige in Startleiste"},
+        {kSpanish, {"close"}, "Cerrar el programa"},
+        {kFrench, {"checkTime"}, "Synchronisation de l'heure"},
+        {kFrench, {"frames", 5}, "Défaut"},
+        {kDutch, {"languageMenu"}, "Taal keuze"},
+        {kDutch, {"frames", 1}, "Middelsoort hout"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CaptionOf(c.lang, c.item.name, c.item.index), c.text)
@@ -238,13 +238,13 @@ TEST(CaptionTable, TextsKeepTheirExactBlanksAndSpelling) {
 }
 
 TEST(CaptionTable, AccentedTextsAreUtf8) {
-    const std::string_view reduire = CaptionOf(kFrench, "mnuMin");
+    const std::string_view reduire = CaptionOf(kFrench, "minimize");
     ASSERT_EQ(reduire.size(), 8u);
     EXPECT_EQ(static_cast<unsigned char>(reduire[1]), 0xC3);
     EXPECT_EQ(static_cast<unsigned char>(reduire[2]), 0xA9);
-    EXPECT_EQ(CaptionOf(kGerman, "mnuLang", 3), "Franz\xC3\xB6sisch");
-    EXPECT_EQ(CaptionOf(kSpanish, "mnuLang", 0), "Ingl\xC3\xA9s");
-    EXPECT_EQ(NoticeTextsFor(kFrench)->SyncOkLine1, "Succ\xC3\xA8s de la");
+    EXPECT_EQ(CaptionOf(kGerman, "languages", 3), "Franz\xC3\xB6sisch");
+    EXPECT_EQ(CaptionOf(kSpanish, "languages", 0), "Ingl\xC3\xA9s");
+    EXPECT_EQ(NoticeTextsFor(kFrench)->okNoticeLine1, "Succ\xC3\xA8s de la");
 }
 
 }  // namespace

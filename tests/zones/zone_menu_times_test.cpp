@@ -96,7 +96,7 @@ TEST(ZoneMenuTimes, SouthAmericaWithBrazilianSummerOnly) {
     EXPECT_EQ(rules.asked, (std::vector<DstRule>{DstRule::BR, DstRule::BR, DstRule::CL}));
 }
 
-// Before any region was opened: CtryIndex 0 and an empty table give
+// Before any region was opened: regionIndex 0 and an empty table give
 // "  hh:mm  " for mnuAfg(0).
 TEST(ZoneMenuTimes, EmptyTableBeforeAnyRegion) {
     const TZTable table;

@@ -49,7 +49,7 @@ TEST(ZoneSelection, OffsetWithTheSummerHourOfTheSelectionRule) {
     for (const Case& c : cases) {
         const auto selected = Select(c.region, c.index, ForcedRules{c.inForce});
         ASSERT_TRUE(selected.has_value()) << c.region << "/" << c.index;
-        EXPECT_EQ(selected->TZOffset, c.offset) << c.region << "/" << c.index;
+        EXPECT_EQ(selected->zoneOffset, c.offset) << c.region << "/" << c.index;
     }
 }
 
@@ -68,7 +68,7 @@ TEST(ZoneSelection, AfricaThenAfghanistanUsesRowZero) {
     LoadRegion(0, table);
     const auto selected = SelectZone(0, 0, table, ForcedRules{DstRule::EU}.Answer());
     ASSERT_TRUE(selected.has_value());
-    EXPECT_EQ(selected->TZOffset, 270);
+    EXPECT_EQ(selected->zoneOffset, 270);
     EXPECT_EQ(selected->tooltip, " AFT    Afghanistan Time ");
 }
 

@@ -53,7 +53,7 @@ struct ExpectedLayout {
     int twipsX = 0;
     int twipsY = 0;
     int timeFontSize = 0;
-    int labelWidth = 0;  // lblUTC, sized once to " 12:34:56 "
+    int labelWidth = 0;  // timeLine, sized once to " 12:34:56 "
     int labelHeight = 0;
     int frameWidth = 0;
     int growth = 0;  // the strip that frame styles 0..5 add at the right and bottom
@@ -141,8 +141,8 @@ class ClockWindowTest : public ::testing::Test {
         Store("Network", "ProbeSite", origin + "/");
     }
 
-    Form1& Create() {
-        Form1Services services;
+    ClockWindow& Create() {
+        ClockWindowServices services;
         services.time = &clock;
         services.settings = store_.get();
         services.anotherInstanceRunning = [this] { return anotherInstance; };
@@ -156,14 +156,14 @@ class ClockWindowTest : public ::testing::Test {
             saveProblems.push_back({text, title});
         };
         services.clockSetter = &clockSetter;
-        form_ = std::make_unique<Form1>(std::move(services));
+        form_ = std::make_unique<ClockWindow>(std::move(services));
         return *form_;
     }
 
     // Creates the window and runs its load, which must succeed.
-    Form1& Load() {
+    ClockWindow& Load() {
         Create();
-        EXPECT_TRUE(form_->Form_Load());
+        EXPECT_TRUE(form_->load());
         return *form_;
     }
 
@@ -180,7 +180,7 @@ class ClockWindowTest : public ::testing::Test {
 
   protected:
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ClockWindow> form_;
 
   private:
     int savedLang_ = 0;

@@ -1,4 +1,4 @@
-#include "net/user_control1.h"
+#include "net/downloader.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ qint64 ResidentKiB() {
     return -1;
 }
 
-class UserControl1Test : public ::testing::Test {
+class DownloaderTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(server.Start()); }
 
@@ -46,16 +46,16 @@ class UserControl1Test : public ::testing::Test {
     QByteArray DataOf(qsizetype i) const { return complete.at(i).at(1).toByteArray(); }
 
     LocalHttpServer server;
-    UserControl1 control;
-    QSignalSpy complete{&control, &UserControl1::Complete};
-    QSignalSpy noImage{&control, &UserControl1::NoImage};
-    QSignalSpy progress{&control, &UserControl1::Progress};
+    Downloader control;
+    QSignalSpy complete{&control, &Downloader::finished};
+    QSignalSpy noImage{&control, &Downloader::failed};
+    QSignalSpy progress{&control, &Downloader::progress};
 };
 
-TEST_F(UserControl1Test, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
+TEST_F(DownloaderTest, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
     server.SetRoute("/cgi-bin/timer.pl", Page("<BR>Nov. 14, 03:48:10 UTC"));
     const QString url = server.Url("/cgi-bin/timer.pl");
-    control.DownloadFile(url, UserControl1::kReadNewest, "1");
+    control.DownloadFile(url, Downloader::kReadNewest, "1");
     EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
 
     ASSERT_TRUE(WaitForReports(1));
@@ -69,11 +69,11 @@ TEST_F(UserControl1Test, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
     EXPECT_EQ(server.Requests()[0].headers.value("cache-control"), "no-cache");
 }
 
-TEST_F(UserControl1Test, TwoKeysReportInTheOrderTheyFinish) {
+TEST_F(DownloaderTest, TwoKeysReportInTheOrderTheyFinish) {
     server.SetRoute("/slow", Drip("slow", 30ms));
     server.SetRoute("/fast", Page("fast"));
-    control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
-    control.DownloadFile(server.Url("/fast"), UserControl1::kReadNewest, "2");
+    control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
+    control.DownloadFile(server.Url("/fast"), Downloader::kReadNewest, "2");
 
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(complete.count(), 2);
@@ -83,11 +83,11 @@ TEST_F(UserControl1Test, TwoKeysReportInTheOrderTheyFinish) {
     EXPECT_EQ(DataOf(1), "slow");
 }
 
-TEST_F(UserControl1Test, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) {
+TEST_F(DownloaderTest, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) {
     server.SetRoute("/first", Drip("first", 20ms));
     server.SetRoute("/second", Page("second"));
-    control.DownloadFile(server.Url("/first"), UserControl1::kReadNewest, "1");
-    control.DownloadFile(server.Url("/second"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/first"), Downloader::kReadNewest, "1");
+    control.DownloadFile(server.Url("/second"), Downloader::kReadNewest, "1");
     EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
 
     ASSERT_TRUE(WaitForReports(1));
@@ -97,11 +97,11 @@ TEST_F(UserControl1Test, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports
     EXPECT_EQ(DataOf(0), "second");
 }
 
-TEST_F(UserControl1Test, KeysAreComparedExactly) {
+TEST_F(DownloaderTest, KeysAreComparedExactly) {
     server.SetRoute("/one", Drip("one", 20ms));
     server.SetRoute("/zero-one", Page("zero-one"));
-    control.DownloadFile(server.Url("/one"), UserControl1::kReadNewest, "1");
-    control.DownloadFile(server.Url("/zero-one"), UserControl1::kReadNewest, "01");
+    control.DownloadFile(server.Url("/one"), Downloader::kReadNewest, "1");
+    control.DownloadFile(server.Url("/zero-one"), Downloader::kReadNewest, "01");
     EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul() + "01" + Nul());
 
     ASSERT_TRUE(WaitForReports(2));
@@ -112,13 +112,13 @@ TEST_F(UserControl1Test, KeysAreComparedExactly) {
     EXPECT_EQ(DataOf(1), "one");
 }
 
-TEST_F(UserControl1Test, AnEmptyAnswerCompletesWithEmptyData) {
+TEST_F(DownloaderTest, AnEmptyAnswerCompletesWithEmptyData) {
     server.SetRoute("/empty", Page(""));
     server.SetRoute("/no-content", Status(204));
     for (const char* path : {"/empty", "/no-content"}) {
         SCOPED_TRACE(path);
         complete.clear();
-        control.DownloadFile(server.Url(path), UserControl1::kReadNewest, "1");
+        control.DownloadFile(server.Url(path), Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(1));
         ASSERT_EQ(complete.count(), 1);
         EXPECT_TRUE(DataOf(0).isEmpty());
@@ -126,9 +126,9 @@ TEST_F(UserControl1Test, AnEmptyAnswerCompletesWithEmptyData) {
     EXPECT_EQ(noImage.count(), 0);
 }
 
-TEST_F(UserControl1Test, ARefusedConnectionIsNoImage) {
+TEST_F(DownloaderTest, ARefusedConnectionIsNoImage) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(UnusedLocalPort());
-    control.DownloadFile(url, UserControl1::kReadNewest, "1");
+    control.DownloadFile(url, Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(noImage.count(), 1);
     EXPECT_EQ(KeyOf(noImage, 0), "1");
@@ -136,7 +136,7 @@ TEST_F(UserControl1Test, ARefusedConnectionIsNoImage) {
 }
 
 // What each kind of answer becomes, with a short timeout and a small body bound.
-TEST_F(UserControl1Test, EachKindOfAnswerEndsInOneReport) {
+TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
     struct Case {
         const char* name;
         Route route;
@@ -170,7 +170,7 @@ TEST_F(UserControl1Test, EachKindOfAnswerEndsInOneReport) {
         noImage.clear();
         server.SetRoute("/case", c.route);
         const QString url = server.Url("/case");
-        control.DownloadFile(url, UserControl1::kReadNewest, "1");
+        control.DownloadFile(url, Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(1));
         if (c.data) {
             ASSERT_EQ(complete.count(), 1);
@@ -231,7 +231,7 @@ constexpr bool kResidentMemoryIsMeaningful = false;
 constexpr bool kResidentMemoryIsMeaningful = true;
 #endif
 
-TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnection) {
+TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnection) {
     ServerProcess endless;
     ASSERT_TRUE(endless.Start({"/plain=!endless:plain", "/chunked=!endless:chunked",
                                "/gzip=!endless:gzip", "/trickle=!trickle:20"}));
@@ -241,18 +241,18 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
     // First reads set up, once, what every read needs: inflating, and the
     // heap for the largest body allowed. A body without end must then cost
     // no more than a page at the bound.
-    const QByteArray largest(UserControl1::kDefaultMaxBodyBytes, 'x');
+    const QByteArray largest(Downloader::kDefaultMaxBodyBytes, 'x');
     server.SetRoute("/largest", Page(largest));
     server.SetRoute("/page", Page("<BR>Nov. 14, 03:48:10 UTC", Route::Delivery::kGzip));
-    control.DownloadFile(server.Url("/largest"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/largest"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
-    control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(complete.count(), 2);
     EXPECT_EQ(DataOf(0), largest);
     // So does a first body without end: the network thread's socket buffers
     // grow once to their working size.
-    control.DownloadFile(endless.Url("/plain"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(endless.Url("/plain"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(3));
     ASSERT_EQ(noImage.count(), 1);
     for (const char* path : paths) {
@@ -262,7 +262,7 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
         const qint64 before = ResidentKiB();
         ASSERT_GT(before, 0);
         qint64 peak = before;
-        control.DownloadFile(endless.Url(path), UserControl1::kReadNewest, "1");
+        control.DownloadFile(endless.Url(path), Downloader::kReadNewest, "1");
         const bool ended = QTest::qWaitFor(
             [&] {
                 peak = std::max(peak, ResidentKiB());
@@ -284,22 +284,22 @@ TEST_F(UserControl1Test, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConn
         }
         RecordProperty(std::string("growthKiB") + path, static_cast<int>(peak - before));
 
-        control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "1");
+        control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(2));
         ASSERT_EQ(complete.count(), 1);
         EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
     }
 }
 
-TEST_F(UserControl1Test, NetworkThreadRunsOnlyWhileReadsArePending) {
+TEST_F(DownloaderTest, NetworkThreadRunsOnlyWhileReadsArePending) {
     server.SetRoute("/page", Page("page"));
     server.SetRoute("/slow", Drip("slow", 20ms));
     const int idle = ThreadCount();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         complete.clear();
-        control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
-        control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, "2");
+        control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
+        control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "2");
         EXPECT_GT(ThreadCount(), idle);
         ASSERT_TRUE(WaitForReports(2));
         ASSERT_EQ(complete.count(), 2);
@@ -307,10 +307,10 @@ TEST_F(UserControl1Test, NetworkThreadRunsOnlyWhileReadsArePending) {
     }
 }
 
-TEST_F(UserControl1Test, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
+TEST_F(DownloaderTest, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
     const QByteArray body(50000, 'x');
     server.SetRoute("/big", Page(body));
-    control.DownloadFile(server.Url("/big"), UserControl1::kReadNewest, "2");
+    control.DownloadFile(server.Url("/big"), Downloader::kReadNewest, "2");
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(complete.count(), 1);
     ASSERT_FALSE(progress.isEmpty());
@@ -324,7 +324,7 @@ TEST_F(UserControl1Test, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
     EXPECT_EQ(done, body.size());
 }
 
-TEST_F(UserControl1Test, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
+TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
     server.SetRoute("/page", Page("page"));
     const char* urls[] = {
         "",
@@ -338,7 +338,7 @@ TEST_F(UserControl1Test, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
     for (const char* url : urls) {
         SCOPED_TRACE(url);
         noImage.clear();
-        control.DownloadFile(url, UserControl1::kReadNewest, "1");
+        control.DownloadFile(url, Downloader::kReadNewest, "1");
         ASSERT_EQ(noImage.count(), 1);
         EXPECT_EQ(KeyOf(noImage, 0), "1");
         EXPECT_EQ(control.PendingKeys(), Nul());
@@ -346,7 +346,7 @@ TEST_F(UserControl1Test, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
     // A key with a NUL cannot be framed among the pending keys.
     noImage.clear();
     const QString nulKey = QStringLiteral("a") + Nul() + "b";
-    control.DownloadFile(server.Url("/page"), UserControl1::kReadNewest, nulKey);
+    control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, nulKey);
     ASSERT_EQ(noImage.count(), 1);
     EXPECT_EQ(KeyOf(noImage, 0), nulKey);
     EXPECT_EQ(control.PendingKeys(), Nul());
@@ -354,24 +354,24 @@ TEST_F(UserControl1Test, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
     EXPECT_EQ(complete.count(), 0);
 }
 
-TEST_F(UserControl1Test, AFailedRestartAlsoEndsTheRunningRead) {
+TEST_F(DownloaderTest, AFailedRestartAlsoEndsTheRunningRead) {
     server.SetRoute("/slow", Drip("slow", 20ms));
-    control.DownloadFile(server.Url("/slow"), UserControl1::kReadNewest, "1");
-    control.DownloadFile("ftp://127.0.0.1/file", UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
+    control.DownloadFile("ftp://127.0.0.1/file", Downloader::kReadNewest, "1");
     ASSERT_EQ(noImage.count(), 1);
     QTest::qWait(300);
     EXPECT_EQ(complete.count(), 0);
     EXPECT_EQ(noImage.count(), 1);
 }
 
-TEST_F(UserControl1Test, ACompleteHandlerCanStartTheNextReadUnderTheSameKey) {
+TEST_F(DownloaderTest, ACompleteHandlerCanStartTheNextReadUnderTheSameKey) {
     server.SetRoute("/first", Page("first"));
     server.SetRoute("/second", Drip("second", 20ms));
-    QObject::connect(&control, &UserControl1::Complete, [&](QString, QByteArray data, QString key) {
+    QObject::connect(&control, &Downloader::finished, [&](QString, QByteArray data, QString key) {
         if (data == "first")
-            control.DownloadFile(server.Url("/second"), UserControl1::kReadNewest, key);
+            control.DownloadFile(server.Url("/second"), Downloader::kReadNewest, key);
     });
-    control.DownloadFile(server.Url("/first"), UserControl1::kReadNewest, "1");
+    control.DownloadFile(server.Url("/first"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
     // The second read is running, so its key must still be pending.
     EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
@@ -381,11 +381,11 @@ TEST_F(UserControl1Test, ACompleteHandlerCanStartTheNextReadUnderTheSameKey) {
     EXPECT_EQ(control.PendingKeys(), Nul());
 }
 
-TEST_F(UserControl1Test, AControlDestroyedMidReadStaysSilent) {
+TEST_F(DownloaderTest, AControlDestroyedMidReadStaysSilent) {
     server.SetRoute("/silent", Silent());
-    auto doomed = std::make_unique<UserControl1>();
-    QSignalSpy reports(doomed.get(), &UserControl1::NoImage);
-    doomed->DownloadFile(server.Url("/silent"), UserControl1::kReadNewest, "1");
+    auto doomed = std::make_unique<Downloader>();
+    QSignalSpy reports(doomed.get(), &Downloader::failed);
+    doomed->DownloadFile(server.Url("/silent"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }, kWaitMs));
     doomed.reset();
     QTest::qWait(100);

@@ -1,4 +1,4 @@
-#include "about/form2.h"
+#include "about/about_window.h"
 
 
 #include <QColor>
@@ -54,7 +54,7 @@ void Place(QWidget* widget, const PixelRect& rect) {
 
 }  // namespace
 
-Form2::Form2() : QWidget(nullptr) {
+AboutWindow::AboutWindow() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Title bar with a close box only: no minimise or maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,30 +65,30 @@ Form2::Form2() : QWidget(nullptr) {
     for (int k = 0; k < kPhotoCount; ++k) {
         auto* image = new QLabel(this);
         image->setPixmap(FramedPhoto(k));
-        Image1_[static_cast<std::size_t>(k)] = image;
+        photos_[static_cast<std::size_t>(k)] = image;
     }
-    Label1_ = MakeCreditsLabel(this);
-    Label3_ = MakeCreditsLabel(this);
-    Label2_ = MakeCreditsLabel(this);
+    photoCaption_ = MakeCreditsLabel(this);
+    leftCredits_ = MakeCreditsLabel(this);
+    rightCredits_ = MakeCreditsLabel(this);
 
     // The outline lies over the credits labels, which are opaque, so that all
     // four of its sides show.
-    Shape1_ = new QFrame(this);
-    Shape1_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1_->setLineWidth(1);
-    QPalette outline = Shape1_->palette();
+    creditsOutline_ = new QFrame(this);
+    creditsOutline_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    creditsOutline_->setLineWidth(1);
+    QPalette outline = creditsOutline_->palette();
     outline.setColor(QPalette::WindowText, kOutlineColour);
-    Shape1_->setPalette(outline);
-    Shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    creditsOutline_->setPalette(outline);
+    creditsOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setInterval(kSlideMs);
-    connect(Timer1_, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    slideTimer_ = new QTimer(this);
+    slideTimer_->setInterval(kSlideMs);
+    connect(slideTimer_, &QTimer::timeout, this, &AboutWindow::showNextPhoto);
 
-    Form_Load();
+    load();
 }
 
-void Form2::Form_Load() {
+void AboutWindow::load() {
     QPalette window = palette();
     window.setColor(QPalette::Window, kBackground);
     setPalette(window);
@@ -96,52 +96,52 @@ void Form2::Form_Load() {
     const int clientWidth = AboutClientWidth(TwipsPerPixelX());
     setFixedSize(clientWidth, kAboutClientHeight);
 
-    Place(Shape1_, kCreditsOutlineRect);
-    Shape1_->raise();
+    Place(creditsOutline_, kCreditsOutlineRect);
+    creditsOutline_->raise();
 
-    for (Label* label : {Label1_, Label2_, Label3_}) {
+    for (Label* label : {photoCaption_, rightCredits_, leftCredits_}) {
         label->SetBackColor(BgrFromColor(kBackground));
         label->SetOpaque(true);
     }
 
-    Place(Label3_, LeftCreditsRect(clientWidth));
-    Place(Label2_, RightCreditsRect(clientWidth, Label3_->width()));
+    Place(leftCredits_, LeftCreditsRect(clientWidth));
+    Place(rightCredits_, RightCreditsRect(clientWidth, leftCredits_->width()));
 
     // Outside the five languages the language texts stay empty; the rest still works.
     QString thanks;
     if (const AboutLanguageTexts* texts = AboutTextsFor(LangIndex)) {
         for (int k = 0; k < kPhotoCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            PhotoCaptions_[i] = FromUtf8(texts->photo_captions[i]);
+            photoCaptions_[i] = FromUtf8(texts->photo_captions[i]);
         }
         thanks = FromUtf8(texts->thanks_word);
-        Label3_->SetCaption(FromUtf8(LeftCreditsText(VersionText, texts->note_line)));
+        leftCredits_->SetCaption(FromUtf8(LeftCreditsText(VersionText, texts->note_line)));
     }
 
-    for (QLabel* image : Image1_) {
+    for (QLabel* image : photos_) {
         const QSize natural = image->pixmap().size();
         Place(image, PhotoRect(clientWidth, natural.width(), natural.height()));
         image->hide();
     }
-    ShowPhoto(0);
+    showPhoto(0);
 
-    Label2_->SetCaption(thanks + FromUtf8(TranslatorCreditsText()));
-    Timer1_->start();
+    rightCredits_->SetCaption(thanks + FromUtf8(TranslatorCreditsText()));
+    slideTimer_->start();
 }
 
-void Form2::Timer1_Timer() {
-    int next = PhotoIndex_ + 1;
+void AboutWindow::showNextPhoto() {
+    int next = photoIndex_ + 1;
     if (next == kPhotoCount) next = 0;
-    for (QLabel* image : Image1_) image->hide();
-    ShowPhoto(next);
+    for (QLabel* image : photos_) image->hide();
+    showPhoto(next);
 }
 
-void Form2::ShowPhoto(int index) {
-    PhotoIndex_ = index;
-    QLabel* image = Image1_[static_cast<std::size_t>(index)];
+void AboutWindow::showPhoto(int index) {
+    photoIndex_ = index;
+    QLabel* image = photos_[static_cast<std::size_t>(index)];
     image->show();
-    Place(Label1_, CaptionRect(width(), {image->x(), image->y(), image->width(), image->height()}));
-    Label1_->SetCaption(PhotoCaptions_[static_cast<std::size_t>(index)]);
+    Place(photoCaption_, CaptionRect(width(), {image->x(), image->y(), image->width(), image->height()}));
+    photoCaption_->SetCaption(photoCaptions_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace horvane

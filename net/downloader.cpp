@@ -1,4 +1,4 @@
-#include "user_control1.h"
+#include "net/downloader.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -39,46 +39,46 @@ bool IsPage(const QNetworkReply& reply) {
 
 }  // namespace
 
-UserControl1::UserControl1(QObject* parent) : QObject(parent), pendingKeys_(kNul) {}
+Downloader::Downloader(QObject* parent) : QObject(parent), pendingKeys_(kNul) {}
 
-UserControl1::~UserControl1() {
+Downloader::~Downloader() {
     // Reads still running end silently with the control.
     for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
 }
 
-void UserControl1::DownloadFile(const QString& picture_url, int CacheMode, const QString& Key) {
+void Downloader::DownloadFile(const QString& picture_url, int CacheMode, const QString& Key) {
     // Copies: a handler of a signal raised below may change what the arguments refer to.
     const QString url = picture_url;
     const QString key = Key;
     // A key holding a NUL cannot be told apart in PendingKeys.
     if (key.contains(kNul)) {
-        emit NoImage(key);
+        emit failed(key);
         return;
     }
     if (!AddPendingKey(key)) CancelRead(key);
     if (!StartRead(url, CacheMode, key)) {
         RemovePendingKey(key);
         ReleaseManagerWhenIdle();
-        emit NoImage(key);
+        emit failed(key);
     }
 }
 
-bool UserControl1::AddPendingKey(const QString& Key) {
+bool Downloader::AddPendingKey(const QString& Key) {
     if (pendingKeys_.contains(Framed(Key))) return false;
     pendingKeys_ += Key + kNul;
     return true;
 }
 
-void UserControl1::RemovePendingKey(const QString& Key) {
+void Downloader::RemovePendingKey(const QString& Key) {
     pendingKeys_.replace(Framed(Key), kNul);
 }
 
-QNetworkAccessManager& UserControl1::Manager() {
+QNetworkAccessManager& Downloader::Manager() {
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
     return *manager_;
 }
 
-void UserControl1::ReleaseManagerWhenIdle() {
+void Downloader::ReleaseManagerWhenIdle() {
     if (!manager_ || !reads_.isEmpty()) return;
     // Not inside a signal of one of its replies, and not if a handler has
     // started the next read meanwhile: once control is back in the event loop.
@@ -87,7 +87,7 @@ void UserControl1::ReleaseManagerWhenIdle() {
     });
 }
 
-bool UserControl1::StartRead(const QString& url, int CacheMode, const QString& key) {
+bool Downloader::StartRead(const QString& url, int CacheMode, const QString& key) {
     const QUrl target(url, QUrl::StrictMode);
     if (!IsWebAddress(target)) return false;
 
@@ -118,14 +118,14 @@ bool UserControl1::StartRead(const QString& url, int CacheMode, const QString& k
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this, key, reply](qint64 done, qint64 total) {
                 if (Current(key, reply) == nullptr) return;
-                emit Progress(key, ToInt32(total), ToInt32(done));
+                emit progress(key, ToInt32(total), ToInt32(done));
             });
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { FinishRead(key, reply); });
     QTimer::singleShot(transferTimeout_, reply, [this, key, reply] { FailRead(key, reply); });
     return true;
 }
 
-void UserControl1::CancelRead(const QString& key) {
+void Downloader::CancelRead(const QString& key) {
     const auto it = reads_.find(key);
     if (it == reads_.end()) return;
     QNetworkReply* reply = it->reply;
@@ -134,12 +134,12 @@ void UserControl1::CancelRead(const QString& key) {
     reply->deleteLater();
 }
 
-UserControl1::Read* UserControl1::Current(const QString& key, const QNetworkReply* reply) {
+Downloader::Read* Downloader::Current(const QString& key, const QNetworkReply* reply) {
     const auto it = reads_.find(key);
     return it != reads_.end() && it->reply == reply ? &*it : nullptr;
 }
 
-void UserControl1::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
+void Downloader::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
     Read* read = Current(key, reply);
     if (read == nullptr) return;
     if (read->data.size() + reply->bytesAvailable() > maxBodyBytes_) {
@@ -149,7 +149,7 @@ void UserControl1::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
     read->data += reply->readAll();
 }
 
-void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
+void Downloader::FinishRead(const QString& key, QNetworkReply* reply) {
     Read* current = Current(key, reply);
     if (current == nullptr) return;
     Read read = std::move(*current);
@@ -159,18 +159,18 @@ void UserControl1::FinishRead(const QString& key, QNetworkReply* reply) {
     // The key is free before the events, so a handler may start the next read under it.
     RemovePendingKey(key);
     if (!IsPage(*reply)) {
-        emit NoImage(key);
+        emit failed(key);
         return;
     }
     read.data += reply->readAll();
     if (read.data.size() > maxBodyBytes_) {
-        emit NoImage(key);
+        emit failed(key);
         return;
     }
-    emit Complete(read.url, read.data, key);
+    emit finished(read.url, read.data, key);
 }
 
-void UserControl1::FailRead(const QString& key, QNetworkReply* reply) {
+void Downloader::FailRead(const QString& key, QNetworkReply* reply) {
     if (Current(key, reply) == nullptr) return;
     reads_.remove(key);
     // Aborting closes the connection: nothing more of the body is read.
@@ -178,7 +178,7 @@ void UserControl1::FailRead(const QString& key, QNetworkReply* reply) {
     reply->deleteLater();
     ReleaseManagerWhenIdle();
     RemovePendingKey(key);
-    emit NoImage(key);
+    emit failed(key);
 }
 
 }  // namespace horvane

@@ -1,5 +1,5 @@
 #pragma once
-// UserControl1, the downloader control (the clock window's ucDnLoad): reads
+// Downloader, the downloader control (the clock window's downloader): reads
 // URLs into memory in the background, each under a caller-chosen key, and
 // reports every read as exactly one Complete or NoImage, with Progress before.
 // Signals arrive on the thread that owns the control.
@@ -16,7 +16,7 @@ class QNetworkReply;
 
 namespace horvane {
 
-class UserControl1 : public QObject {
+class Downloader : public QObject {
     Q_OBJECT
 
   public:
@@ -26,8 +26,8 @@ class UserControl1 : public QObject {
     static constexpr qint64 kDefaultMaxBodyBytes = 1024 * 1024;
     static constexpr int kMaxRedirects = 5;
 
-    explicit UserControl1(QObject* parent = nullptr);
-    ~UserControl1() override;
+    explicit Downloader(QObject* parent = nullptr);
+    ~Downloader() override;
 
     // Starts reading `picture_url` under `Key`; a read still running under the
     // same key is cancelled and only the new one reports. A URL that is not an
@@ -45,9 +45,9 @@ class UserControl1 : public QObject {
     const QString& PendingKeys() const { return pendingKeys_; }
 
   signals:
-    void Complete(QString URL, QByteArray Data, QString Key);
-    void NoImage(QString id);
-    void Progress(QString id, qint32 BytesMax, qint32 BytesDone);
+    void finished(QString URL, QByteArray Data, QString Key);
+    void failed(QString id);
+    void progress(QString id, qint32 BytesMax, qint32 BytesDone);
 
   private:
     struct Read {
