@@ -3,12 +3,14 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <cmath>
 
+#include "clock_window/label_style.h"
 #include "platform/text_numbers.h"
 #include "resources/resource_paths.h"
 
@@ -27,7 +29,7 @@ constexpr int kPixmapCacheKiB = 64;
 
 ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
-      dateFormat_(services_.shortDatePattern),
+      dateFormat_(services_.shortDatePattern), displayTick_(*services_.time),
       endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("ClockWindow");
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
@@ -40,89 +42,121 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     setFont(font);
     resize(211, 99);
     image_ = QImage(size(), QImage::Format_RGB32);
-    SetBackColor(0x000000);
+    setBackColour(0x000000);
     createElements();
-    menu = BuildMenuTree(this);
+    menu_ = BuildMenuTree(this);
     connectHandlers();
 }
 
 ClockWindow::~ClockWindow() = default;
 
+namespace {
+
+// A centred plain-text label in the clock's yellow; `opaque` fills its
+// background with `background`.
+QLabel* MakeLabel(QWidget* parent, const char* name, std::uint32_t background, bool opaque) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setTextFormat(Qt::PlainText);
+    SetTextColour(*label, 0x00FFFF);
+    SetBackgroundColour(*label, background);
+    label->setAutoFillBackground(opaque);
+    return label;
+}
+
+void SetUpTimer(QTimer& timer, int intervalMs) {
+    timer.setInterval(intervalMs);
+    timer.setTimerType(Qt::CoarseTimer);
+}
+
+}  // namespace
+
 void ClockWindow::createElements() {
-    timeLine = new Label(this);
-    timeLine->setObjectName("timeLine");
-    timeLine->SetForeColor(0x00FFFF);
-    timeLine->SetBackColor(0x404040);
-    timeLine->SetOpaque(false);
-    timeLine->Move(50, 8, 37, 14);
-    timeLine->SetAutoSize(true);
-    timeLine->SetCaption("Label1");
+    timeLine_ = MakeLabel(this, "timeLine", 0x404040, false);
+    timeLine_->setText("Label1");
+    timeLine_->move(50, 8);
+    FitToText(*timeLine_);
 
-    zoneLine = new Label(this);
-    zoneLine->setObjectName("zoneLine");
-    QFont zoneFont("Arial");
-    zoneFont.setPointSizeF(8.25);
-    zoneFont.setBold(true);
-    zoneLine->setFont(zoneFont);
-    zoneLine->SetForeColor(0x00FFFF);
-    zoneLine->SetBackColor(0x000000);
-    zoneLine->SetOpaque(true);
-    zoneLine->Move(150, 20, 5, 14);
-    zoneLine->SetAutoSize(true);
-    zoneLine->hide();
+    zoneLine_ = MakeLabel(this, "zoneLine", 0x000000, false);
+    zoneLine_->setGeometry(52, 32, 57, 25);
 
-    zoneAbbreviation = new Label(this);
-    zoneAbbreviation->setObjectName("zoneAbbreviation");
-    zoneAbbreviation->SetForeColor(0x00FFFF);
-    zoneAbbreviation->SetBackColor(0x000000);
-    zoneAbbreviation->SetOpaque(false);
-    zoneAbbreviation->Move(52, 32, 57, 25);
+    zoneAbbreviation_ = MakeLabel(this, "zoneAbbreviation", 0x000000, true);
+    QFont abbreviationFont("Arial");
+    abbreviationFont.setPointSizeF(8.25);
+    abbreviationFont.setBold(true);
+    zoneAbbreviation_->setFont(abbreviationFont);
+    zoneAbbreviation_->move(150, 20);
+    FitToText(*zoneAbbreviation_);
+    zoneAbbreviation_->hide();
 
-    displayTick = new SecondAlignedTimer(*services_.time, true, this);
-    noticeTimer = new FormTimer(services_.intervals.noticeMs, false, this);
-    minuteTimer = new FormTimer(services_.intervals.minuteMs, true, this);
-    firstCheckTimer = new FormTimer(services_.intervals.firstCheckMs, false, this);
+    // Presses on the two time lines drag the window and open the popup menu.
+    timeLine_->installEventFilter(this);
+    zoneLine_->installEventFilter(this);
+
+    displayTick_.start();
+    SetUpTimer(noticeTimer_, services_.intervals.noticeMs);
+    SetUpTimer(minuteTimer_, services_.intervals.minuteMs);
+    minuteTimer_.start();
+    SetUpTimer(firstCheckTimer_, services_.intervals.firstCheckMs);
     // Runs only while a region's submenu is open (see loadRegion).
-    zoneMenuRefresh = new FormTimer(100, false, this);
+    SetUpTimer(zoneMenuRefresh_, 100);
 
-    downloader = new Downloader(this);
-    downloader->setObjectName("downloader");
+    downloader_ = new Downloader(this);
+    downloader_->setObjectName("downloader");
     probe_ = new ConnectivityProbe(this);
 }
 
 void ClockWindow::connectHandlers() {
-    connect(displayTick, &SecondAlignedTimer::Timer, this, &ClockWindow::onDisplayTick);
-    connect(noticeTimer, &FormTimer::Timer, this, &ClockWindow::endNotice);
-    connect(minuteTimer, &FormTimer::Timer, this, &ClockWindow::onMinute);
-    connect(firstCheckTimer, &FormTimer::Timer, this, &ClockWindow::runFirstCheck);
-    connect(zoneMenuRefresh, &FormTimer::Timer, this, &ClockWindow::refreshZoneMenuTimes);
-    connect(downloader, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
-    connect(downloader, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
+    connect(&displayTick_, &SecondAlignedTimer::timeout, this, &ClockWindow::onDisplayTick);
+    connect(&noticeTimer_, &QTimer::timeout, this, &ClockWindow::endNotice);
+    connect(&minuteTimer_, &QTimer::timeout, this, &ClockWindow::onMinute);
+    connect(&firstCheckTimer_, &QTimer::timeout, this, &ClockWindow::runFirstCheck);
+    connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
+    connect(downloader_, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
+    connect(downloader_, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
     connect(probe_, &ConnectivityProbe::Finished, this, &ClockWindow::onProbeFinished);
-    connect(menu.checkTime, &MenuItem::Click, this, &ClockWindow::checkTimeNow);
-    connect(menu.newVersion, &MenuItem::Click, this, &ClockWindow::openDownloadPage);
-    menu.regions.OnClick([this](int i) { loadRegion(i); });
-    for (MenuItem* region : menu.regions.Items()) {
+    connect(menu_.checkTime, &MenuItem::Click, this, &ClockWindow::checkTimeNow);
+    connect(menu_.newVersion, &MenuItem::Click, this, &ClockWindow::openDownloadPage);
+    menu_.regions.OnClick([this](int i) { loadRegion(i); });
+    for (MenuItem* region : menu_.regions.Items()) {
         connect(region->Submenu(), &QMenu::aboutToHide, this,
                 [this, i = region->Index()] { onRegionMenuClosed(i); });
     }
-    for (int region = 0; region < static_cast<int>(menu.zoneRows.size()); ++region) {
-        menu.zoneRows[static_cast<std::size_t>(region)].OnClick(
+    for (int region = 0; region < static_cast<int>(menu_.zoneRows.size()); ++region) {
+        menu_.zoneRows[static_cast<std::size_t>(region)].OnClick(
             [this, region](int i) { onZoneChosen(region, i); });
     }
-    connect(timeLine, &Label::MouseDown, this, &ClockWindow::onTimeLinePressed);
-    connect(zoneAbbreviation, &Label::MouseDown, this, &ClockWindow::onZoneAbbreviationPressed);
-    menu.displayModes.OnClick([this](int i) { setDisplayMode(i); });
-    menu.textColours.OnClick([this](int i) { applyTextColour(i); });
-    menu.frames.OnClick([this](int i) { applyFrame(i); });
-    menu.languages.OnClick([this](int i) { setLanguage(i); });
-    connect(menu.minimize, &MenuItem::Click, this, &ClockWindow::minimizeWindow);
-    connect(menu.startMinimized, &MenuItem::Click, this, &ClockWindow::toggleStartMinimized);
-    connect(menu.about, &MenuItem::Click, this, &ClockWindow::showAbout);
-    connect(menu.close, &MenuItem::Click, this, &ClockWindow::closeClock);
+    menu_.displayModes.OnClick([this](int i) { setDisplayMode(static_cast<DisplayMode>(i)); });
+    menu_.textColours.OnClick([this](int i) { applyTextColour(i); });
+    menu_.frames.OnClick([this](int i) { applyFrame(i); });
+    menu_.languages.OnClick([this](int i) { setLanguage(i); });
+    connect(menu_.minimize, &MenuItem::Click, this, &ClockWindow::minimizeWindow);
+    connect(menu_.startMinimized, &MenuItem::Click, this, &ClockWindow::toggleStartMinimized);
+    connect(menu_.about, &MenuItem::Click, this, &ClockWindow::showAbout);
+    connect(menu_.close, &MenuItem::Click, this, &ClockWindow::closeClock);
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);
+}
+
+bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == timeLine_ || watched == zoneLine_)) {
+        // Other buttons do nothing, but no press reaches the window beneath.
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
+            return true;
+        }
+        if (watched == timeLine_) {
+            onTimeLinePressed(button);
+        } else {
+            onZoneLinePressed(button);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The clock's size comes from its own layout only: each size is also its
@@ -135,24 +169,24 @@ void ClockWindow::SetHeightTwips(double twips) {
     setFixedSize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
 }
 
-void ClockWindow::SetBackColor(std::uint32_t bgr) {
-    backColor_ = bgr;
-    Cls();
+void ClockWindow::setBackColour(std::uint32_t bgr) {
+    backColour_ = bgr;
+    clearDrawing();
 }
 
-void ClockWindow::Cls() {
-    image_.fill(ColorFromBgr(backColor_));
+void ClockWindow::clearDrawing() {
+    image_.fill(ColorFromBgr(backColour_));
     update();
 }
 
-void ClockWindow::Line(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
     QPainter p(&image_);
     p.setPen(QPen(ColorFromBgr(bgr), 0));
     p.drawLine(x1, y1, x2, y2);
     update();
 }
 
-void ClockWindow::LineBox(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
     QPainter p(&image_);
     p.setPen(QPen(ColorFromBgr(bgr), 0));
     p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
@@ -170,7 +204,7 @@ void ClockWindow::resizeEvent(QResizeEvent* event) {
     const QSize wanted = event->size().expandedTo(image_.size());
     if (wanted != image_.size()) {
         QImage grown(wanted, QImage::Format_RGB32);
-        grown.fill(ColorFromBgr(backColor_));
+        grown.fill(ColorFromBgr(backColour_));
         QPainter(&grown).drawImage(0, 0, image_);
         image_ = grown;
     }

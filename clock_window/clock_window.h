@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,23 +18,21 @@
 #include <optional>
 #include <vector>
 
-#include "app/program_values.h"
 #include "platform/short_date_format.h"
 #include "zones/dst_rules.h"
 #include "zones/system_zones.h"
 #include "zones/tz_table.h"
+#include "clock_window/chosen_zone.h"
+#include "clock_window/clock_settings.h"
 #include "clock_window/menu_tree.h"
 #include "net/connectivity_probe.h"
 #include "net/endpoints.h"
 #include "net/downloader.h"
 #include "platform/clock_setter.h"
-#include "platform/form_timer.h"
-#include "platform/label.h"
 #include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
-#include "platform/window_placement.h"
 #include "platform/window_style.h"
 
 namespace horvane {
@@ -79,48 +78,13 @@ public:
     // every program to save its data (which may be a checkpoint, not the end).
     void saveOnClose();
 
-    // --- elements ---
-    Label* timeLine;
-    Label* zoneLine;
-    Label* zoneAbbreviation;
-    SecondAlignedTimer* displayTick;
-    FormTimer* noticeTimer;
-    FormTimer* minuteTimer;
-    FormTimer* firstCheckTimer;
-    FormTimer* zoneMenuRefresh;
-    Downloader* downloader;
-    MenuTree menu;
-
-    // --- state ---
-    int TwipsX = 15;
-    int TwipsY = 15;
-    QString appTitle;
-    std::uint32_t textColour = 0x00FFFF;
-    int displayMode = 0;
-    int startsMinimized = 0;
-    int timeFontSize = 0;
-    int frameWidth = 0;
-    long WinWidth = 0;
-    long WinHeight = 0;
-    int frameStyle = 0;
-    QString utcText;
-    int showsTimeOnly = 1;
-    long zoneOffset = 0;
-    horvane::TZTable TZTable{};
-    int regionIndex = 0;
-    QString okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2;
-
-    // --- handlers and procedures ---
+    // --- what the user's actions and the timers call ---
     void onDisplayTick();
-    void setDisplayMode(int Index);
-    void adjustHeight();
-    // Shows a new display mode or zone at once instead of at the next second.
-    void showChoiceNow();
-    // The UTC text, valid from the load on: the zone menu reads it before the first tick.
-    void readUtcText();
-
-    void onTimeLinePressed(int Button, int Shift, int X, int Y);
-    void onZoneAbbreviationPressed(int Button, int Shift, int X, int Y);
+    void setDisplayMode(DisplayMode mode);
+    // A press on the time line or on the zone line: any button drags the
+    // window, the right one opens the popup menu when the drag ends.
+    void onTimeLinePressed(Qt::MouseButton button);
+    void onZoneLinePressed(Qt::MouseButton button);
     void prepareMenu();
     void minimizeWindow();
     void toggleStartMinimized();
@@ -128,13 +92,11 @@ public:
     void closeClock();
 
     void loadRegion(int Index);
-    // The one handler of the twenty zone item arrays (mnuAfg .. mnuSA).
+    // The one handler of the zone items of every region.
     void onZoneChosen(int region, int Index);
     void refreshZoneMenuTimes();
     // A region's submenu closed: its times need no more refreshing.
     void onRegionMenuClosed(int region);
-    // The summer-time rules, asked with the PC's current local date and time.
-    bool ruleHoldsNow(DstRule rule) const;
 
     void checkTime();
     void checkTimeNow();
@@ -144,41 +106,40 @@ public:
     void runFirstCheck();
     void onDownloadFinished(const QString& URL, const QByteArray& Data, const QString& Key);
     void onDownloadFailed(const QString& id);
-    int minuteCounter() const { return minuteCounter_; }
-    const Endpoints& networkEndpoints() const { return endpoints_; }
 
-    void applyFrameStyle();
-    void drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
-                                   int Steps);
-    long makeTransparent(int& Perc);
-    long makeOpaque();
     void applyFrame(int Index);
     void applyTextColour(int Index);
-
-    void applyLanguage();
     void setLanguage(int Index);
 
+    // --- read-only queries ---
+    const ClockSettings& settings() const { return settings_; }
+    const ChosenZone& chosenZone() const { return chosenZone_; }
+    // True while the second line shows a chosen zone's time.
+    bool showsZone() const { return showsZone_; }
+    const MenuTree& menu() const { return menu_; }
+    int minuteCounter() const { return minuteCounter_; }
+    const Endpoints& networkEndpoints() const { return endpoints_; }
+    // What the frame styles have drawn, shown behind the labels.
+    const QImage& drawingImage() const { return image_; }
+    // The point (client pixels) where the popup opens for a press on the
+    // time line or, `fromZoneLine`, on the zone line.
+    QPoint popupPoint(bool fromZoneLine) const;
+
     // --- the window facilities the handlers use ---
+    int TwipsX = 15;
+    int TwipsY = 15;
+    long WinWidth = 0;
+    long WinHeight = 0;
     long LeftTwips() const { return static_cast<long>(x()) * TwipsX; }
     long TopTwips() const { return static_cast<long>(y()) * TwipsY; }
     long WidthTwips() const { return static_cast<long>(width()) * TwipsX; }
     long HeightTwips() const { return static_cast<long>(height()) * TwipsY; }
     void SetWidthTwips(double twips);
     void SetHeightTwips(double twips);
-    std::uint32_t BackColor() const { return backColor_; }
-    void SetBackColor(std::uint32_t bgr);  // also clears the drawing image
-    void Cls();
-    void Line(int x1, int y1, int x2, int y2, std::uint32_t bgr);
-    void LineBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
-    const QImage& DrawingImage() const { return image_; }
     const WindowStyleWords& StyleWords() const { return style_; }
     void SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow);
     // Topmost placement in pixels, shown.
     void placeOnTop(int x, int y, int cx, int cy);
-    // The point (client pixels) where the popup opens for a press on `fromZoneLine`'s label.
-    QPoint popupPoint(bool fromZoneLine) const;
-    // Opens the popup menu at a point of the window; blocks while it is open.
-    void showPopup(QPoint clientPoint);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -187,16 +148,42 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class ClockWindowTestAccess;
+
     void createElements();
     void connectHandlers();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
     static QString utcTextAt(DateTime utc);
-    void onLabelPressed(Label* label, int Button, bool fromZoneLine);
+    void adjustHeight();
+    // Shows a new display mode or zone at once instead of at the next second.
+    void showChoiceNow();
+    // The UTC text, valid from the load on: the zone menu reads it before the first tick.
+    void readUtcText();
+    // The summer-time rules, asked with the PC's current local date and time.
+    bool ruleHoldsNow(DstRule rule) const;
+    void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
+    // Opens the popup menu at a point of the window; blocks while it is open.
+    void showPopup(QPoint clientPoint);
+    void applyLanguage();
+    void applyFrameStyle();
+    void drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
+                           int Steps);
+    long makeTransparent(int& Perc);
+    long makeOpaque();
     void updateTransparencyMask();
+    void setLabelsOpaque(bool opaque);
+    void setLabelsTextColour(std::uint32_t bgr);
+    // The drawing behind the labels, colours in 0x00BBGGRR.
+    std::uint32_t backColour() const { return backColour_; }
+    void setBackColour(std::uint32_t bgr);  // also clears the drawing
+    void clearDrawing();
+    void drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    void drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
     void showCheckNotice(bool ok);
     void checkClockAgainst(const TimeOfDay& pageUtc);
     void onClockChangeEnded(bool set, const std::string& reason);
@@ -204,27 +191,44 @@ private:
 
     ClockWindowServices services_;
     ShortDateFormat dateFormat_;
-    std::uint32_t backColor_ = 0x000000;
+    ClockSettings settings_;
+
+    // The first line shows the time or a check's notice; the second line a
+    // chosen zone's time, its tooltip carrying the zone's abbreviation and
+    // name; the zone's abbreviation sits small at the bottom, over the frame.
+    QLabel* timeLine_ = nullptr;
+    QLabel* zoneLine_ = nullptr;
+    QLabel* zoneAbbreviation_ = nullptr;
+    SecondAlignedTimer displayTick_;
+    QTimer noticeTimer_;      // ends a check's notice
+    QTimer minuteTimer_;      // counts minutes to the next automatic check
+    QTimer firstCheckTimer_;  // the first check after start
+    QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu
+    Downloader* downloader_ = nullptr;
+    ConnectivityProbe* probe_ = nullptr;
+    MenuTree menu_;
+
+    int timeFontSize_ = 0;
+    int frameWidth_ = 0;  // the band between the window's edge and the time
+    bool showsZone_ = false;
+    ChosenZone chosenZone_;
+    // The database zones of the rows of the region opened last.
+    std::vector<std::optional<QTimeZone>> regionZones_;
+    QString utcText_;  // the UTC time of day shown, "hh:nn:ss"
+    // The instant utcText_ shows; zone times are computed for it.
+    DateTime utcShown_ = 0;
+    QString okNoticeLine1_, okNoticeLine2_, failNoticeLine1_, failNoticeLine2_;
+
+    std::uint32_t backColour_ = 0x000000;
     QImage image_;
     WindowStyleWords style_;
     bool topmost_ = false;
-    WindowPlacement placement_;
     WindowMover mover_;
     QString maskSource_;  // the captions the see-through shape was made for
-    ConnectivityProbe* probe_;
     Endpoints endpoints_;
     int minuteCounter_ = 0;
     QElapsedTimer timePageRequest_;   // runs from asking for the time page to its answer
     std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
-    // Where zone offsets come from (settings "Zones", "Rules").
-    ZoneRules zoneRules_ = ZoneRules::System;
-    // The instant utcText shows; zone times are computed for it.
-    DateTime utcShown_ = 0;
-    // The database zone of the selected zone, asked on every tick; none when
-    // the zone keeps the offset zoneOffset got at selection.
-    std::optional<QTimeZone> selectedZone_;
-    // The database zones of the rows of the region opened last.
-    std::vector<std::optional<QTimeZone>> regionZones_;
     // Once the user has dragged the window, each move is saved when the
     // window has come to rest.
     bool savesMoves_ = false;

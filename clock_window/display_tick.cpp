@@ -1,5 +1,6 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
+#include "clock_window/label_style.h"
 #include "platform/utf8_text.h"
 #include "platform/date_time.h"
 #include "platform/text_numbers.h"
@@ -14,54 +15,60 @@ QString ClockWindow::utcTextAt(DateTime utc) {
 }
 
 void ClockWindow::onDisplayTick() {
-    displayTick->SetEnabled(false);
+    displayTick_.stop();
     utcShown_ = services_.time->NowUtc();
-    utcText = utcTextAt(utcShown_);
-    switch (displayMode) {
-        case 0: timeLine->SetCaption(" " + utcText + " "); break;
-        case 1: timeLine->SetCaption(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2)); break;
-        case 2: timeLine->SetCaption(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss"))); break;
-        default: break;
+    utcText_ = utcTextAt(utcShown_);
+    switch (settings_.displayMode) {
+        case DisplayMode::Utc: timeLine_->setText(" " + utcText_ + " "); break;
+        case DisplayMode::Local12Hour:
+            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+            break;
+        case DisplayMode::Local24Hour:
+            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
+            break;
     }
     // The abbreviation label is hidden unless a zone with one is shown; it is
     // only shown again at the end, since hiding and showing it on every tick
     // would repaint the window four times a second for nothing.
-    bool showZoneLabel = false;
-    if (showsTimeOnly == 0) {
+    bool showAbbreviation = false;
+    if (showsZone_) {
         // Asked for the very instant shown, so the line follows a summer-time
         // switch at its second while the zone stays selected.
-        if (selectedZone_) zoneOffset = OffsetMinutesAt(*selectedZone_, utcShown_);
+        if (chosenZone_.zone) chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, utcShown_);
         TimeOfDay utc;
-        ParseTimeOfDay(utcText.toStdString(), utc);
-        const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), zoneOffset);
-        zoneAbbreviation->SetCaption(" " + FromUtf8(FormatTime(zone, "hh:mm:ss")) + " ");
-        if (const auto caption = ZoneLabelCaption(zoneAbbreviation->ToolTipText().toStdString())) {
-            zoneLine->SetCaption(FromUtf8(*caption));
-            zoneLine->move(static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
-                                                         static_cast<float>(zoneLine->width()) * 0.5f)),
-                          height() - zoneLine->height() - 3);
-            showZoneLabel = true;
+        ParseTimeOfDay(utcText_.toStdString(), utc);
+        const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), chosenZone_.offset);
+        zoneLine_->setText(" " + FromUtf8(FormatTime(zone, "hh:mm:ss")) + " ");
+        if (const auto caption = ZoneLabelCaption(zoneLine_->toolTip().toStdString())) {
+            zoneAbbreviation_->setText(FromUtf8(*caption));
+            FitToText(*zoneAbbreviation_);
+            zoneAbbreviation_->move(
+                static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
+                                               static_cast<float>(zoneAbbreviation_->width()) * 0.5f)),
+                height() - zoneAbbreviation_->height() - 3);
+            showAbbreviation = true;
         }
     }
-    if (showZoneLabel) {
-        zoneLine->show();
-        zoneLine->ZOrderFront();
+    if (showAbbreviation) {
+        zoneAbbreviation_->show();
+        zoneAbbreviation_->raise();
     } else {
-        zoneLine->hide();
+        zoneAbbreviation_->hide();
     }
-    setWindowTitle("UTC  " + utcText);
+    setWindowTitle("UTC  " + utcText_);
     updateTransparencyMask();
-    displayTick->SetEnabled(true);
+    displayTick_.start();
 }
 
-void ClockWindow::setDisplayMode(int Index) {
-    showsTimeOnly = 1;
+void ClockWindow::setDisplayMode(DisplayMode mode) {
+    showsZone_ = false;
     adjustHeight();
     static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
-    if (Index >= 0 && Index <= 2) zoneAbbreviation->SetToolTipText(kTips[Index]);
-    displayMode = Index;
-    for (int i = 0; i <= 2; ++i) menu.displayModes(i)->SetChecked(false);
-    menu.displayModes(Index)->SetChecked(true);
+    const int index = static_cast<int>(mode);
+    zoneLine_->setToolTip(kTips[index]);
+    settings_.displayMode = mode;
+    for (int i = 0; i <= 2; ++i) menu_.displayModes(i)->SetChecked(false);
+    menu_.displayModes(index)->SetChecked(true);
     saveSettings();
     showChoiceNow();
 }
@@ -69,16 +76,16 @@ void ClockWindow::setDisplayMode(int Index) {
 void ClockWindow::showChoiceNow() {
     // The tick waits for the next second; a choice should not. A notice on
     // show keeps its place until it ends.
-    if (displayTick->Enabled()) onDisplayTick();
+    if (displayTick_.isActive()) onDisplayTick();
 }
 
 void ClockWindow::adjustHeight() {
-    if (showsTimeOnly == 1) {
-        SetHeightTwips(static_cast<double>(2 * frameWidth + timeLine->height()) * TwipsY);
-        zoneAbbreviation->hide();
+    if (showsZone_) {
+        SetHeightTwips(static_cast<double>(2 * timeLine_->height() + 2 * frameWidth_) * TwipsY);
+        zoneLine_->show();
     } else {
-        SetHeightTwips(static_cast<double>(2 * timeLine->height() + 2 * frameWidth) * TwipsY);
-        zoneAbbreviation->show();
+        SetHeightTwips(static_cast<double>(2 * frameWidth_ + timeLine_->height()) * TwipsY);
+        zoneLine_->hide();
     }
     WinHeight = HeightTwips();
     applyFrameStyle();
@@ -86,7 +93,7 @@ void ClockWindow::adjustHeight() {
 
 void ClockWindow::readUtcText() {
     utcShown_ = services_.time->NowUtc();
-    utcText = utcTextAt(utcShown_);
+    utcText_ = utcTextAt(utcShown_);
 }
 
 }  // namespace horvane

@@ -6,22 +6,22 @@
 namespace horvane {
 
 void ClockWindow::applyLanguage() {
-    const auto notices = NoticeTextsFor(LangIndex);
-    const auto captions = MenuCaptionsFor(LangIndex);
+    const auto notices = NoticeTextsFor(settings_.language);
+    const auto captions = MenuCaptionsFor(settings_.language);
     if (!notices || !captions) return;
-    okNoticeLine1 = FromUtf8(notices->okNoticeLine1);
-    okNoticeLine2 = FromUtf8(notices->okNoticeLine2);
-    failNoticeLine1 = FromUtf8(notices->failNoticeLine1);
-    failNoticeLine2 = FromUtf8(notices->failNoticeLine2);
+    okNoticeLine1_ = FromUtf8(notices->okNoticeLine1);
+    okNoticeLine2_ = FromUtf8(notices->okNoticeLine2);
+    failNoticeLine1_ = FromUtf8(notices->failNoticeLine1);
+    failNoticeLine2_ = FromUtf8(notices->failNoticeLine2);
     for (const MenuCaption& caption : *captions) {
-        if (MenuItem* item = menu.Find(FromUtf8(caption.item.name), caption.item.index.value_or(0))) {
+        if (MenuItem* item = menu_.Find(FromUtf8(caption.item.name), caption.item.index.value_or(0))) {
             item->SetCaption(FromUtf8(caption.text));
         }
     }
 }
 
 void ClockWindow::setLanguage(int Index) {
-    LangIndex = Index;
+    settings_.language = Index;
     applyLanguage();
     saveSettings();
 }

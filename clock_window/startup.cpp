@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-#include "app/settings_keys.h"
+#include "app/program_values.h"
 #include "clock_window/clock_window.h"
-#include "platform/utf8_text.h"
 #include "clock_window/frame_palette.h"
-#include "lang/system_language.h"
+#include "clock_window/label_style.h"
+#include "platform/utf8_text.h"
 #include "platform/date_time.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
@@ -21,25 +21,10 @@ namespace horvane {
 
 namespace {
 
-long ReadKey(const SettingsStore& store, const SettingKey& key) {
-    const QString text =
-        store.GetSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(key.defaultValue));
-    return StoredValue(text.toStdString(), key);
-}
-
-// A stored language always wins; a first start takes the user's own.
-int ReadLanguage(const SettingsStore& store) {
-    const QString absent = QStringLiteral("absent");  // no stored number reads back as this
-    const QString text =
-        store.GetSetting(FromUtf8(keys::kLanguage.section), FromUtf8(keys::kLanguage.key), absent);
-    if (text != absent) return static_cast<int>(StoredValue(text.toStdString(), keys::kLanguage));
+std::vector<std::string> PreferredLanguages() {
     std::vector<std::string> preferred;
     for (const QString& name : QLocale::system().uiLanguages()) preferred.push_back(name.toStdString());
-    return LanguageIndexFor(preferred);
-}
-
-void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
-    store.SaveSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(value));
+    return preferred;
 }
 
 }  // namespace
@@ -59,33 +44,12 @@ bool ClockWindow::load() {
     }
     TwipsX = TwipsPerPixelX();
     TwipsY = TwipsPerPixelY();
-    SetBackColor(kKeyColour);
-    appTitle = "Horvane";
+    setBackColour(kKeyColour);
 
-    SettingsStore& store = *services_.settings;
-    placement_ = WindowPlacement{};
-    placement_.flags = ReadKey(store, keys::kFlags);
-    placement_.showCmd = ReadKey(store, keys::kShowCmd);
-    placement_.minX = ReadKey(store, keys::kMinX);
-    placement_.minY = ReadKey(store, keys::kMinY);
-    placement_.left = ReadKey(store, keys::kLeft);
-    placement_.top = ReadKey(store, keys::kTop);
-    placement_.right = ReadKey(store, keys::kRight);
-    placement_.bottom = ReadKey(store, keys::kBottom);
-    LangIndex = ReadLanguage(store);
-    displayMode = static_cast<int>(ReadKey(store, keys::kDisplayTime));
-    startsMinimized = static_cast<int>(ReadKey(store, keys::kStartup));
-    textColour = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
-    zoneRules_ = ZoneRulesFromText(
-        store.GetSetting(FromUtf8(keys::kZoneRules.section), FromUtf8(keys::kZoneRules.key),
-                         FromUtf8(keys::kZoneRules.defaultValue))
-            .toStdString());
+    settings_ = LoadClockSettings(*services_.settings, PreferredLanguages());
+    setLabelsTextColour(settings_.textColour);
 
-    timeLine->SetForeColor(textColour);
-    zoneLine->SetForeColor(textColour);
-    zoneAbbreviation->SetForeColor(textColour);
-
-    SetWindowPlacement(*this, placement_);
+    SetWindowPlacement(*this, settings_.placement);
 
     SetWindowStyle(false, WS_SYSMENU, true, false);
     SetWindowStyle(false, WS_MAXIMIZEBOX, false, false);
@@ -97,50 +61,51 @@ bool ClockWindow::load() {
 
     applyLanguage();
 
-    timeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
+    timeFontSize_ = TimeFontSizeForScreen(ScreenHeightTwips());
     // The window is made topmost at the end of the load; asking for it before
     // it is first shown lets the window manager see it that way from the start.
     topmost_ = true;
     ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
     show();
-    timeLine->SetFontSize(timeFontSize);
-    zoneAbbreviation->SetFontSize(timeFontSize);
-    timeLine->SetCaption(" 12:34:56 ");
-    zoneLine->SetFontSize(static_cast<double>(static_cast<float>(timeFontSize) * 0.4f));
-    timeLine->SetAutoSize(false);
-    frameWidth = static_cast<int>(RoundHalfEven(timeLine->height() * 0.3));
-    SetWidthTwips(static_cast<double>(2 * frameWidth + timeLine->width()) * TwipsX);
-    SetHeightTwips(static_cast<double>(2 * frameWidth + timeLine->height()) * TwipsY);
-    timeLine->move(frameWidth, frameWidth);
+    SetPointSize(*timeLine_, timeFontSize_);
+    SetPointSize(*zoneLine_, timeFontSize_);
+    SetPointSize(*zoneAbbreviation_, static_cast<double>(static_cast<float>(timeFontSize_) * 0.4f));
+    FitToText(*zoneAbbreviation_);
+    // The time line keeps the size of this sample from now on.
+    timeLine_->setText(" 12:34:56 ");
+    FitToText(*timeLine_);
+    frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
+    SetWidthTwips(static_cast<double>(2 * frameWidth_ + timeLine_->width()) * TwipsX);
+    SetHeightTwips(static_cast<double>(2 * frameWidth_ + timeLine_->height()) * TwipsY);
+    timeLine_->move(frameWidth_, frameWidth_);
     // Directly below the time line in its place inside the frame, same size.
-    zoneAbbreviation->Move(timeLine->x(), timeLine->y() + timeLine->height(), timeLine->width(), timeLine->height());
-    zoneAbbreviation->hide();
+    zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
+                           timeLine_->height());
+    zoneLine_->hide();
     WinWidth = WidthTwips();
     WinHeight = HeightTwips();
 
-    frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
     applyFrameStyle();
     readUtcText();
-    menu.displayModes(displayMode)->SetChecked(true);
-    showsTimeOnly = 1;
-
-    switch (displayMode) {
-        case 0:
-            timeLine->SetCaption(" " + QString::fromStdString(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
+    menu_.displayModes(static_cast<int>(settings_.displayMode))->SetChecked(true);
+    showsZone_ = false;
+    switch (settings_.displayMode) {
+        case DisplayMode::Utc:
+            timeLine_->setText(" " + FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
             break;
-        case 1:
-            timeLine->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+        case DisplayMode::Local12Hour:
+            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
             break;
-        default:
-            timeLine->SetCaption(QString::fromStdString(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
+        case DisplayMode::Local24Hour:
+            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
             break;
     }
 
-    if (startsMinimized == 1) {
-        menu.startMinimized->SetChecked(true);
+    if (settings_.startMinimized) {
+        menu_.startMinimized->SetChecked(true);
         setWindowState(windowState() | Qt::WindowMinimized);
     }
-    timeLine->SetBackColor(0x000000);
+    SetBackgroundColour(*timeLine_, 0x000000);
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
@@ -148,7 +113,7 @@ bool ClockWindow::load() {
                         static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),
                         static_cast<int>(RoundHalfEven(static_cast<float>(HeightTwips()) / static_cast<float>(TwipsY))));
-    firstCheckTimer->SetEnabled(true);
+    firstCheckTimer_.start();
     return true;
 }
 
@@ -186,23 +151,11 @@ void ClockWindow::saveOnClose() {
 void ClockWindow::saveSettings() {
     if (!isVisible()) return;
     SettingsStore& store = *services_.settings;
-    const WindowPlacement p = GetWindowPlacement(*this, placement_);
+    WindowPlacement& p = settings_.placement;
+    p = GetWindowPlacement(*this, p);
     // A window closed while minimised opens restored next time.
-    const long showCmd =
-        (p.showCmd == SW_SHOWMINIMIZED || p.showCmd == SW_MINIMIZE) ? SW_SHOWNORMAL : p.showCmd;
-    WriteKey(store, keys::kShowCmd, showCmd);
-    WriteKey(store, keys::kFlags, p.flags);
-    WriteKey(store, keys::kMinX, p.minX);
-    WriteKey(store, keys::kMinY, p.minY);
-    WriteKey(store, keys::kLeft, p.left);
-    WriteKey(store, keys::kTop, p.top);
-    WriteKey(store, keys::kRight, p.right);
-    WriteKey(store, keys::kBottom, p.bottom);
-    WriteKey(store, keys::kLanguage, LangIndex);
-    WriteKey(store, keys::kDisplayTime, displayMode);
-    WriteKey(store, keys::kFrameStyle, frameStyle);
-    WriteKey(store, keys::kStartup, startsMinimized);
-    WriteKey(store, keys::kTxtCol, static_cast<long>(textColour));
+    if (p.showCmd == SW_SHOWMINIMIZED || p.showCmd == SW_MINIMIZE) p.showCmd = SW_SHOWNORMAL;
+    SaveClockSettings(store, settings_);
     if (store.Flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
     services_.showSaveProblem(

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <chrono>
 
+#include "app/program_values.h"
 #include "clock_window/clock_window.h"
+#include "clock_window/label_style.h"
 #include "net/time_page.h"
 #include "net/version_notice.h"
 
@@ -26,12 +28,12 @@ void ClockWindow::checkTime() {
         showCheckNotice(false);
     } else {
         timePageRequest_.start();
-        downloader->DownloadFile(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
+        downloader_->DownloadFile(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
     }
     if (endpoints_.makerPage.isEmpty()) {
         showCheckNotice(false);
     } else {
-        downloader->DownloadFile(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
+        downloader_->DownloadFile(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
     }
 }
 
@@ -54,7 +56,7 @@ void ClockWindow::onProbeFinished(bool connected) {
 
 void ClockWindow::runFirstCheck() {
     checkTime();
-    firstCheckTimer->SetEnabled(false);
+    firstCheckTimer_.stop();
 }
 
 void ClockWindow::onMinute() {
@@ -76,10 +78,10 @@ void ClockWindow::onDownloadFinished(const QString&, const QByteArray& Data, con
     } else if (Key == "2") {
         const VersionNotice notice = ReadVersionAnnouncement(Bytes(Data), ProgramVersionValue());
         if (notice.entry == UpdateEntry::kShow) {
-            menu.newVersion->SetVisible(true);
-            menu.newVersion->SetCaption(QString::fromStdString(notice.caption));
+            menu_.newVersion->SetVisible(true);
+            menu_.newVersion->SetCaption(QString::fromStdString(notice.caption));
         } else if (notice.entry == UpdateEntry::kHide) {
-            menu.newVersion->SetVisible(false);
+            menu_.newVersion->SetVisible(false);
         }
     }
 }
@@ -119,23 +121,24 @@ void ClockWindow::onClockChangeEnded(bool set, const std::string& reason) {
 void ClockWindow::onDownloadFailed(const QString&) { showCheckNotice(false); }
 
 void ClockWindow::showCheckNotice(bool ok) {
-    if (!ok) displayTick->SetEnabled(false);
-    timeLine->SetFontSize(timeFontSize / 2.0);
-    timeLine->SetBackColor(ok ? 0x007D00 : 0x0000C8);
-    timeLine->SetForeColor(0xFFFFFF);
-    timeLine->SetCaption(ok ? okNoticeLine1 + "\r\n" + okNoticeLine2 : failNoticeLine1 + "\r\n" + failNoticeLine2);
+    if (!ok) displayTick_.stop();
+    SetPointSize(*timeLine_, timeFontSize_ / 2.0);
+    SetBackgroundColour(*timeLine_, ok ? 0x007D00 : 0x0000C8);
+    SetTextColour(*timeLine_, 0xFFFFFF);
+    timeLine_->setText(ok ? okNoticeLine1_ + '\n' + okNoticeLine2_ : failNoticeLine1_ + '\n' + failNoticeLine2_);
     setWindowTitle(ok ? "UTC  sync ok" : "UTC  sync failed");
-    if (ok) displayTick->SetEnabled(false);
+    if (ok) displayTick_.stop();
     updateTransparencyMask();
-    noticeTimer->SetEnabled(true);
+    // Started again, a second result during a notice shows for the full time.
+    noticeTimer_.start();
 }
 
 void ClockWindow::endNotice() {
-    noticeTimer->SetEnabled(false);
-    timeLine->SetCaption("");
-    timeLine->SetFontSize(timeFontSize);
-    timeLine->SetBackColor(0x000000);
-    timeLine->SetForeColor(textColour);
+    noticeTimer_.stop();
+    timeLine_->clear();
+    SetPointSize(*timeLine_, timeFontSize_);
+    SetBackgroundColour(*timeLine_, 0x000000);
+    SetTextColour(*timeLine_, settings_.textColour);
     // The time shows again at once rather than at the next second; the tick
     // then re-arms itself on the second.
     onDisplayTick();

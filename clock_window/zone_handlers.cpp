@@ -11,41 +11,40 @@ bool ClockWindow::ruleHoldsNow(DstRule rule) const {
 }
 
 void ClockWindow::loadRegion(int Index) {
-    regionIndex = Index;
-    LoadRegion(Index, TZTable);
+    chosenZone_.region = Index;
+    LoadRegion(Index, chosenZone_.table);
     // Made once per opening: a refresh every 2 s only asks them.
     regionZones_.clear();
     if (Index >= 0 && Index < kRegionCount) {
-        regionZones_ = DatabaseZones(ZoneRegions()[Index].zones, zoneRules_);
+        regionZones_ = DatabaseZones(ZoneRegions()[Index].zones, settings_.zoneRules);
     }
     // The opened region gets its times about 100 ms from now.
-    zoneMenuRefresh->SetEnabled(false);
-    zoneMenuRefresh->SetInterval(100);
-    zoneMenuRefresh->SetEnabled(true);
+    zoneMenuRefresh_.start(100);
 }
 
 void ClockWindow::onRegionMenuClosed(int region) {
     // Moving from one region to the next may close the old submenu after the
     // new one opened; only the region being refreshed stops the refresh.
-    if (region == regionIndex) zoneMenuRefresh->SetEnabled(false);
+    if (region == chosenZone_.region) zoneMenuRefresh_.stop();
 }
 
 void ClockWindow::onZoneChosen(int region, int Index) {
-    showsTimeOnly = 0;
+    showsZone_ = true;
     adjustHeight();
     const auto selection =
-        SelectZone(region, Index, TZTable, [this](DstRule rule) { return ruleHoldsNow(rule); });
+        SelectZone(region, Index, chosenZone_.table, [this](DstRule rule) { return ruleHoldsNow(rule); });
     if (!selection) return;
-    zoneOffset = selection->zoneOffset;
-    selectedZone_ = DatabaseZone(ZoneRegions()[region].zones[Index], zoneRules_);
-    if (selectedZone_) zoneOffset = OffsetMinutesAt(*selectedZone_, services_.time->NowUtc());
-    zoneAbbreviation->SetToolTipText(QString::fromStdString(selection->tooltip));
+    chosenZone_.offset = selection->zoneOffset;
+    chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[Index], settings_.zoneRules);
+    if (chosenZone_.zone) chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->NowUtc());
+    zoneLine_->setToolTip(QString::fromStdString(selection->tooltip));
     showChoiceNow();
 }
 
 void ClockWindow::refreshZoneMenuTimes() {
-    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu.zoneRows.size())) {
-        const MenuArray& items = menu.zoneRows[static_cast<std::size_t>(regionIndex)];
+    const int regionIndex = chosenZone_.region;
+    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu_.zoneRows.size())) {
+        const MenuArray& items = menu_.zoneRows[static_cast<std::size_t>(regionIndex)];
         std::vector<std::optional<int>> databaseOffsets;
         databaseOffsets.reserve(regionZones_.size());
         for (const auto& zone : regionZones_) {
@@ -53,13 +52,13 @@ void ClockWindow::refreshZoneMenuTimes() {
                                            : std::nullopt);
         }
         const auto captions = ZoneMenuTimes(
-            regionIndex, TZTable, utcText.toStdString(),
+            regionIndex, chosenZone_.table, utcText_.toStdString(),
             [this](DstRule rule) { return ruleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
             if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
         }
     }
-    zoneMenuRefresh->SetInterval(2000);
+    zoneMenuRefresh_.setInterval(2000);
 }
 
 }  // namespace horvane

@@ -7,10 +7,14 @@
 
 namespace horvane {
 
+namespace {
+
 QColor ColorFromBgr(quint32 bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
+
+}  // namespace
 
 quint32 BgrFromColor(const QColor& color) {
     return static_cast<quint32>(color.red()) | (static_cast<quint32>(color.green()) << 8) |

@@ -52,8 +52,7 @@ private:
     bool autoSize_ = false;
 };
 
-// 0x00BBGGRR to QColor and back.
-QColor ColorFromBgr(quint32 bgr);
+// QColor to 0x00BBGGRR.
 quint32 BgrFromColor(const QColor& color);
 
 }  // namespace horvane

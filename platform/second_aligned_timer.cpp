@@ -2,21 +2,16 @@
 
 namespace horvane {
 
-SecondAlignedTimer::SecondAlignedTimer(const TimeSource& time, bool enabled, QObject* parent)
+SecondAlignedTimer::SecondAlignedTimer(const TimeSource& time, QObject* parent)
     : QObject(parent), time_(time) {
     timer_.setSingleShot(true);
     // A coarse timer may fire up to 5% of its interval early or late: 50 ms here.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &SecondAlignedTimer::Timer);
-    SetEnabled(enabled);
+    connect(&timer_, &QTimer::timeout, this, &SecondAlignedTimer::timeout);
 }
 
-void SecondAlignedTimer::SetEnabled(bool enabled) {
-    if (enabled) {
-        timer_.start(MsUntilTickAfterNextSecond(time_.MillisecondsIntoSecond()));
-    } else {
-        timer_.stop();
-    }
+void SecondAlignedTimer::start() {
+    timer_.start(MsUntilTickAfterNextSecond(time_.MillisecondsIntoSecond()));
 }
 
 }  // namespace horvane

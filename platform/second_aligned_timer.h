@@ -1,8 +1,8 @@
 #pragma once
-// The display's timer. Each time it is enabled it arms one shot for a few
-// milliseconds after the next whole second of a time source's clock, so a
-// display that re-enables it at every tick changes just after each second
-// and sleeps in between. Since every arming asks the clock afresh, a jump of
+// The display's timer. Each start arms one shot for a few milliseconds after
+// the next whole second of a time source's clock, so a display that starts
+// it again at every tick changes just after each second and sleeps in
+// between. Since every arming asks the clock afresh, a jump of
 // the clock (a time check setting it, NTP stepping it, a resume from
 // suspend) is caught up at the next tick at the latest.
 
@@ -26,17 +26,18 @@ constexpr int MsUntilTickAfterNextSecond(int msIntoSecond) {
 class SecondAlignedTimer : public QObject {
     Q_OBJECT
 public:
-    // Enabled or not from the start; `time` must outlive the timer.
-    SecondAlignedTimer(const TimeSource& time, bool enabled, QObject* parent);
+    // Stopped until started; `time` must outlive the timer.
+    explicit SecondAlignedTimer(const TimeSource& time, QObject* parent = nullptr);
 
-    bool Enabled() const { return timer_.isActive(); }
-    // Enabling (again) arms for just after the next second of the clock.
-    void SetEnabled(bool enabled);
-    // Milliseconds until the armed tick, -1 when disabled.
-    int RemainingMs() const { return timer_.remainingTime(); }
+    bool isActive() const { return timer_.isActive(); }
+    // Arms (again) for just after the next second of the clock.
+    void start();
+    void stop() { timer_.stop(); }
+    // Milliseconds until the armed tick, -1 when stopped.
+    int remainingTime() const { return timer_.remainingTime(); }
 
 signals:
-    void Timer();
+    void timeout();
 
 private:
     const TimeSource& time_;

@@ -2,16 +2,30 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 
 #include <cstdio>
 
 #include "app/program/command_line.h"
 #include "platform/all_desktops.h"
-#include "platform/message_box.h"
 #include "platform/session_platform.h"
 #include "platform/termination_signals.h"
 
 namespace horvane {
+
+namespace {
+
+// An information box that does not wait for the user: it stays open while
+// the program goes on, and never keeps the program from ending.
+void ShowInformationWithoutWaiting(const QString& text, const QString& title, QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+}  // namespace
 
 ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
     : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
@@ -21,9 +35,11 @@ ClockWindowServices ClockServices::ForClockWindow() {
     s.time = &time_;
     s.settings = &settings_;
     s.anotherInstanceRunning = [this] { return !instance_.TryAcquire(); };
-    s.showMessage = [](const QString& text, const QString& title) { MsgBox(text, 0, title); };
+    s.showMessage = [](const QString& text, const QString& title) {
+        QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
+    };
     s.showInformation = [](const QString& text, const QString& title) {
-        MsgBox(text, vbInformation, title);
+        QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
     };
     s.showSaveProblem = &ShowInformationWithoutWaiting;
     s.clockSetter = &clockSetter_;

@@ -21,6 +21,7 @@
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
+#include "tests/clock_window/support/clock_window_test_access.h"
 #include "tests/clock_window/support/fake_time_source.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 #include "utc_text.h"
@@ -33,6 +34,7 @@ void PrintTo(const QString& text, std::ostream* os) {
 namespace horvane {
 namespace {
 
+using Access = ClockWindowTestAccess;
 using namespace std::chrono_literals;
 using test_support::Drip;
 using test_support::FakeTimeSource;
@@ -85,7 +87,6 @@ class TimeCheckTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
         ASSERT_TRUE(server_.Start());
-        savedLang_ = LangIndex;
         savedVersion_ = VersionText;
         server_.SetRoute("/", Page("<html><body>Horvane 1.0</body></html>"));
 
@@ -106,8 +107,8 @@ class TimeCheckTest : public ::testing::Test {
         form_ = std::make_unique<ClockWindow>(std::move(services));
         ASSERT_TRUE(form_->load());
         // Checks start when a test asks, not five seconds after the load.
-        form_->firstCheckTimer->SetEnabled(false);
-        form_->downloader->SetTransferTimeout(kReadTimeout);
+        Access::firstCheckTimer(*form_).stop();
+        Access::downloader(*form_).SetTransferTimeout(kReadTimeout);
         form_->onDisplayTick();
         ASSERT_EQ(form_->windowTitle(), kTimeTitle);
         QObject::connect(form_.get(), &QWidget::windowTitleChanged,
@@ -117,7 +118,6 @@ class TimeCheckTest : public ::testing::Test {
     void TearDown() override {
         form_.reset();
         store_.reset();
-        LangIndex = savedLang_;
         VersionText = savedVersion_;
     }
 
@@ -126,7 +126,7 @@ class TimeCheckTest : public ::testing::Test {
         form_->checkTime();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return form_->downloader->PendingKeys() == QString(QChar(u'\0')) &&
+                return Access::downloader(*form_).PendingKeys() == QString(QChar(u'\0')) &&
                        form_->windowTitle() == notice;
             },
             kWaitMs);
@@ -135,10 +135,10 @@ class TimeCheckTest : public ::testing::Test {
 
     // The notice shows in place of the time, and the display tick waits.
     void ExpectNotice(std::uint32_t background) const {
-        EXPECT_EQ(form_->timeLine->BackColor(), background);
-        EXPECT_EQ(form_->timeLine->ForeColor(), 0xFFFFFFu);
-        EXPECT_FALSE(form_->displayTick->Enabled());
-        EXPECT_TRUE(form_->noticeTimer->Enabled());
+        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*form_)), background);
+        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)), 0xFFFFFFu);
+        EXPECT_FALSE(Access::displayTick(*form_).isActive());
+        EXPECT_TRUE(Access::noticeTimer(*form_).isActive());
     }
 
     // The end of the notice hands the label back to the display tick, whose
@@ -146,15 +146,15 @@ class TimeCheckTest : public ::testing::Test {
     void ExpectTheClockTicksOn() {
         clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
         form_->endNotice();
-        EXPECT_TRUE(form_->displayTick->Enabled());
-        EXPECT_FALSE(form_->noticeTimer->Enabled());
+        EXPECT_TRUE(Access::displayTick(*form_).isActive());
+        EXPECT_FALSE(Access::noticeTimer(*form_).isActive());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return form_->windowTitle() == kNextTimeTitle; }, kWaitMs))
             << "title: " << form_->windowTitle().toStdString();
-        EXPECT_EQ(form_->timeLine->Caption(), " 15:04:06 ");
-        EXPECT_EQ(form_->timeLine->BackColor(), kBlack);
-        EXPECT_EQ(form_->timeLine->ForeColor(), form_->textColour);
-        EXPECT_EQ(form_->timeLine->FontSize(), form_->timeFontSize);
+        EXPECT_EQ(Access::timeLine(*form_).text(), " 15:04:06 ");
+        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*form_)), kBlack);
+        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)), form_->settings().textColour);
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*form_)), Access::timeFontSize(*form_));
     }
 
     LocalHttpServer server_;
@@ -167,7 +167,6 @@ class TimeCheckTest : public ::testing::Test {
     // Declared before the store and the window so that it outlives both.
     TempSettingsFolder settingsFolder_;
     std::unique_ptr<SettingsStore> store_;
-    int savedLang_ = 0;
     std::string savedVersion_;
 };
 

@@ -45,10 +45,7 @@ class DisplayTickTest : public ClockWindowTest {
   protected:
     // Zone mode as a zone selection leaves it, with this offset and tooltip.
     void ShowZone(ClockWindow& form, long offset, const QString& tip) {
-        form.showsTimeOnly = 0;
-        form.adjustHeight();
-        form.zoneOffset = offset;
-        form.zoneAbbreviation->SetToolTipText(tip);
+        Access::showZone(form, offset, tip);
     }
 };
 
@@ -56,12 +53,12 @@ TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
     ClockWindow& form = Load();
     const char* const tips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     for (int mode : {2, 1, 0, 2}) {
-        form.setDisplayMode(mode);
-        EXPECT_EQ(form.displayMode, mode);
-        EXPECT_EQ(form.showsTimeOnly, 1);
-        EXPECT_EQ(form.zoneAbbreviation->ToolTipText().toStdString(), tips[mode]);
+        form.setDisplayMode(static_cast<DisplayMode>(mode));
+        EXPECT_EQ(form.settings().displayMode, static_cast<DisplayMode>(mode));
+        EXPECT_FALSE(form.showsZone());
+        EXPECT_EQ(Access::zoneLine(form).toolTip().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_EQ(form.menu.displayModes(i)->Checked(), i == mode) << "after " << mode;
+            EXPECT_EQ(form.menu().displayModes(i)->Checked(), i == mode) << "after " << mode;
         }
     }
 }
@@ -70,28 +67,27 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& form = Load();
     struct Case {
-        int timeModeActive;
+        int lines;
         int height;
         bool zoneLineShown;
     };
     const Case cases[] = {
-        {0, e.TwoLineHeight(), true},
+        {2, e.TwoLineHeight(), true},
         {1, e.OneLineHeight(), false},
-        {0, e.TwoLineHeight(), true},
+        {2, e.TwoLineHeight(), true},
     };
     for (const Case& c : cases) {
-        form.showsTimeOnly = c.timeModeActive;
-        form.adjustHeight();
+        Access::showLines(form, c.lines);
         EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth))
-            << c.timeModeActive;
+            << c.lines;
         // Fixed for the window manager too: nothing else may resize the clock.
-        EXPECT_EQ(form.minimumSize(), form.size()) << c.timeModeActive;
-        EXPECT_EQ(form.maximumSize(), form.size()) << c.timeModeActive;
-        EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.timeModeActive;
-        EXPECT_EQ(!form.zoneAbbreviation->isHidden(), c.zoneLineShown) << c.timeModeActive;
+        EXPECT_EQ(form.minimumSize(), form.size()) << c.lines;
+        EXPECT_EQ(form.maximumSize(), form.size()) << c.lines;
+        EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.lines;
+        EXPECT_EQ(!Access::zoneLine(form).isHidden(), c.zoneLineShown) << c.lines;
     }
     // The second line sits directly below the first, the same size.
-    EXPECT_EQ(form.zoneAbbreviation->geometry(), form.timeLine->geometry().translated(0, e.labelHeight));
+    EXPECT_EQ(Access::zoneLine(form).geometry(), Access::timeLine(form).geometry().translated(0, e.labelHeight));
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
@@ -99,26 +95,26 @@ TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     ClockWindow& form = Load();
     ShowZone(form, -300, " EST  Eastern Standard Time ");
     ASSERT_EQ(form.height(), e.TwoLineHeight() + e.growth);
-    form.setDisplayMode(2);
-    EXPECT_EQ(form.showsTimeOnly, 1);
+    form.setDisplayMode(DisplayMode::Local24Hour);
+    EXPECT_FALSE(form.showsZone());
     EXPECT_EQ(form.height(), e.OneLineHeight() + e.growth);
-    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
+    EXPECT_TRUE(Access::zoneLine(form).isHidden());
     form.onDisplayTick();
-    EXPECT_TRUE(form.zoneLine->isHidden());
+    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
 }
 
 TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
     ClockWindow& form = Load();
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5));
-    form.setDisplayMode(2);
-    EXPECT_EQ(form.timeLine->Caption().toStdString(), "10:04:05");
+    form.setDisplayMode(DisplayMode::Local24Hour);
+    EXPECT_EQ(Access::timeLine(form).text().toStdString(), "10:04:05");
     form.loadRegion(0);
     form.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
-    EXPECT_EQ(form.zoneAbbreviation->Caption().toStdString(), " 19:34:05 ");
+    EXPECT_EQ(Access::zoneLine(form).text().toStdString(), " 19:34:05 ");
     form.onDownloadFailed("1");
-    const QString notice = form.timeLine->Caption();
-    form.setDisplayMode(0);
-    EXPECT_EQ(form.timeLine->Caption(), notice);
+    const QString notice = Access::timeLine(form).text();
+    form.setDisplayMode(DisplayMode::Utc);
+    EXPECT_EQ(Access::timeLine(form).text(), notice);
 }
 
 TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
@@ -140,13 +136,13 @@ TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
         {2, Utc(23, 59, 59), Utc(0, 0, 1), "00:00:01", "UTC  23:59:59"},
     };
     for (const Case& c : cases) {
-        form.setDisplayMode(c.mode);
+        form.setDisplayMode(static_cast<DisplayMode>(c.mode));
         clock.Set(c.utc, c.local);
         form.onDisplayTick();
-        EXPECT_EQ(form.timeLine->Caption().toStdString(), c.caption) << c.mode;
+        EXPECT_EQ(Access::timeLine(form).text().toStdString(), c.caption) << c.mode;
         EXPECT_EQ(form.windowTitle().toStdString(), c.title) << c.mode;
-        EXPECT_TRUE(form.zoneLine->isHidden()) << c.mode;
-        EXPECT_TRUE(form.displayTick->Enabled()) << c.mode;
+        EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden()) << c.mode;
+        EXPECT_TRUE(Access::displayTick(form).isActive()) << c.mode;
     }
 }
 
@@ -163,16 +159,16 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
         {-600, Utc(0, 0, 0), " 14:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
-        form.setDisplayMode(mode);
+        form.setDisplayMode(static_cast<DisplayMode>(mode));
         for (const Case& c : cases) {
             ShowZone(form, c.offset, " EST  Eastern Standard Time ");
             clock.Set(c.utc, AddMinutes(c.utc, -300));
             form.onDisplayTick();
-            EXPECT_EQ(form.zoneAbbreviation->Caption().toStdString(), c.zoneLine) << c.offset;
+            EXPECT_EQ(Access::zoneLine(form).text().toStdString(), c.zoneLine) << c.offset;
             // The title shows UTC whatever the window shows.
             EXPECT_EQ(form.windowTitle(),
                       "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")));
-            EXPECT_TRUE(form.displayTick->Enabled());
+            EXPECT_TRUE(Access::displayTick(form).isActive());
         }
     }
 }
@@ -182,18 +178,18 @@ TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
     ShowZone(form, -300, " EST  Eastern Standard Time ");
     form.onDisplayTick();
 
-    const Label& zone = *form.zoneLine;
-    EXPECT_EQ(zone.Caption(), " EST ");
+    const QLabel& zone = Access::zoneAbbreviation(form);
+    EXPECT_EQ(zone.text(), " EST ");
     ASSERT_FALSE(zone.isHidden());
-    const QFontMetrics metrics(test_support::TimeFont(form.timeFontSize * 0.4));
+    const QFontMetrics metrics(test_support::TimeFont(Access::timeFontSize(form) * 0.4));
     EXPECT_EQ(zone.size(), QSize(metrics.horizontalAdvance(" EST "), metrics.height()));
     const int left = test_support::Nearest(form.width() * 0.5 - zone.width() * 0.5);
     EXPECT_EQ(zone.pos(), QPoint(left, form.height() - zone.height() - 3));
     // It overlaps the zone line, and every tick brings it back in front.
-    const QRect overlap = zone.geometry() & form.zoneAbbreviation->geometry();
+    const QRect overlap = zone.geometry() & Access::zoneLine(form).geometry();
     ASSERT_FALSE(overlap.isEmpty());
-    form.zoneAbbreviation->raise();
-    ASSERT_EQ(form.childAt(overlap.center()), form.zoneAbbreviation);
+    Access::zoneLine(form).raise();
+    ASSERT_EQ(form.childAt(overlap.center()), &Access::zoneLine(form));
     form.onDisplayTick();
     EXPECT_EQ(form.childAt(overlap.center()), &zone);
 }
@@ -217,12 +213,12 @@ TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
         ShowZone(form, 0, c.tip);
         form.onDisplayTick();
         if (c.label) {
-            EXPECT_FALSE(form.zoneLine->isHidden()) << c.tip;
-            EXPECT_EQ(form.zoneLine->Caption().toStdString(), *c.label) << c.tip;
+            EXPECT_FALSE(Access::zoneAbbreviation(form).isHidden()) << c.tip;
+            EXPECT_EQ(Access::zoneAbbreviation(form).text().toStdString(), *c.label) << c.tip;
         } else {
-            EXPECT_TRUE(form.zoneLine->isHidden()) << c.tip;
+            EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden()) << c.tip;
         }
-        EXPECT_EQ(form.zoneAbbreviation->Caption(), " 15:04:05 ") << c.tip;
+        EXPECT_EQ(Access::zoneLine(form).text(), " 15:04:05 ") << c.tip;
     }
 }
 
@@ -250,15 +246,15 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
         // Armed for the next second plus a few ms; the slack is the time the
         // test itself took since arming.
         const int expected = 1000 - c.msIntoSecond + kTickAfterSecondMs;
-        EXPECT_LE(form.displayTick->RemainingMs(), expected) << c.what;
-        EXPECT_GE(form.displayTick->RemainingMs(), expected - 50) << c.what;
+        EXPECT_LE(Access::displayTick(form).remainingTime(), expected) << c.what;
+        EXPECT_GE(Access::displayTick(form).remainingTime(), expected - 50) << c.what;
     }
 }
 
 TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     ClockWindow& form = Load();
     // No time check may interrupt the ticks with its notice.
-    form.firstCheckTimer->SetEnabled(false);
+    Access::firstCheckTimer(form).stop();
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
@@ -270,7 +266,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     };
     std::vector<Tick> ticks;
     int stretch = 0;
-    QObject::connect(form.displayTick, &SecondAlignedTimer::Timer, &form, [&] {
+    QObject::connect(&Access::displayTick(form), &SecondAlignedTimer::timeout, &form, [&] {
         ticks.push_back({clock.MillisecondsIntoSecond(),
                          QTime::fromString(form.windowTitle().mid(5), "hh:mm:ss"), stretch});
     });

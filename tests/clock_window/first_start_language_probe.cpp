@@ -6,7 +6,6 @@
 #include <QNetworkProxy>
 #include <cstdio>
 
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
@@ -34,6 +33,6 @@ int main(int argc, char** argv) {
     services.clockSetter = &clockSetter;
     horvane::ClockWindow form(std::move(services));
     if (!form.load()) return 1;
-    std::printf("%d %s\n", horvane::LangIndex, form.menu.close->Caption().toUtf8().constData());
+    std::printf("%d %s\n", form.settings().language, form.menu().close->Caption().toUtf8().constData());
     return 0;
 }

@@ -50,13 +50,11 @@ class FramesTest : public ClockWindowTest {
     int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
 
     static void SetLines(ClockWindow& form, int lines) {
-        form.showsTimeOnly = lines == 2 ? 0 : 1;
-        form.adjustHeight();
+        Access::showLines(form, lines);
     }
 
     static void ExpectLabelsOpaque(const ClockWindow& form, bool opaque, const std::string& what) {
-        for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
-            EXPECT_EQ(label->IsOpaque(), opaque) << what << label->objectName().toStdString();
+        for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
             EXPECT_EQ(label->autoFillBackground(), opaque)
                 << what << label->objectName().toStdString();
         }
@@ -67,7 +65,7 @@ class FramesTest : public ClockWindowTest {
 
 TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
     ClockWindow& form = Load();
-    ASSERT_GT(form.frameWidth, 1);
+    ASSERT_GT(Access::frameWidth(form), 1);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
         const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
@@ -84,7 +82,7 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
             const int midY = H / 2;
             EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
                 << what;
-            const QImage& image = form.DrawingImage();
+            const QImage& image = form.drawingImage();
             for (int i = 0; i < e.frameWidth; ++i) {
                 const std::string ring = what + "ring " + std::to_string(i);
                 EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
@@ -116,7 +114,7 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
         const int midX = width / 2;
         const int midY = height / 2;
         EXPECT_EQ(form.size(), QSize(width + e.growth, height + e.growth)) << what;
-        const QImage& image = form.DrawingImage();
+        const QImage& image = form.drawingImage();
         EXPECT_EQ(PixelAt(image, 0, midY), Hex(kGrey)) << what << "left line";
         EXPECT_EQ(PixelAt(image, midX, 0), Hex(kGrey)) << what << "top line";
         EXPECT_EQ(PixelAt(image, 0, 0), Hex(kGrey)) << what << "corner";
@@ -141,7 +139,7 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         const std::string what = std::to_string(lines) + " line(s): ";
         const int height = DrawnHeight(lines);
         EXPECT_EQ(form.size(), QSize(e.Width(), height)) << what << "no growth";
-        const QImage& image = form.DrawingImage();
+        const QImage& image = form.drawingImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
                                QPoint(e.Width() - 1, height - 1)}) {
             EXPECT_EQ(PixelAt(image, p.x(), p.y()), Hex(kKey)) << what << p.x() << "," << p.y();
@@ -154,7 +152,7 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         // Along the middle of the time: a text pixel is part of the window, a
         // key-colour pixel between the digits is not.
         const QImage shot = form.grab().toImage();
-        const QRect time = form.timeLine->geometry();
+        const QRect time = Access::timeLine(form).geometry();
         const int y = time.center().y();
         std::vector<int> text;
         for (int x = time.left(); x <= time.right(); ++x) {
@@ -187,7 +185,7 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
                 if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
             }
         }
-        EXPECT_EQ(mismatches, 0) << form.timeLine->Caption().toStdString();
+        EXPECT_EQ(mismatches, 0) << Access::timeLine(form).text().toStdString();
     }
 }
 
@@ -199,7 +197,7 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
     EXPECT_TRUE(form.mask().isEmpty());
     ExpectLabelsOpaque(form, true, "medium wood: ");
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
+    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
 }
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
@@ -207,7 +205,7 @@ TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
     form.minimizeWindow();
     ASSERT_TRUE(form.isMinimized());
     form.applyFrame(2);
-    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
+    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
 }
 
 TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
@@ -220,9 +218,9 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
     ClockWindow& form = Load();
     for (int item = 0; item < 14; ++item) {
         form.applyTextColour(item);
-        EXPECT_EQ(Hex(form.textColour), Hex(colours[item])) << item;
-        for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
-            EXPECT_EQ(Hex(label->ForeColor()), Hex(colours[item]))
+        EXPECT_EQ(Hex(form.settings().textColour), Hex(colours[item])) << item;
+        for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+            EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
             const QColor shown = label->palette().color(QPalette::WindowText);
             EXPECT_EQ(Hex(Bgr(shown.red(), shown.green(), shown.blue())), Hex(colours[item]))
@@ -230,7 +228,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         }
     }
     // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu.textColours(item)->Checked());
+    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu().textColours(item)->Checked());
 }
 
 }  // namespace

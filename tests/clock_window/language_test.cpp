@@ -15,12 +15,12 @@ class LanguageTest : public ClockWindowTest {};
 TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
     ClockWindow& form = Load();
     form.setLanguage(2);
-    EXPECT_EQ(LangIndex, 2);
+    EXPECT_EQ(form.settings().language, 2);
     ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(form.okNoticeLine1, "Synchronisierung");
-    EXPECT_EQ(form.okNoticeLine2, "erfolgreich");
-    EXPECT_EQ(form.failNoticeLine1, "Synchronisierung");
-    EXPECT_EQ(form.failNoticeLine2, "fehlgeschlagen");
+    EXPECT_EQ(Access::okNoticeLine1(form), "Synchronisierung");
+    EXPECT_EQ(Access::okNoticeLine2(form), "erfolgreich");
+    EXPECT_EQ(Access::failNoticeLine1(form), "Synchronisierung");
+    EXPECT_EQ(Access::failNoticeLine2(form), "fehlgeschlagen");
 }
 
 TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
@@ -29,7 +29,7 @@ TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
         form.setLanguage(lang);
         form.setLanguage(0);
         ExpectCaptions(form, test_support::kEnglishCaptions);
-        EXPECT_EQ(form.failNoticeLine2, "failed") << "after " << lang;
+        EXPECT_EQ(Access::failNoticeLine2(form), "failed") << "after " << lang;
     }
 }
 

@@ -156,7 +156,7 @@ Walked WalkPopup(const ClockWindow& form) {
     std::map<const QAction*, const MenuItem*> items;
     for (const MenuItem* item : form.findChildren<MenuItem*>()) items[item->Action()] = item;
     Walked walked;
-    Walk(*form.menu.popup->Submenu(), 0, items, walked);
+    Walk(*form.menu().popup->Submenu(), 0, items, walked);
     return walked;
 }
 
@@ -173,11 +173,11 @@ class MenuTreeTest : public ClockWindowTest {};
 
 TEST_F(MenuTreeTest, RootIsTheHiddenPopupItem) {
     const ClockWindow& form = Create();
-    ASSERT_NE(form.menu.popup, nullptr);
-    EXPECT_EQ(form.menu.popup->Name(), "popup");
-    EXPECT_EQ(form.menu.popup->Caption(), "Popup");
-    EXPECT_FALSE(form.menu.popup->Visible());
-    ASSERT_NE(form.menu.popup->Submenu(), nullptr);
+    ASSERT_NE(form.menu().popup, nullptr);
+    EXPECT_EQ(form.menu().popup->Name(), "popup");
+    EXPECT_EQ(form.menu().popup->Caption(), "Popup");
+    EXPECT_FALSE(form.menu().popup->Visible());
+    ASSERT_NE(form.menu().popup->Submenu(), nullptr);
 }
 
 TEST_F(MenuTreeTest, TreeAtCreation) {
@@ -207,24 +207,24 @@ TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
         int size;
     };
     std::vector<Case> cases = {
-        {"displayModes", &form.menu.displayModes, 3},          {"regions", &form.menu.regions, 20},
-        {"textColours", &form.menu.textColours, 14}, {"frames", &form.menu.frames, 7},
-        {"languages", &form.menu.languages, 5},
+        {"displayModes", &form.menu().displayModes, 3},          {"regions", &form.menu().regions, 20},
+        {"textColours", &form.menu().textColours, 14}, {"frames", &form.menu().frames, 7},
+        {"languages", &form.menu().languages, 5},
     };
     // Zones per region, mnuAfg .. mnuSA.
     const int zoneCounts[] = {1, 9, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 8, 1, 1, 10, 6};
-    ASSERT_EQ(form.menu.zoneRows.size(), std::size(zoneCounts));
+    ASSERT_EQ(form.menu().zoneRows.size(), std::size(zoneCounts));
     for (std::size_t r = 0; r < std::size(zoneCounts); ++r) {
-        cases.push_back({DesignRegions()[r].array, &form.menu.zoneRows[r], zoneCounts[r]});
+        cases.push_back({DesignRegions()[r].array, &form.menu().zoneRows[r], zoneCounts[r]});
     }
     for (const Case& c : cases) {
         ASSERT_EQ(c.array->Count(), c.size) << c.name;
         for (int i = 0; i < c.size; ++i) {
             EXPECT_EQ((*c.array)(i)->Name().toStdString(), c.name) << i;
             EXPECT_EQ((*c.array)(i)->Index(), i) << c.name;
-            EXPECT_EQ(form.menu.Find(c.name, i), (*c.array)(i)) << c.name << "(" << i << ")";
+            EXPECT_EQ(form.menu().Find(c.name, i), (*c.array)(i)) << c.name << "(" << i << ")";
         }
-        EXPECT_EQ(form.menu.Find(c.name, c.size), nullptr) << c.name;
+        EXPECT_EQ(form.menu().Find(c.name, c.size), nullptr) << c.name;
     }
 }
 
@@ -232,28 +232,28 @@ TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
 TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     ClockWindow& form = Load();
     const auto trigger = [&form](const char* name, int index) {
-        form.menu.Find(name, index)->Action()->trigger();
+        form.menu().Find(name, index)->Action()->trigger();
     };
     const auto open = [&form](const char* name, int index) {
-        emit form.menu.Find(name, index)->Submenu()->aboutToShow();
+        emit form.menu().Find(name, index)->Submenu()->aboutToShow();
     };
     trigger("displayModes", 2);
-    EXPECT_EQ(form.displayMode, 2);
-    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
+    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_TRUE(form.menu().displayModes(2)->Checked());
     trigger("frames", 3);
-    EXPECT_EQ(form.frameStyle, 3);
+    EXPECT_EQ(form.settings().frameStyle, 3);
     trigger("textColours", 2);
-    EXPECT_EQ(form.textColour, test_support::Bgr(0, 128, 0));
+    EXPECT_EQ(form.settings().textColour, test_support::Bgr(0, 128, 0));
     trigger("languages", 4);
-    EXPECT_EQ(LangIndex, 4);
+    EXPECT_EQ(form.settings().language, 4);
     trigger("startMinimized", 0);
-    EXPECT_EQ(form.startsMinimized, 1);
+    EXPECT_TRUE(form.settings().startMinimized);
     open("regions", 15);
-    EXPECT_EQ(form.regionIndex, 15);
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
+    EXPECT_EQ(form.chosenZone().region, 15);
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
     trigger("zonesNA", 2);
-    EXPECT_EQ(form.showsTimeOnly, 0);
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " EST    Eastern Standard Time ");
+    EXPECT_TRUE(form.showsZone());
+    EXPECT_EQ(Access::zoneLine(form).toolTip(), " EST    Eastern Standard Time ");
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
         form.setLanguage(c.lang);
         form.applyFrame(c.frame);
         form.prepareMenu();
-        EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{c.lang}) << c.lang;
-        EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{c.frame}) << c.frame;
+        EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{c.lang}) << c.lang;
+        EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{c.frame}) << c.frame;
     }
 }
 
@@ -55,17 +55,17 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     const Case cases[] = {
         {"first opening", [] {}},
         {"another language and frame", [&] { form.setLanguage(3); form.applyFrame(5); }},
-        {"local 24 hour", [&] { form.setDisplayMode(2); }},
+        {"local 24 hour", [&] { form.setDisplayMode(DisplayMode::Local24Hour); }},
         {"start minimized on", [&] { form.toggleStartMinimized(); }},
         {"start minimized off", [&] { form.toggleStartMinimized(); }},
     };
     for (const Case& c : cases) {
         c.act();
         form.prepareMenu();
-        EXPECT_EQ(EmptyBoxes(*form.menu.popup->Submenu()), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu.languages(LangIndex)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.frames(form.frameStyle)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.displayModes(form.displayMode)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(EmptyBoxes(*form.menu().popup->Submenu()), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(form.menu().languages(form.settings().language)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu().frames(form.settings().frameStyle)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu().displayModes(static_cast<int>(form.settings().displayMode))->Action()->isChecked(), true) << c.what;
     }
 }
 
@@ -73,33 +73,32 @@ TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
     ClockWindow& form = Load();
     form.prepareMenu();
     form.setLanguage(2);
-    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{0});
+    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{0});
     form.prepareMenu();
-    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{2});
+    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{2});
 }
 
 TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
     ClockWindow& form = Load();
     EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
-    form.showsTimeOnly = 0;
-    form.adjustHeight();
+    Access::showLines(form, 2);
     EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
     // A frame width below the top of the second line.
-    EXPECT_EQ(form.popupPoint(true), QPoint(0, form.zoneAbbreviation->y() + form.frameWidth));
+    EXPECT_EQ(form.popupPoint(true), QPoint(0, Access::zoneLine(form).y() + Access::frameWidth(form)));
 }
 
 TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
     for (const char* stored : {"0", "1"}) {
         Store("Geometry", "Startup", stored);
         ClockWindow& form = Load();
-        const int before = form.startsMinimized;
+        const bool before = form.settings().startMinimized;
         const bool minimised = form.isMinimized();
         form.toggleStartMinimized();
-        EXPECT_EQ(form.startsMinimized, 1 - before) << stored;
-        EXPECT_EQ(form.menu.startMinimized->Checked(), form.startsMinimized == 1) << stored;
+        EXPECT_EQ(form.settings().startMinimized, !before) << stored;
+        EXPECT_EQ(form.menu().startMinimized->Checked(), form.settings().startMinimized) << stored;
         form.toggleStartMinimized();
-        EXPECT_EQ(form.startsMinimized, before) << stored;
-        EXPECT_EQ(form.menu.startMinimized->Checked(), before == 1) << stored;
+        EXPECT_EQ(form.settings().startMinimized, before) << stored;
+        EXPECT_EQ(form.menu().startMinimized->Checked(), before) << stored;
         // The option waits for the next start; the window stays as it is.
         EXPECT_EQ(form.isMinimized(), minimised) << stored;
     }
@@ -109,8 +108,8 @@ TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
     ClockWindow& form = Load();
     form.minimizeWindow();
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_EQ(form.startsMinimized, 0);
-    EXPECT_FALSE(form.menu.startMinimized->Checked());
+    EXPECT_FALSE(form.settings().startMinimized);
+    EXPECT_FALSE(form.menu().startMinimized->Checked());
 }
 
 }  // namespace

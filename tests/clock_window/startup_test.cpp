@@ -61,23 +61,25 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
     ClockWindow& form = Create();
     struct Case {
         const char* name;
-        const FormTimer* timer;
+        const QTimer* timer;
         int interval;
         bool enabled;
     };
     // The zone menu refresh waits for a region's submenu to open.
     const Case atCreation[] = {
-        {"noticeTimer", form.noticeTimer, 2000, false}, {"minuteTimer", form.minuteTimer, 60000, true},
-        {"firstCheckTimer", form.firstCheckTimer, 5000, false}, {"zoneMenuRefresh", form.zoneMenuRefresh, 100, false},
+        {"noticeTimer", &Access::noticeTimer(form), 2000, false},
+        {"minuteTimer", &Access::minuteTimer(form), 60000, true},
+        {"firstCheckTimer", &Access::firstCheckTimer(form), 5000, false},
+        {"zoneMenuRefresh", &Access::zoneMenuRefresh(form), 100, false},
     };
     for (const Case& c : atCreation) {
-        EXPECT_EQ(c.timer->Interval(), c.interval) << c.name;
-        EXPECT_EQ(c.timer->Enabled(), c.enabled) << c.name;
+        EXPECT_EQ(c.timer->interval(), c.interval) << c.name;
+        EXPECT_EQ(c.timer->isActive(), c.enabled) << c.name;
     }
-    EXPECT_TRUE(form.displayTick->Enabled());
+    EXPECT_TRUE(Access::displayTick(form).isActive());
     ASSERT_TRUE(form.load());
-    EXPECT_TRUE(form.firstCheckTimer->Enabled());
-    EXPECT_FALSE(form.noticeTimer->Enabled());
+    EXPECT_TRUE(Access::firstCheckTimer(form).isActive());
+    EXPECT_FALSE(Access::noticeTimer(form).isActive());
 }
 
 TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
@@ -85,22 +87,21 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     ClockWindow& form = Load();
 
     EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
-    EXPECT_EQ(form.appTitle, "Horvane");
     EXPECT_EQ(form.TwipsX, e.twipsX);
     EXPECT_EQ(form.TwipsY, e.twipsY);
-    EXPECT_EQ(form.displayMode, 0);
-    EXPECT_EQ(form.showsTimeOnly, 1);
-    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0});
-    EXPECT_EQ(Hex(form.textColour), Hex(0x00FFFF));
-    for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
-        EXPECT_EQ(Hex(label->ForeColor()), Hex(0x00FFFF)) << label->objectName().toStdString();
+    EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc);
+    EXPECT_FALSE(form.showsZone());
+    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});
+    EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF));
+    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(form.frameStyle, 0);
-    EXPECT_EQ(LangIndex, 0);
+    EXPECT_EQ(form.settings().frameStyle, 0);
+    EXPECT_EQ(form.settings().language, 0);
     ExpectCaptions(form, test_support::kEnglishCaptions);
-    EXPECT_EQ(form.okNoticeLine2, "successful");
-    EXPECT_EQ(form.startsMinimized, 0);
-    EXPECT_FALSE(form.menu.startMinimized->Checked());
+    EXPECT_EQ(Access::okNoticeLine2(form), "successful");
+    EXPECT_FALSE(form.settings().startMinimized);
+    EXPECT_FALSE(form.menu().startMinimized->Checked());
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 
@@ -110,23 +111,23 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(form.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
-    EXPECT_EQ(form.timeFontSize, e.timeFontSize);
-    EXPECT_DOUBLE_EQ(form.timeLine->FontSize(), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(form.zoneAbbreviation->FontSize(), e.timeFontSize);
-    EXPECT_NEAR(form.zoneLine->FontSize(), e.timeFontSize * 0.4, 1e-5);
-    EXPECT_EQ(form.frameWidth, e.frameWidth);
-    EXPECT_EQ(form.timeLine->geometry(),
+    EXPECT_EQ(Access::timeFontSize(form), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::timeLine(form)), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::zoneLine(form)), e.timeFontSize);
+    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(form)), e.timeFontSize * 0.4, 1e-5);
+    EXPECT_EQ(Access::frameWidth(form), e.frameWidth);
+    EXPECT_EQ(Access::timeLine(form).geometry(),
               QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
-    EXPECT_EQ(form.zoneAbbreviation->geometry(),
+    EXPECT_EQ(Access::zoneLine(form).geometry(),
               QRect(e.frameWidth, e.frameWidth + e.labelHeight, e.labelWidth, e.labelHeight));
-    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
-    EXPECT_TRUE(form.zoneLine->isHidden());
+    EXPECT_TRUE(Access::zoneLine(form).isHidden());
+    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
     EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
 
     // The UTC text is there before the first tick.
-    EXPECT_EQ(form.utcText, "15:04:05");
+    EXPECT_EQ(Access::utcText(form), "15:04:05");
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
@@ -134,7 +135,7 @@ TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
     const char* const captions[] = {" 9:04:05 ", "12:04:05", "00:04:05"};
     for (int mode = 0; mode <= 2; ++mode) {
         Store("Geometry", "displayTime", QString::number(mode));
-        EXPECT_EQ(Load().timeLine->Caption().toStdString(), captions[mode]) << mode;
+        EXPECT_EQ(Access::timeLine(Load()).text().toStdString(), captions[mode]) << mode;
     }
 }
 
@@ -149,27 +150,27 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     Store("FRAME", "STYLE", "3");
     ClockWindow& form = Load();
 
-    EXPECT_EQ(form.displayMode, 2);
-    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{2});
-    EXPECT_EQ(form.timeLine->Caption(), "10:04:05");
-    EXPECT_EQ(LangIndex, 2);
+    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{2});
+    EXPECT_EQ(Access::timeLine(form).text(), "10:04:05");
+    EXPECT_EQ(form.settings().language, 2);
     ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(form.failNoticeLine2, "fehlgeschlagen");
-    EXPECT_EQ(form.frameStyle, 3);
-    EXPECT_EQ(Hex(form.textColour), Hex(Bgr(0, 255, 0)));
-    for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
-        EXPECT_EQ(Hex(label->ForeColor()), Hex(Bgr(0, 255, 0)))
+    EXPECT_EQ(Access::failNoticeLine2(form), "fehlgeschlagen");
+    EXPECT_EQ(form.settings().frameStyle, 3);
+    EXPECT_EQ(Hex(form.settings().textColour), Hex(Bgr(0, 255, 0)));
+    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(Bgr(0, 255, 0)))
             << label->objectName().toStdString();
     }
-    EXPECT_EQ(form.startsMinimized, 1);
-    EXPECT_TRUE(form.menu.startMinimized->Checked());
+    EXPECT_TRUE(form.settings().startMinimized);
+    EXPECT_TRUE(form.menu().startMinimized->Checked());
     EXPECT_TRUE(form.isMinimized());
     // The stored rectangle places the window; its size comes from the font.
     EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     // The silver band was drawn before the window went to the taskbar, so it
     // is there when the window is restored.
-    EXPECT_EQ(test_support::PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2),
+    EXPECT_EQ(test_support::PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
 }
 
@@ -220,25 +221,25 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
         Store(c.section, c.key, c.text);
         const ClockWindow& form = Load();
         const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
-        EXPECT_EQ(form.displayMode, 0) << what;
-        EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0}) << what;
-        EXPECT_EQ(form.frameStyle, 0) << what;
-        EXPECT_EQ(form.startsMinimized, 0) << what;
+        EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc) << what;
+        EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0}) << what;
+        EXPECT_EQ(form.settings().frameStyle, 0) << what;
+        EXPECT_FALSE(form.settings().startMinimized) << what;
         EXPECT_FALSE(form.isMinimized()) << what;
-        EXPECT_EQ(Hex(form.textColour), Hex(0x00FFFF)) << what;
+        EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF)) << what;
     }
 }
 
 TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     Store("Geometry", "Language", "9");
     ClockWindow& form = Load();
-    EXPECT_EQ(form.menu.languages(2)->Caption(), "French");
-    EXPECT_EQ(form.menu.languages(3)->Caption(), "German");
-    EXPECT_EQ(form.menu.close->Caption(), "Close");
-    EXPECT_TRUE(form.okNoticeLine1.isEmpty());
+    EXPECT_EQ(form.menu().languages(2)->Caption(), "French");
+    EXPECT_EQ(form.menu().languages(3)->Caption(), "German");
+    EXPECT_EQ(form.menu().close->Caption(), "Close");
+    EXPECT_TRUE(Access::okNoticeLine1(form).isEmpty());
     form.prepareMenu();
-    EXPECT_TRUE(CheckedItems(form.menu.languages).empty());
-    EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{0});
+    EXPECT_TRUE(CheckedItems(form.menu().languages).empty());
+    EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{0});
 }
 
 TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
@@ -249,7 +250,7 @@ TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(messages[0].text, "Another instance of Horvane is running");
     EXPECT_EQ(messages[0].title, "Horvane");
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.firstCheckTimer->Enabled());
+    EXPECT_FALSE(Access::firstCheckTimer(form).isActive());
     // Even a close of the refused window saves nothing.
     form.close();
     form_.reset();
@@ -260,7 +261,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     ClockWindow& form = Load();
     EXPECT_TRUE(messages.empty());
     form.setLanguage(3);
-    form.setDisplayMode(1);
+    form.setDisplayMode(DisplayMode::Local12Hour);
     form.applyFrame(4);
     form.toggleStartMinimized();
     form.applyTextColour(12);
@@ -291,16 +292,15 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     EXPECT_EQ(ProgramKeysOnDisk().size(), static_cast<qsizetype>(std::size(written)));
 
     form_.reset();
-    LangIndex = 0;
     ClockWindow& again = Load();
-    EXPECT_EQ(LangIndex, 3);
-    EXPECT_EQ(again.displayMode, 1);
-    EXPECT_EQ(again.showsTimeOnly, 1);
-    EXPECT_TRUE(again.zoneAbbreviation->isHidden());
-    EXPECT_EQ(again.frameStyle, 4);
-    EXPECT_EQ(again.startsMinimized, 1);
+    EXPECT_EQ(again.settings().language, 3);
+    EXPECT_EQ(again.settings().displayMode, DisplayMode::Local12Hour);
+    EXPECT_FALSE(again.showsZone());
+    EXPECT_TRUE(Access::zoneLine(again).isHidden());
+    EXPECT_EQ(again.settings().frameStyle, 4);
+    EXPECT_TRUE(again.settings().startMinimized);
     EXPECT_TRUE(again.isMinimized());
-    EXPECT_EQ(Hex(again.textColour), Hex(Bgr(192, 192, 192)));
+    EXPECT_EQ(Hex(again.settings().textColour), Hex(Bgr(192, 192, 192)));
     EXPECT_EQ(again.pos(), WorkAreaOrigin() + QPoint(40, 30));
 }
 
@@ -329,7 +329,7 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
         std::string value;
     };
     const Case cases[] = {
-        {"display mode", [&] { form.setDisplayMode(2); }, "Geometry/displayTime", "2"},
+        {"display mode", [&] { form.setDisplayMode(DisplayMode::Local24Hour); }, "Geometry/displayTime", "2"},
         {"frame", [&] { form.applyFrame(5); }, "FRAME/STYLE", "5"},
         {"text colour", [&] { form.applyTextColour(12); }, "Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
         {"language", [&] { form.setLanguage(2); }, "Geometry/Language", "2"},
@@ -344,7 +344,7 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
 
 TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
     ClockWindow& form = Load();
-    form.onTimeLinePressed(1, 0, 0, 0);
+    form.onTimeLinePressed(Qt::LeftButton);
     for (int step = 1; step <= 5; ++step) form.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
     EXPECT_EQ(OnDisk("Geometry/Top"), "35");
@@ -355,7 +355,7 @@ TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
     // A folder where the file belongs: no one, root included, can save there.
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
     form.applyFrame(3);
-    form.setDisplayMode(1);
+    form.setDisplayMode(DisplayMode::Local12Hour);
     ASSERT_EQ(saveProblems.size(), 1u);
     EXPECT_TRUE(saveProblems[0].text.startsWith("Horvane cannot save its settings")) << saveProblems[0].text.toStdString();
     EXPECT_TRUE(saveProblems[0].text.contains(SettingsFile())) << saveProblems[0].text.toStdString();

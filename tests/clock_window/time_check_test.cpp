@@ -56,7 +56,7 @@ constexpr NoticeTexts kNoticeTexts[] = {
 };
 
 std::string TwoLines(const char* first, const char* second) {
-    return std::string(first) + "\r\n" + second;
+    return std::string(first) + "\n" + second;
 }
 
 std::vector<std::string> UtcTexts(const std::vector<UtcInstant>& instants) {
@@ -136,30 +136,30 @@ class TimeCheckTest : public ClockWindowTest {
 
     // Both downloads of a check have reported.
     static bool WaitForCheckToEnd(const ClockWindow& form) {
-        return QTest::qWaitFor([&] { return form.downloader->PendingKeys() == Nul(); }, kWaitMs);
+        return QTest::qWaitFor([&] { return Access::downloader(form).PendingKeys() == Nul(); }, kWaitMs);
     }
 
     // timeLine and the title show a notice, over the given background.
     static void ExpectNotice(ClockWindow& form, std::uint32_t background, const std::string& caption,
                              const char* title) {
-        EXPECT_EQ(form.timeLine->FontSize(), form.timeFontSize / 2.0);
-        EXPECT_EQ(Hex(form.timeLine->BackColor()), Hex(background));
-        EXPECT_EQ(Hex(form.timeLine->ForeColor()), Hex(kWhite));
-        EXPECT_EQ(form.timeLine->Caption().toStdString(), caption);
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)), Access::timeFontSize(form) / 2.0);
+        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(background));
+        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))), Hex(kWhite));
+        EXPECT_EQ(Access::timeLine(form).text().toStdString(), caption);
         EXPECT_EQ(form.windowTitle().toStdString(), title);
-        EXPECT_FALSE(form.displayTick->Enabled());
-        EXPECT_TRUE(form.noticeTimer->Enabled());
+        EXPECT_FALSE(Access::displayTick(form).isActive());
+        EXPECT_TRUE(Access::noticeTimer(form).isActive());
         // The label draws the colour, not just keeps it: its corner is background.
-        EXPECT_EQ(PixelAt(form.timeLine->grab().toImage(), 0, 0), Hex(background));
+        EXPECT_EQ(PixelAt(Access::timeLine(form).grab().toImage(), 0, 0), Hex(background));
     }
 
     // timeLine shows the time line's normal appearance and no notice is on.
     static void ExpectNoNotice(ClockWindow& form) {
-        EXPECT_EQ(form.timeLine->FontSize(), form.timeFontSize);
-        EXPECT_EQ(Hex(form.timeLine->BackColor()), Hex(kBlack));
-        EXPECT_EQ(Hex(form.timeLine->ForeColor()), Hex(form.textColour));
-        EXPECT_TRUE(form.displayTick->Enabled());
-        EXPECT_FALSE(form.noticeTimer->Enabled());
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)), Access::timeFontSize(form));
+        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(kBlack));
+        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))), Hex(form.settings().textColour));
+        EXPECT_TRUE(Access::displayTick(form).isActive());
+        EXPECT_FALSE(Access::noticeTimer(form).isActive());
     }
 
     LocalHttpServer server;
@@ -210,7 +210,7 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         clock.Set(c.pcUtc, AddHours(c.pcUtc, -5));
         form.onDownloadFinished("", c.page, "1");
         EXPECT_EQ(UtcTexts(clockSetter.calls), c.set);
-        ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
+        ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
     ClockWindow& form = Load();
     for (int check = 0; check < 3; ++check) {
         form.onDownloadFinished("", kTimePage, "1");
-        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     }
     EXPECT_EQ(clockSetter.calls.size(), 3u);
     ASSERT_EQ(warnings.Lines().size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
             form.onDownloadFinished("", c.page, "1");
         }
         EXPECT_EQ(clockSetter.calls.size(), c.setterCalls);
-        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(TimeCheckTest, FailureNoticeSpeaksTheCurrentLanguage) {
     for (const NoticeTexts& t : kNoticeTexts) {
         form.setLanguage(t.lang);
         form.onDownloadFailed("1");
-        EXPECT_EQ(form.timeLine->Caption().toStdString(), TwoLines(t.failLine1, t.failLine2))
+        EXPECT_EQ(Access::timeLine(form).text().toStdString(), TwoLines(t.failLine1, t.failLine2))
             << t.lang;
     }
 }
@@ -285,40 +285,40 @@ TEST_F(TimeCheckTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
         ClockWindow& form = Load();
         // Silver, so that a notice end that restored the default colour would show.
         form.applyTextColour(12);
-        ASSERT_EQ(Hex(form.textColour), Hex(Bgr(192, 192, 192)));
+        ASSERT_EQ(Hex(form.settings().textColour), Hex(Bgr(192, 192, 192)));
         if (c.ok) {
             form.onDownloadFinished("", kTimePage, "1");
         } else {
             form.onDownloadFailed("1");
         }
-        ASSERT_TRUE(form.noticeTimer->Enabled());
+        ASSERT_TRUE(Access::noticeTimer(form).isActive());
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 8), MakeDateTime(2009, 10, 14, 16, 7, 8), 400);
         form.endNotice();
         ExpectNoNotice(form);
-        EXPECT_EQ(form.timeLine->Caption().toStdString(), " 21:07:08 ");
+        EXPECT_EQ(Access::timeLine(form).text().toStdString(), " 21:07:08 ");
         EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:08");
-        EXPECT_EQ(PixelAt(form.timeLine->grab().toImage(), 0, 0), Hex(kBlack));
+        EXPECT_EQ(PixelAt(Access::timeLine(form).grab().toImage(), 0, 0), Hex(kBlack));
         // Ticks resume on the second.
-        EXPECT_LE(form.displayTick->RemainingMs(), MsUntilTickAfterNextSecond(400));
+        EXPECT_LE(Access::displayTick(form).remainingTime(), MsUntilTickAfterNextSecond(400));
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
         form.onDisplayTick();
-        EXPECT_EQ(form.timeLine->Caption().toStdString(), " 21:07:09 ");
+        EXPECT_EQ(Access::timeLine(form).text().toStdString(), " 21:07:09 ");
         EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:09");
-        EXPECT_TRUE(form.displayTick->Enabled());
+        EXPECT_TRUE(Access::displayTick(form).isActive());
     }
 }
 
 TEST_F(TimeCheckTest, SecondResultDuringANoticeReplacesIt) {
     ClockWindow& form = Load();
     form.onDownloadFinished("", kTimePage, "1");
-    ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
+    ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
     // The maker's page of the same check fails while the green notice is on.
     form.onDownloadFailed("2");
-    ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     form.onDownloadFinished("", kTimePage, "1");
-    ExpectNotice(form, kNoticeGreen, "Synchronize\r\nsuccessful", "UTC  sync ok");
+    ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
     form.endNotice();
     ExpectNoNotice(form);
 }
@@ -339,12 +339,12 @@ TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
         {"Horvane X.Y", false, nullptr},
     };
     ClockWindow& form = Load();
-    ASSERT_FALSE(form.menu.newVersion->Visible());
+    ASSERT_FALSE(form.menu().newVersion->Visible());
     for (const Step& s : steps) {
         form.onDownloadFinished("", s.page, "2");
-        EXPECT_EQ(form.menu.newVersion->Visible(), s.visible) << s.page.toStdString();
+        EXPECT_EQ(form.menu().newVersion->Visible(), s.visible) << s.page.toStdString();
         if (s.caption) {
-            EXPECT_EQ(form.menu.newVersion->Caption().toStdString(), s.caption);
+            EXPECT_EQ(form.menu().newVersion->Caption().toStdString(), s.caption);
         }
     }
     // The maker's page is no time check result: no notice, the clock untouched.
@@ -359,7 +359,7 @@ TEST_F(TimeCheckTest, ResultUnderAnotherKeyIsIgnored) {
         form.onDownloadFinished("", "Horvane 9.9", key);
     }
     EXPECT_TRUE(clockSetter.calls.empty());
-    EXPECT_FALSE(form.menu.newVersion->Visible());
+    EXPECT_FALSE(form.menu().newVersion->Visible());
     ExpectNoNotice(form);
 }
 
@@ -369,11 +369,11 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     for (int minute = 1; minute <= 29; ++minute) {
         form.onMinute();
         ASSERT_EQ(form.minuteCounter(), minute);
-        ASSERT_EQ(form.downloader->PendingKeys(), Nul()) << "check started at minute " << minute;
+        ASSERT_EQ(Access::downloader(form).PendingKeys(), Nul()) << "check started at minute " << minute;
     }
     form.onMinute();
     EXPECT_EQ(form.minuteCounter(), 0);
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     // The answers went through: the clock was set from the time page.
@@ -383,10 +383,10 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
 TEST_F(TimeCheckTest, FirstCheckTimerStartsTheCheckOnce) {
     ServeBothPages();
     ClockWindow& form = Load();
-    ASSERT_TRUE(form.firstCheckTimer->Enabled());
+    ASSERT_TRUE(Access::firstCheckTimer(form).isActive());
     form.runFirstCheck();
-    EXPECT_FALSE(form.firstCheckTimer->Enabled());
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_FALSE(Access::firstCheckTimer(form).isActive());
+    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
 }
@@ -400,7 +400,7 @@ TEST_F(TimeCheckTest, AutomaticCheckOfflineAsksNoProbeAndEndsInTheFailureNotice)
     }
     form.runFirstCheck();
     ASSERT_TRUE(WaitForCheckToEnd(form));
-    ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+    ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     EXPECT_TRUE(informations.empty());
     EXPECT_TRUE(clockSetter.calls.empty());
 }
@@ -413,8 +413,8 @@ TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
     ASSERT_EQ(informations.size(), 1u);
     EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
     EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul());
-    EXPECT_FALSE(form.noticeTimer->Enabled());
+    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul());
+    EXPECT_FALSE(Access::noticeTimer(form).isActive());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -477,12 +477,12 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
         EXPECT_NE(warnings.Lines()[2].find("Network/ProbeSite"), std::string::npos);
 
         form.runFirstCheck();
-        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
         form.endNotice();
         form.checkTimeNow();
-        ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
+        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
         QTest::qWait(300);
-        EXPECT_EQ(form.downloader->PendingKeys(), Nul());
+        EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul());
         EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
         EXPECT_TRUE(server.Requests().empty());
         EXPECT_TRUE(informations.empty());

@@ -21,7 +21,7 @@ DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
 }
 
 std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+    return form.menu().zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
 }
 
 class ZoneDatabaseTest : public ClockWindowTest {
@@ -34,7 +34,7 @@ class ZoneDatabaseTest : public ClockWindowTest {
     }
     static std::string ZoneLine(ClockWindow& form) {
         form.onDisplayTick();
-        return form.zoneAbbreviation->Caption().toStdString();
+        return Access::zoneLine(form).text().toStdString();
     }
 };
 
@@ -60,13 +60,13 @@ TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
     for (const Case& c : cases) {
         SetClock(c.utc);
         Choose(form, c.region, c.item);
-        EXPECT_EQ(form.zoneOffset, c.offset) << c.zone;
+        EXPECT_EQ(form.chosenZone().offset, c.offset) << c.zone;
         EXPECT_EQ(ZoneLine(form), c.line) << c.zone;
     }
     Choose(form, kEurope, kMoscowRow);
     form.onDisplayTick();
-    EXPECT_EQ(form.zoneLine->Caption(), " MSK ");
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " MSK    Moscow Standard Time ");
+    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " MSK ");
+    EXPECT_EQ(Access::zoneLine(form).toolTip(), " MSK    Moscow Standard Time ");
 }
 
 TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
@@ -164,13 +164,13 @@ TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
     ClockWindow& form = Load();
     Choose(form, kEurope, kMoscowRow);
     form.onDisplayTick();
-    for (const Label* label : {form.timeLine, form.zoneAbbreviation, form.zoneLine}) {
+    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneLine(form), &Access::zoneAbbreviation(form)}) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(const_cast<Label*>(label));
+            QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
         ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), label->Caption());
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
-    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 15:34:56 ");
+    EXPECT_EQ(Access::zoneLine(form).text(), " 15:34:56 ");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
 const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
 
 std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+    return form.menu().zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
 }
 
 // The built-in rules, as chosen with "classic": every row at its catalogue
@@ -49,7 +49,7 @@ TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
     ClockWindow& form = LoadInJuly();
     form.loadRegion(1);
     form.loadRegion(0);
-    EXPECT_EQ(form.regionIndex, 0);
+    EXPECT_EQ(form.chosenZone().region, 0);
     const TZTable::value_type rows[] = {
         {"AFT  ", "270", "Afghanistan Time"},
         {"WAT     ", "60", "Namibia"},
@@ -61,11 +61,11 @@ TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
         {"  ", "180", "EEST, EAT"},
         {"  ", "240", "MUT, SCT"},
     };
-    for (std::size_t r = 0; r < std::size(rows); ++r) EXPECT_EQ(form.TZTable[r], rows[r]) << r;
+    for (std::size_t r = 0; r < std::size(rows); ++r) EXPECT_EQ(form.chosenZone().table[r], rows[r]) << r;
 
     form.onZoneChosen(0, 0);
-    EXPECT_EQ(form.zoneOffset, 270);
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " AFT    Afghanistan Time ");
+    EXPECT_EQ(form.chosenZone().offset, 270);
+    EXPECT_EQ(Access::zoneLine(form).toolTip(), " AFT    Afghanistan Time ");
 }
 
 TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
@@ -104,8 +104,8 @@ TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
     for (const Case& c : cases) {
         clock.Set(c.utc, c.local);
         Choose(form, c.region, c.item);
-        EXPECT_EQ(form.zoneOffset, c.offset) << c.zone << " on " << FormatTime(c.local, "hh:mm");
-        EXPECT_EQ(form.showsTimeOnly, 0) << c.zone;
+        EXPECT_EQ(form.chosenZone().offset, c.offset) << c.zone << " on " << FormatTime(c.local, "hh:mm");
+        EXPECT_TRUE(form.showsZone()) << c.zone;
     }
 }
 
@@ -120,36 +120,36 @@ TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
     EXPECT_EQ(CaptionOf(form, 1, 8), "    19:04  MUT, SCT");
 
     form.onZoneChosen(1, 0);
-    EXPECT_EQ(form.zoneOffset, 60);
+    EXPECT_EQ(form.chosenZone().offset, 60);
     form.onDisplayTick();
-    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 16:04:05 ");
-    EXPECT_EQ(form.zoneLine->Caption(), " CET ");
+    EXPECT_EQ(Access::zoneLine(form).text(), " 16:04:05 ");
+    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " CET ");
 }
 
 TEST_F(ZoneMenuTest, NewfoundlandInUsSummer) {
     ClockWindow& form = LoadInJuly();
     Choose(form, 15, 0);
-    EXPECT_EQ(form.zoneOffset, -150);
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText().size(), 35);
+    EXPECT_EQ(form.chosenZone().offset, -150);
+    EXPECT_EQ(Access::zoneLine(form).toolTip(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(Access::zoneLine(form).toolTip().size(), 35);
     form.onDisplayTick();
-    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 12:34:05 ");
-    EXPECT_EQ(form.zoneLine->Caption(), " NST ");
-    EXPECT_FALSE(form.zoneLine->isHidden());
+    EXPECT_EQ(Access::zoneLine(form).text(), " 12:34:05 ");
+    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " NST ");
+    EXPECT_FALSE(Access::zoneAbbreviation(form).isHidden());
 }
 
 TEST_F(ZoneMenuTest, OmanHasNoAbbreviationLabel) {
     ClockWindow& form = LoadInJuly();
     Choose(form, 15, 2);
     form.onDisplayTick();
-    ASSERT_FALSE(form.zoneLine->isHidden());
+    ASSERT_FALSE(Access::zoneAbbreviation(form).isHidden());
 
     Choose(form, 16, 0);
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), "     Oman ");
-    EXPECT_EQ(form.zoneAbbreviation->ToolTipText().size(), 10);
+    EXPECT_EQ(Access::zoneLine(form).toolTip(), "     Oman ");
+    EXPECT_EQ(Access::zoneLine(form).toolTip().size(), 10);
     form.onDisplayTick();
-    EXPECT_TRUE(form.zoneLine->isHidden());
-    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 19:04:05 ");
+    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
+    EXPECT_EQ(Access::zoneLine(form).text(), " 19:04:05 ");
 }
 
 TEST_F(ZoneMenuTest, RefreshBeforeAnyRegionWritesTheUtcTimeIntoTheAfghanistanItem) {
@@ -186,33 +186,33 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
     ClockWindow& form = LoadInJuly();
-    EXPECT_FALSE(form.zoneMenuRefresh->Enabled());
+    EXPECT_FALSE(Access::zoneMenuRefresh(form).isActive());
     form.loadRegion(3);
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
-    EXPECT_TRUE(form.zoneMenuRefresh->Enabled());
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
+    EXPECT_TRUE(Access::zoneMenuRefresh(form).isActive());
     form.refreshZoneMenuTimes();
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 2000);
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 2000);
     form.loadRegion(3);
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
 
     // An index no region has loads nothing and refreshes nothing.
-    const TZTable before = form.TZTable;
+    const TZTable before = form.chosenZone().table;
     const std::string australia = CaptionOf(form, 3, 0);
     form.loadRegion(20);
-    EXPECT_EQ(form.regionIndex, 20);
-    EXPECT_EQ(form.TZTable, before);
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
+    EXPECT_EQ(form.chosenZone().region, 20);
+    EXPECT_EQ(form.chosenZone().table, before);
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
     clock.Set(AddMinutes(kJulyUtc, 10), AddMinutes(kJulyLocal, 10));
     form.onDisplayTick();
     form.refreshZoneMenuTimes();
     EXPECT_EQ(CaptionOf(form, 3, 0), australia);
-    EXPECT_EQ(form.zoneMenuRefresh->Interval(), 2000);
+    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 2000);
 }
 
 TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
     ClockWindow& form = LoadInJuly();
-    QMenu* europe = form.menu.regions(5)->Submenu();
-    QMenu* russia = form.menu.regions(18)->Submenu();
+    QMenu* europe = form.menu().regions(5)->Submenu();
+    QMenu* russia = form.menu().regions(18)->Submenu();
     struct Step {
         const char* what;
         QMenu* menu;
@@ -226,16 +226,16 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
         {"Europe opens", europe, true, true},   {"Russia opens", russia, true, true},
         {"Europe closes", europe, false, true}, {"Russia closes", russia, false, false},
     };
-    EXPECT_FALSE(form.zoneMenuRefresh->Enabled());
+    EXPECT_FALSE(Access::zoneMenuRefresh(form).isActive());
     for (const Step& s : steps) {
         if (s.open) {
             s.menu->popup(QPoint(0, 0));
         } else {
             s.menu->hide();
         }
-        EXPECT_EQ(form.zoneMenuRefresh->Enabled(), s.refreshing) << s.what;
+        EXPECT_EQ(Access::zoneMenuRefresh(form).isActive(), s.refreshing) << s.what;
         if (s.open) {
-            EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100) << s.what;
+            EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100) << s.what;
             form.refreshZoneMenuTimes();
         }
     }
@@ -246,28 +246,28 @@ TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
     ClockWindow& form = LoadInJuly();
     const QSize size = form.size();
     form.loadRegion(15);
-    EXPECT_EQ(form.showsTimeOnly, 1);
-    EXPECT_EQ(form.zoneOffset, 0);
+    EXPECT_FALSE(form.showsZone());
+    EXPECT_EQ(form.chosenZone().offset, 0);
     EXPECT_EQ(form.size(), size);
-    EXPECT_TRUE(form.zoneAbbreviation->isHidden());
+    EXPECT_TRUE(Access::zoneLine(form).isHidden());
 }
 
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& form = LoadInJuly();
-    form.setDisplayMode(2);
+    form.setDisplayMode(DisplayMode::Local24Hour);
     Choose(form, 8, 0);
-    EXPECT_EQ(form.showsTimeOnly, 0);
+    EXPECT_TRUE(form.showsZone());
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
-    EXPECT_FALSE(form.zoneAbbreviation->isHidden());
+    EXPECT_FALSE(Access::zoneLine(form).isHidden());
     // The display mode and its check mark stay as they were.
-    EXPECT_EQ(form.displayMode, 2);
-    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
+    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_TRUE(form.menu().displayModes(2)->Checked());
 
     form.onDisplayTick();
-    EXPECT_EQ(form.timeLine->Caption(), "17:04:05");
-    EXPECT_EQ(form.zoneAbbreviation->Caption(), " 22:04:05 ");
-    EXPECT_TRUE(form.zoneLine->isHidden());
+    EXPECT_EQ(Access::timeLine(form).text(), "17:04:05");
+    EXPECT_EQ(Access::zoneLine(form).text(), " 22:04:05 ");
+    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
 }
 
 }  // namespace

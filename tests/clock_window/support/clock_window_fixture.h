@@ -23,10 +23,15 @@
 #include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "http/local_http_server.h"
+#include "tests/clock_window/support/clock_window_test_access.h"
 #include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
 #include "tests/clock_window/support/fake_time_source.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
+
+namespace horvane {
+using Access = ClockWindowTestAccess;
+}
 
 namespace horvane::test_support {
 
@@ -109,9 +114,7 @@ class ClockWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
-        savedLang_ = LangIndex;
         savedVersion_ = VersionText;
-        LangIndex = 0;
         store_ = std::make_unique<SettingsStore>("Horvane");
         ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
         // No window of these tests may reach past this machine, not even when
@@ -123,7 +126,6 @@ class ClockWindowTest : public ::testing::Test {
     void TearDown() override {
         form_.reset();
         store_.reset();
-        LangIndex = savedLang_;
         VersionText = savedVersion_;
     }
 
@@ -183,7 +185,6 @@ class ClockWindowTest : public ::testing::Test {
     std::unique_ptr<ClockWindow> form_;
 
   private:
-    int savedLang_ = 0;
     std::string savedVersion_;
 };
 

@@ -75,7 +75,7 @@ inline constexpr ItemCaption kGermanCaptions[] = {
 // the menu draws.
 inline void ExpectCaptions(const ClockWindow& form, std::span<const ItemCaption> expected) {
     for (const ItemCaption& c : expected) {
-        const MenuItem* item = form.menu.Find(c.name, c.index);
+        const MenuItem* item = form.menu().Find(c.name, c.index);
         ASSERT_NE(item, nullptr) << c.name << "(" << c.index << ")";
         EXPECT_EQ(item->Caption().toStdString(), c.text) << c.name << "(" << c.index << ")";
         EXPECT_EQ(item->Action()->text().toStdString(), c.text) << c.name << "(" << c.index << ")";

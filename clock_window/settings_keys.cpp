@@ -1,4 +1,4 @@
-#include "app/settings_keys.h"
+#include "clock_window/settings_keys.h"
 
 #include "platform/text_numbers.h"
 
