@@ -2,7 +2,6 @@
 // The world zone the second line shows and the region it was chosen from.
 
 #include <QTimeZone>
-
 #include <optional>
 
 #include "zones/tz_table.h"
@@ -10,7 +9,7 @@
 namespace horvane {
 
 struct ChosenZone {
-    int region = 0;  // the region opened last in the menu
+    int region = 0;   // the region opened last in the menu
     TZTable table{};  // that region's zone table
     long offset = 0;  // minutes to add to UTC for the zone's time
     // The database zone, asked on every tick; none when the zone keeps the

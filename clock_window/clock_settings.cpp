@@ -9,8 +9,8 @@ namespace horvane {
 namespace {
 
 long ReadKey(const SettingsStore& store, const SettingKey& key) {
-    const QString text =
-        store.GetSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(key.defaultValue));
+    const QString text = store.GetSetting(FromUtf8(key.section), FromUtf8(key.key),
+                                          QString::number(key.defaultValue));
     return StoredValue(text.toStdString(), key);
 }
 
@@ -45,10 +45,11 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
     s.startMinimized = ReadKey(store, keys::kStartup) == 1;
     s.textColour = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
     s.frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
-    s.zoneRules = ZoneRulesFromText(
-        store.GetSetting(FromUtf8(keys::kZoneRules.section), FromUtf8(keys::kZoneRules.key),
-                         FromUtf8(keys::kZoneRules.defaultValue))
-            .toStdString());
+    s.zoneRules = ZoneRulesFromText(store
+                                        .GetSetting(FromUtf8(keys::kZoneRules.section),
+                                                    FromUtf8(keys::kZoneRules.key),
+                                                    FromUtf8(keys::kZoneRules.defaultValue))
+                                        .toStdString());
     return s;
 }
 

@@ -28,8 +28,10 @@ constexpr int kPixmapCacheKiB = 64;
 }  // namespace
 
 ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
-    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
-      dateFormat_(services_.shortDatePattern), displayTick_(*services_.time),
+    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)),
+      services_(std::move(services)),
+      dateFormat_(services_.shortDatePattern),
+      displayTick_(*services_.time),
       endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("ClockWindow");
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
@@ -75,10 +77,9 @@ void SetUpTimer(QTimer& timer, int intervalMs) {
 }  // namespace
 
 void ClockWindow::createElements() {
+    // The load sizes the time line to a sample time.
     timeLine_ = MakeLabel(this, "timeLine", 0x404040, false);
-    timeLine_->setText("Label1");
-    timeLine_->move(50, 8);
-    FitToText(*timeLine_);
+    timeLine_->setGeometry(50, 8, 37, 14);
 
     zoneLine_ = MakeLabel(this, "zoneLine", 0x000000, false);
     zoneLine_->setGeometry(52, 32, 57, 25);
@@ -143,7 +144,8 @@ void ClockWindow::connectHandlers() {
 }
 
 bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && (watched == timeLine_ || watched == zoneLine_)) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == timeLine_ || watched == zoneLine_)) {
         // Other buttons do nothing, but no press reaches the window beneath.
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {

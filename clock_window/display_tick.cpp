@@ -1,9 +1,9 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
-#include "platform/utf8_text.h"
 #include "platform/date_time.h"
 #include "platform/text_numbers.h"
+#include "platform/utf8_text.h"
 #include "zones/zone_line_tip.h"
 
 namespace horvane {
@@ -19,9 +19,12 @@ void ClockWindow::onDisplayTick() {
     utcShown_ = services_.time->NowUtc();
     utcText_ = utcTextAt(utcShown_);
     switch (settings_.displayMode) {
-        case DisplayMode::Utc: timeLine_->setText(" " + utcText_ + " "); break;
+        case DisplayMode::Utc:
+            timeLine_->setText(" " + utcText_ + " ");
+            break;
         case DisplayMode::Local12Hour:
-            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+            timeLine_->setText(
+                FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
             break;
         case DisplayMode::Local24Hour:
             timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
@@ -37,15 +40,16 @@ void ClockWindow::onDisplayTick() {
         if (chosenZone_.zone) chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, utcShown_);
         TimeOfDay utc;
         ParseTimeOfDay(utcText_.toStdString(), utc);
-        const DateTime zone = AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), chosenZone_.offset);
+        const DateTime zone =
+            AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), chosenZone_.offset);
         zoneLine_->setText(" " + FromUtf8(FormatTime(zone, "hh:mm:ss")) + " ");
         if (const auto caption = ZoneLabelCaption(zoneLine_->toolTip().toStdString())) {
             zoneAbbreviation_->setText(FromUtf8(*caption));
             FitToText(*zoneAbbreviation_);
-            zoneAbbreviation_->move(
-                static_cast<int>(RoundHalfEven(static_cast<float>(width()) * 0.5f -
-                                               static_cast<float>(zoneAbbreviation_->width()) * 0.5f)),
-                height() - zoneAbbreviation_->height() - 3);
+            zoneAbbreviation_->move(static_cast<int>(RoundHalfEven(
+                                        static_cast<float>(width()) * 0.5f -
+                                        static_cast<float>(zoneAbbreviation_->width()) * 0.5f)),
+                                    height() - zoneAbbreviation_->height() - 3);
             showAbbreviation = true;
         }
     }

@@ -93,8 +93,13 @@ void ClockWindow::updateTransparencyMask() {
     // not the key colour stays, the rest lets the desktop and pointer through.
     // The shape follows the text, so it is rebuilt when a caption changes.
     if (!(style_.exStyle & WS_EX_LAYERED)) return;
-    QString source = timeLine_->text() + '\n' + zoneLine_->text() + '\n' + zoneAbbreviation_->text();
-    source += QString("\n%1%2%3x%4").arg(zoneLine_->isVisible()).arg(zoneAbbreviation_->isVisible()).arg(width()).arg(height());
+    QString source =
+        timeLine_->text() + '\n' + zoneLine_->text() + '\n' + zoneAbbreviation_->text();
+    source += QString("\n%1%2%3x%4")
+                  .arg(zoneLine_->isVisible())
+                  .arg(zoneAbbreviation_->isVisible())
+                  .arg(width())
+                  .arg(height());
     if (source == maskSource_) return;
     maskSource_ = source;
     // Rendered piece by piece: rendering the window itself would be clipped
@@ -108,7 +113,8 @@ void ClockWindow::updateTransparencyMask() {
             if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
-    const QImage shape = rendered.createMaskFromColor(ColorFromBgr(backColour_).rgb(), Qt::MaskInColor);
+    const QImage shape =
+        rendered.createMaskFromColor(ColorFromBgr(backColour_).rgb(), Qt::MaskInColor);
     setMask(QBitmap::fromImage(shape));
 }
 
@@ -127,7 +133,8 @@ void ClockWindow::applyTextColour(int Index) {
 }
 
 void ClockWindow::setLabelsOpaque(bool opaque) {
-    for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) label->setAutoFillBackground(opaque);
+    for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_})
+        label->setAutoFillBackground(opaque);
 }
 
 void ClockWindow::setLabelsTextColour(std::uint32_t bgr) {

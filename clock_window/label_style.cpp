@@ -1,7 +1,6 @@
 #include "clock_window/label_style.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 
 namespace horvane {
@@ -21,9 +20,13 @@ QColor ColorFromBgr(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-void SetTextColour(QLabel& label, std::uint32_t bgr) { SetColour(label, QPalette::WindowText, bgr); }
+void SetTextColour(QLabel& label, std::uint32_t bgr) {
+    SetColour(label, QPalette::WindowText, bgr);
+}
 
-void SetBackgroundColour(QLabel& label, std::uint32_t bgr) { SetColour(label, QPalette::Window, bgr); }
+void SetBackgroundColour(QLabel& label, std::uint32_t bgr) {
+    SetColour(label, QPalette::Window, bgr);
+}
 
 void SetPointSize(QLabel& label, double points) {
     QFont font = label.font();

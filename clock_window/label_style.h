@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QLabel>
-
 #include <cstdint>
 
 namespace horvane {

@@ -12,10 +12,10 @@
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/label_style.h"
-#include "platform/utf8_text.h"
 #include "platform/date_time.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
+#include "platform/utf8_text.h"
 
 namespace horvane {
 
@@ -91,10 +91,12 @@ bool ClockWindow::load() {
     showsZone_ = false;
     switch (settings_.displayMode) {
         case DisplayMode::Utc:
-            timeLine_->setText(" " + FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss")) + " ");
+            timeLine_->setText(" " + FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss")) +
+                               " ");
             break;
         case DisplayMode::Local12Hour:
-            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
+            timeLine_->setText(
+                FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
             break;
         case DisplayMode::Local24Hour:
             timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));

@@ -125,7 +125,8 @@ void ClockWindow::showCheckNotice(bool ok) {
     SetPointSize(*timeLine_, timeFontSize_ / 2.0);
     SetBackgroundColour(*timeLine_, ok ? 0x007D00 : 0x0000C8);
     SetTextColour(*timeLine_, 0xFFFFFF);
-    timeLine_->setText(ok ? okNoticeLine1_ + '\n' + okNoticeLine2_ : failNoticeLine1_ + '\n' + failNoticeLine2_);
+    timeLine_->setText(ok ? okNoticeLine1_ + '\n' + okNoticeLine2_
+                          : failNoticeLine1_ + '\n' + failNoticeLine2_);
     setWindowTitle(ok ? "UTC  sync ok" : "UTC  sync failed");
     if (ok) displayTick_.stop();
     updateTransparencyMask();

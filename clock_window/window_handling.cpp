@@ -10,16 +10,21 @@
 
 namespace horvane {
 
-void ClockWindow::onTimeLinePressed(Qt::MouseButton button) { onLabelPressed(timeLine_, button, false); }
+void ClockWindow::onTimeLinePressed(Qt::MouseButton button) {
+    onLabelPressed(timeLine_, button, false);
+}
 
-void ClockWindow::onZoneLinePressed(Qt::MouseButton button) { onLabelPressed(zoneLine_, button, true); }
+void ClockWindow::onZoneLinePressed(Qt::MouseButton button) {
+    onLabelPressed(zoneLine_, button, true);
+}
 
 void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine) {
     // Any button moves the window; the right button opens the popup once the
     // move is over, which is why it never hands the move to the window system.
     savesMoves_ = true;
     std::function<void()> onEnd;
-    if (button == Qt::RightButton) onEnd = [this, fromZoneLine] { showPopup(popupPoint(fromZoneLine)); };
+    if (button == Qt::RightButton)
+        onEnd = [this, fromZoneLine] { showPopup(popupPoint(fromZoneLine)); };
     // Where the program may place its window, it follows the pointer itself:
     // a window manager's move, started once the press has become a drag,
     // leaves out the travel before it started (seen under openbox, even with
@@ -44,7 +49,8 @@ void ClockWindow::prepareMenu() {
     for (int i = 0; i <= 4; ++i) menu_.languages(i)->SetChecked(false);
     if (IsKnownLanguage(settings_.language)) menu_.languages(settings_.language)->SetChecked(true);
     for (int i = 0; i <= 6; ++i) menu_.frames(i)->SetChecked(false);
-    if (settings_.frameStyle >= 0 && settings_.frameStyle <= 6) menu_.frames(settings_.frameStyle)->SetChecked(true);
+    if (settings_.frameStyle >= 0 && settings_.frameStyle <= 6)
+        menu_.frames(settings_.frameStyle)->SetChecked(true);
 }
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {

@@ -31,12 +31,13 @@ void ClockWindow::onRegionMenuClosed(int region) {
 void ClockWindow::onZoneChosen(int region, int Index) {
     showsZone_ = true;
     adjustHeight();
-    const auto selection =
-        SelectZone(region, Index, chosenZone_.table, [this](DstRule rule) { return ruleHoldsNow(rule); });
+    const auto selection = SelectZone(region, Index, chosenZone_.table,
+                                      [this](DstRule rule) { return ruleHoldsNow(rule); });
     if (!selection) return;
     chosenZone_.offset = selection->zoneOffset;
     chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[Index], settings_.zoneRules);
-    if (chosenZone_.zone) chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->NowUtc());
+    if (chosenZone_.zone)
+        chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->NowUtc());
     zoneLine_->setToolTip(QString::fromStdString(selection->tooltip));
     showChoiceNow();
 }

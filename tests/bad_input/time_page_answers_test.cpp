@@ -153,8 +153,10 @@ class TimeCheckTest : public ::testing::Test {
             << "title: " << form_->windowTitle().toStdString();
         EXPECT_EQ(Access::timeLine(*form_).text(), " 15:04:06 ");
         EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*form_)), kBlack);
-        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)), form_->settings().textColour);
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*form_)), Access::timeFontSize(*form_));
+        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)),
+                  form_->settings().textColour);
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*form_)),
+                  Access::timeFontSize(*form_));
     }
 
     LocalHttpServer server_;

@@ -1,6 +1,8 @@
 // The clock's settings read and written in one place, on a store in a
 // temporary folder: the names and numbers on disk, the defaults, and the
 // language of a first start.
+#include "clock_window/clock_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "clock_window/clock_settings.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
 namespace horvane {
@@ -51,10 +52,10 @@ TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
     ASSERT_TRUE(store->Flush());
 
     const std::pair<const char*, const char*> written[] = {
-        {"Geometry/flags", "0"},      {"Geometry/showCmd", "1"},     {"Geometry/MinX", "100"},
-        {"Geometry/MinY", "100"},     {"Geometry/Left", "-30"},      {"Geometry/Top", "40"},
-        {"Geometry/Right", "400"},    {"Geometry/Bottom", "300"},    {"Geometry/Language", "3"},
-        {"Geometry/displayTime", "1"}, {"Geometry/Startup", "1"},    {"Geometry/txtCol", "65280"},
+        {"Geometry/flags", "0"},       {"Geometry/showCmd", "1"},  {"Geometry/MinX", "100"},
+        {"Geometry/MinY", "100"},      {"Geometry/Left", "-30"},   {"Geometry/Top", "40"},
+        {"Geometry/Right", "400"},     {"Geometry/Bottom", "300"}, {"Geometry/Language", "3"},
+        {"Geometry/displayTime", "1"}, {"Geometry/Startup", "1"},  {"Geometry/txtCol", "65280"},
         {"FRAME/STYLE", "6"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
@@ -94,7 +95,7 @@ TEST_F(ClockSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefaults) {
         const char* text;
     };
     const Case stored[] = {
-        {"Geometry", "Language", "9"},   // unknown, but kept as stored
+        {"Geometry", "Language", "9"},  // unknown, but kept as stored
         {"Geometry", "displayTime", "3"}, {"Geometry", "Startup", "yes"},
         {"Geometry", "txtCol", "-1"},     {"FRAME", "STYLE", "7"},
         {"Zones", "Rules", " Classic "},

@@ -78,8 +78,7 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
     };
     for (const Case& c : cases) {
         Access::showLines(form, c.lines);
-        EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth))
-            << c.lines;
+        EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth)) << c.lines;
         // Fixed for the window manager too: nothing else may resize the clock.
         EXPECT_EQ(form.minimumSize(), form.size()) << c.lines;
         EXPECT_EQ(form.maximumSize(), form.size()) << c.lines;
@@ -87,7 +86,8 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         EXPECT_EQ(!Access::zoneLine(form).isHidden(), c.zoneLineShown) << c.lines;
     }
     // The second line sits directly below the first, the same size.
-    EXPECT_EQ(Access::zoneLine(form).geometry(), Access::timeLine(form).geometry().translated(0, e.labelHeight));
+    EXPECT_EQ(Access::zoneLine(form).geometry(),
+              Access::timeLine(form).geometry().translated(0, e.labelHeight));
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {

@@ -49,12 +49,11 @@ class FramesTest : public ClockWindowTest {
     // The drawn area of the layout (the growth strip excluded).
     int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
 
-    static void SetLines(ClockWindow& form, int lines) {
-        Access::showLines(form, lines);
-    }
+    static void SetLines(ClockWindow& form, int lines) { Access::showLines(form, lines); }
 
     static void ExpectLabelsOpaque(const ClockWindow& form, bool opaque, const std::string& what) {
-        for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        for (const QLabel* label :
+             {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
             EXPECT_EQ(label->autoFillBackground(), opaque)
                 << what << label->objectName().toStdString();
         }
@@ -219,7 +218,8 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
     for (int item = 0; item < 14; ++item) {
         form.applyTextColour(item);
         EXPECT_EQ(Hex(form.settings().textColour), Hex(colours[item])) << item;
-        for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        for (const QLabel* label :
+             {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
             EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
             const QColor shown = label->palette().color(QPalette::WindowText);

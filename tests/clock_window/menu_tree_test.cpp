@@ -207,8 +207,8 @@ TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
         int size;
     };
     std::vector<Case> cases = {
-        {"displayModes", &form.menu().displayModes, 3},          {"regions", &form.menu().regions, 20},
-        {"textColours", &form.menu().textColours, 14}, {"frames", &form.menu().frames, 7},
+        {"displayModes", &form.menu().displayModes, 3}, {"regions", &form.menu().regions, 20},
+        {"textColours", &form.menu().textColours, 14},  {"frames", &form.menu().frames, 7},
         {"languages", &form.menu().languages, 5},
     };
     // Zones per region, mnuAfg .. mnuSA.

@@ -63,9 +63,12 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
         c.act();
         form.prepareMenu();
         EXPECT_EQ(EmptyBoxes(*form.menu().popup->Submenu()), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu().languages(form.settings().language)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu().frames(form.settings().frameStyle)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu().displayModes(static_cast<int>(form.settings().displayMode))->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(form.menu().languages(form.settings().language)->Action()->isChecked(), true)
+            << c.what;
+        EXPECT_EQ(form.menu().frames(form.settings().frameStyle)->Action()->isChecked(), true)
+            << c.what;
+        const int mode = static_cast<int>(form.settings().displayMode);
+        EXPECT_EQ(form.menu().displayModes(mode)->Action()->isChecked(), true) << c.what;
     }
 }
 
@@ -84,7 +87,8 @@ TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
     Access::showLines(form, 2);
     EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
     // A frame width below the top of the second line.
-    EXPECT_EQ(form.popupPoint(true), QPoint(0, Access::zoneLine(form).y() + Access::frameWidth(form)));
+    EXPECT_EQ(form.popupPoint(true),
+              QPoint(0, Access::zoneLine(form).y() + Access::frameWidth(form)));
 }
 
 TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {

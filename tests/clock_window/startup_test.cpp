@@ -93,8 +93,10 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_FALSE(form.showsZone());
     EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});
     EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF));
-    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
-        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
+    for (const QLabel* label :
+         {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF))
+            << label->objectName().toStdString();
     }
     EXPECT_EQ(form.settings().frameStyle, 0);
     EXPECT_EQ(form.settings().language, 0);
@@ -114,7 +116,8 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(Access::timeFontSize(form), e.timeFontSize);
     EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::timeLine(form)), e.timeFontSize);
     EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::zoneLine(form)), e.timeFontSize);
-    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(form)), e.timeFontSize * 0.4, 1e-5);
+    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(form)), e.timeFontSize * 0.4,
+                1e-5);
     EXPECT_EQ(Access::frameWidth(form), e.frameWidth);
     EXPECT_EQ(Access::timeLine(form).geometry(),
               QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
@@ -158,7 +161,8 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     EXPECT_EQ(Access::failNoticeLine2(form), "fehlgeschlagen");
     EXPECT_EQ(form.settings().frameStyle, 3);
     EXPECT_EQ(Hex(form.settings().textColour), Hex(Bgr(0, 255, 0)));
-    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+    for (const QLabel* label :
+         {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(Bgr(0, 255, 0)))
             << label->objectName().toStdString();
     }
@@ -329,9 +333,11 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
         std::string value;
     };
     const Case cases[] = {
-        {"display mode", [&] { form.setDisplayMode(DisplayMode::Local24Hour); }, "Geometry/displayTime", "2"},
+        {"display mode", [&] { form.setDisplayMode(DisplayMode::Local24Hour); },
+         "Geometry/displayTime", "2"},
         {"frame", [&] { form.applyFrame(5); }, "FRAME/STYLE", "5"},
-        {"text colour", [&] { form.applyTextColour(12); }, "Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
+        {"text colour", [&] { form.applyTextColour(12); }, "Geometry/txtCol",
+         std::to_string(Bgr(192, 192, 192))},
         {"language", [&] { form.setLanguage(2); }, "Geometry/Language", "2"},
         {"start minimised", [&] { form.toggleStartMinimized(); }, "Geometry/Startup", "1"},
     };

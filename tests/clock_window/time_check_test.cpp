@@ -136,13 +136,15 @@ class TimeCheckTest : public ClockWindowTest {
 
     // Both downloads of a check have reported.
     static bool WaitForCheckToEnd(const ClockWindow& form) {
-        return QTest::qWaitFor([&] { return Access::downloader(form).PendingKeys() == Nul(); }, kWaitMs);
+        return QTest::qWaitFor([&] { return Access::downloader(form).PendingKeys() == Nul(); },
+                               kWaitMs);
     }
 
     // timeLine and the title show a notice, over the given background.
     static void ExpectNotice(ClockWindow& form, std::uint32_t background, const std::string& caption,
                              const char* title) {
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)), Access::timeFontSize(form) / 2.0);
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)),
+                  Access::timeFontSize(form) / 2.0);
         EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(background));
         EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))), Hex(kWhite));
         EXPECT_EQ(Access::timeLine(form).text().toStdString(), caption);
@@ -157,7 +159,8 @@ class TimeCheckTest : public ClockWindowTest {
     static void ExpectNoNotice(ClockWindow& form) {
         EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)), Access::timeFontSize(form));
         EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(kBlack));
-        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))), Hex(form.settings().textColour));
+        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))),
+                  Hex(form.settings().textColour));
         EXPECT_TRUE(Access::displayTick(form).isActive());
         EXPECT_FALSE(Access::noticeTimer(form).isActive());
     }
@@ -369,7 +372,8 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     for (int minute = 1; minute <= 29; ++minute) {
         form.onMinute();
         ASSERT_EQ(form.minuteCounter(), minute);
-        ASSERT_EQ(Access::downloader(form).PendingKeys(), Nul()) << "check started at minute " << minute;
+        ASSERT_EQ(Access::downloader(form).PendingKeys(), Nul())
+            << "check started at minute " << minute;
     }
     form.onMinute();
     EXPECT_EQ(form.minuteCounter(), 0);

@@ -164,7 +164,8 @@ TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
     ClockWindow& form = Load();
     Choose(form, kEurope, kMoscowRow);
     form.onDisplayTick();
-    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneLine(form), &Access::zoneAbbreviation(form)}) {
+    for (const QLabel* label :
+         {&Access::timeLine(form), &Access::zoneLine(form), &Access::zoneAbbreviation(form)}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
         ASSERT_NE(accessible, nullptr);

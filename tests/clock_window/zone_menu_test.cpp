@@ -61,7 +61,8 @@ TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
         {"  ", "180", "EEST, EAT"},
         {"  ", "240", "MUT, SCT"},
     };
-    for (std::size_t r = 0; r < std::size(rows); ++r) EXPECT_EQ(form.chosenZone().table[r], rows[r]) << r;
+    for (std::size_t r = 0; r < std::size(rows); ++r)
+        EXPECT_EQ(form.chosenZone().table[r], rows[r]) << r;
 
     form.onZoneChosen(0, 0);
     EXPECT_EQ(form.chosenZone().offset, 270);
@@ -104,7 +105,8 @@ TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
     for (const Case& c : cases) {
         clock.Set(c.utc, c.local);
         Choose(form, c.region, c.item);
-        EXPECT_EQ(form.chosenZone().offset, c.offset) << c.zone << " on " << FormatTime(c.local, "hh:mm");
+        EXPECT_EQ(form.chosenZone().offset, c.offset)
+            << c.zone << " on " << FormatTime(c.local, "hh:mm");
         EXPECT_TRUE(form.showsZone()) << c.zone;
     }
 }

@@ -23,9 +23,9 @@
 #include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "http/local_http_server.h"
-#include "tests/clock_window/support/clock_window_test_access.h"
 #include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
+#include "tests/clock_window/support/clock_window_test_access.h"
 #include "tests/clock_window/support/fake_time_source.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 

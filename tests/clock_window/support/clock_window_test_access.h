@@ -63,7 +63,9 @@ inline std::uint32_t BackgroundColourOf(const QLabel& label) {
     return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
            (static_cast<std::uint32_t>(c.blue()) << 16);
 }
-inline double PointSizeOf(const QLabel& label) { return label.font().pointSizeF(); }
+inline double PointSizeOf(const QLabel& label) {
+    return label.font().pointSizeF();
+}
 
 }  // namespace test_support
 }  // namespace horvane
