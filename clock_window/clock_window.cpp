@@ -144,8 +144,11 @@ void ClockWindow::connectHandlers() {
 }
 
 bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == timeLine_ || watched == zoneLine_)) {
+    // A press soon after the one before arrives as a double click; it is a
+    // press all the same (a right click right after the menu closed).
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && (watched == timeLine_ || watched == zoneLine_)) {
         // Other buttons do nothing, but no press reaches the window beneath.
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {

@@ -104,7 +104,7 @@ public:
     void endNotice();
     void onMinute();
     void runFirstCheck();
-    void onDownloadFinished(const QString& URL, const QByteArray& Data, const QString& Key);
+    void onDownloadFinished(const QString& url, const QByteArray& body, const QString& key);
     void onDownloadFailed(const QString& id);
 
     void applyFrame(int Index);
@@ -159,6 +159,8 @@ private:
     // user makes and at unload.
     void saveSettings();
     static QString utcTextAt(DateTime utc);
+    // The first line in the display mode: UTC as `utcText`, or the local time.
+    QString timeLineText(const QString& utcText) const;
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();

@@ -14,22 +14,23 @@ QString ClockWindow::utcTextAt(DateTime utc) {
     return FromUtf8(FormatTime(utc, "hh:nn:ss"));
 }
 
+QString ClockWindow::timeLineText(const QString& utcText) const {
+    switch (settings_.displayMode) {
+        case DisplayMode::Utc:
+            return " " + utcText + " ";
+        case DisplayMode::Local12Hour:
+            return FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2);
+        case DisplayMode::Local24Hour:
+            return FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss"));
+    }
+    return {};
+}
+
 void ClockWindow::onDisplayTick() {
     displayTick_.stop();
     utcShown_ = services_.time->NowUtc();
     utcText_ = utcTextAt(utcShown_);
-    switch (settings_.displayMode) {
-        case DisplayMode::Utc:
-            timeLine_->setText(" " + utcText_ + " ");
-            break;
-        case DisplayMode::Local12Hour:
-            timeLine_->setText(
-                FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
-            break;
-        case DisplayMode::Local24Hour:
-            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
-            break;
-    }
+    timeLine_->setText(timeLineText(utcText_));
     // The abbreviation label is hidden unless a zone with one is shown; it is
     // only shown again at the end, since hiding and showing it on every tick
     // would repaint the window four times a second for nothing.

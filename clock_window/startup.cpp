@@ -89,19 +89,8 @@ bool ClockWindow::load() {
     readUtcText();
     menu_.displayModes(static_cast<int>(settings_.displayMode))->SetChecked(true);
     showsZone_ = false;
-    switch (settings_.displayMode) {
-        case DisplayMode::Utc:
-            timeLine_->setText(" " + FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss")) +
-                               " ");
-            break;
-        case DisplayMode::Local12Hour:
-            timeLine_->setText(
-                FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2));
-            break;
-        case DisplayMode::Local24Hour:
-            timeLine_->setText(FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss")));
-            break;
-    }
+    // Until the first tick the UTC hour shows without a leading zero.
+    timeLine_->setText(timeLineText(FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss"))));
 
     if (settings_.startMinimized) {
         menu_.startMinimized->SetChecked(true);

@@ -67,16 +67,16 @@ void ClockWindow::onMinute() {
     }
 }
 
-void ClockWindow::onDownloadFinished(const QString&, const QByteArray& Data, const QString& Key) {
-    if (Key == "1") {
-        const auto utc = ReadUtcTimeOfDay(Bytes(Data));
+void ClockWindow::onDownloadFinished(const QString&, const QByteArray& body, const QString& key) {
+    if (key == "1") {
+        const auto utc = ReadUtcTimeOfDay(Bytes(body));
         if (!utc) {
             showCheckNotice(false);
             return;
         }
         checkClockAgainst(*utc);
-    } else if (Key == "2") {
-        const VersionNotice notice = ReadVersionAnnouncement(Bytes(Data), ProgramVersionValue());
+    } else if (key == "2") {
+        const VersionNotice notice = ReadVersionAnnouncement(Bytes(body), ProgramVersionValue());
         if (notice.entry == UpdateEntry::kShow) {
             menu_.newVersion->SetVisible(true);
             menu_.newVersion->SetCaption(QString::fromStdString(notice.caption));

@@ -36,6 +36,14 @@ class ClockSettingsTest : public ::testing::Test {
     std::unique_ptr<SettingsStore> store;
 };
 
+// The look of a first start: UTC, not minimised, yellow text, light wood.
+void ExpectDefaultLook(const ClockSettings& s) {
+    EXPECT_EQ(s.displayMode, DisplayMode::Utc);
+    EXPECT_FALSE(s.startMinimized);
+    EXPECT_EQ(s.textColour, 0x00FFFFu);
+    EXPECT_EQ(s.frameStyle, 0);
+}
+
 TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
     ClockSettings s;
     s.placement.showCmd = 1;
@@ -78,10 +86,7 @@ TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
 TEST_F(ClockSettingsTest, AnEmptyStoreGivesTheDefaultsAndTheUsersOwnLanguage) {
     const ClockSettings s = LoadClockSettings(*store, {"fr-CA", "en-US"});
     EXPECT_EQ(s.language, 3);
-    EXPECT_EQ(s.displayMode, DisplayMode::Utc);
-    EXPECT_FALSE(s.startMinimized);
-    EXPECT_EQ(s.textColour, 0x00FFFFu);
-    EXPECT_EQ(s.frameStyle, 0);
+    ExpectDefaultLook(s);
     EXPECT_EQ(s.zoneRules, ZoneRules::System);
     EXPECT_EQ(s.placement.showCmd, 9);
     EXPECT_EQ(s.placement.right, 100);
@@ -103,10 +108,7 @@ TEST_F(ClockSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefaults) {
     for (const Case& c : stored) store->SaveSetting(c.section, c.key, c.text);
     const ClockSettings s = LoadClockSettings(*store, {"de-DE"});
     EXPECT_EQ(s.language, 9);
-    EXPECT_EQ(s.displayMode, DisplayMode::Utc);
-    EXPECT_FALSE(s.startMinimized);
-    EXPECT_EQ(s.textColour, 0x00FFFFu);
-    EXPECT_EQ(s.frameStyle, 0);
+    ExpectDefaultLook(s);
     EXPECT_EQ(s.zoneRules, ZoneRules::Classic);
 }
 

@@ -2,7 +2,9 @@
 // of a second instance.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDir>
@@ -354,6 +356,23 @@ TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
     for (int step = 1; step <= 5; ++step) form.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
     EXPECT_EQ(OnDisk("Geometry/Top"), "35");
+}
+
+// A press on the time line, also one that follows another quickly enough to
+// arrive as a double click, starts a drag: the moves that follow are saved.
+TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        ClockWindow& form = Load();
+        QLabel& timeLine = Access::timeLine(form);
+        const QPointF at(timeLine.width() / 2.0, timeLine.height() / 2.0);
+        QMouseEvent press(type, at, timeLine.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&timeLine, &press);
+        EXPECT_TRUE(press.isAccepted()) << type;
+        form.move(WorkAreaOrigin() + QPoint(21, 13));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "21"; }, 5000)) << type;
+        form_.reset();
+    }
 }
 
 TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
