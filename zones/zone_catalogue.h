@@ -27,7 +27,6 @@ struct Zone {
 
 struct ZoneRegion {
     std::string_view caption;        // the region item's caption
-    std::string_view itemArrayName;  // the zone item array, e.g. "zonesAfg"
     std::span<const Zone> zones;     // zone item i is zones[i]
 };
 

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QAction>
 #include <QImage>
 #include <QScreen>
 #include <QString>
@@ -92,10 +93,10 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
 }
 
 // The indices of the checked items of an array.
-inline std::vector<int> CheckedItems(const MenuArray& array) {
+inline std::vector<int> CheckedItems(const std::vector<QAction*>& items) {
     std::vector<int> checked;
-    for (int i = 0; i < array.Count(); ++i) {
-        if (array(i)->Checked()) checked.push_back(i);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) checked.push_back(static_cast<int>(i));
     }
     return checked;
 }
