@@ -52,29 +52,52 @@ QAction* ClockMenu::itemFor(CaptionSlot slot) const {
         case S::okNoticeLine1:
         case S::okNoticeLine2:
         case S::failNoticeLine1:
-        case S::failNoticeLine2: return nullptr;
-        case S::CheckTime: return checkTime;
-        case S::Minimize: return minimize;
-        case S::LanguageMenu: return languageMenu->menuAction();
-        case S::LanguageEnglish: return languages.at(0);
-        case S::LanguageSpanish: return languages.at(1);
-        case S::LanguageGerman: return languages.at(2);
-        case S::LanguageFrench: return languages.at(3);
-        case S::LanguageDutch: return languages.at(4);
-        case S::Close: return close;
-        case S::About: return about;
-        case S::DisplayedTime: return displayedTime->menuAction();
-        case S::DisplayUtc: return displayModes.at(0);
-        case S::DisplayLocal12: return displayModes.at(1);
-        case S::DisplayLocal24: return displayModes.at(2);
-        case S::StartMinimized: return startMinimized;
-        case S::FrameMenu: return frameMenu->menuAction();
-        case S::FrameLightWood: return frames.at(0);
-        case S::FrameMediumWood: return frames.at(1);
-        case S::FrameDarkWood: return frames.at(2);
-        case S::FrameSilver: return frames.at(3);
-        case S::FrameGold: return frames.at(4);
-        case S::FrameOriginal: return frames.at(5);
+        case S::failNoticeLine2:
+            return nullptr;
+        case S::CheckTime:
+            return checkTime;
+        case S::Minimize:
+            return minimize;
+        case S::LanguageMenu:
+            return languageMenu->menuAction();
+        case S::LanguageEnglish:
+            return languages.at(0);
+        case S::LanguageSpanish:
+            return languages.at(1);
+        case S::LanguageGerman:
+            return languages.at(2);
+        case S::LanguageFrench:
+            return languages.at(3);
+        case S::LanguageDutch:
+            return languages.at(4);
+        case S::Close:
+            return close;
+        case S::About:
+            return about;
+        case S::DisplayedTime:
+            return displayedTime->menuAction();
+        case S::DisplayUtc:
+            return displayModes.at(0);
+        case S::DisplayLocal12:
+            return displayModes.at(1);
+        case S::DisplayLocal24:
+            return displayModes.at(2);
+        case S::StartMinimized:
+            return startMinimized;
+        case S::FrameMenu:
+            return frameMenu->menuAction();
+        case S::FrameLightWood:
+            return frames.at(0);
+        case S::FrameMediumWood:
+            return frames.at(1);
+        case S::FrameDarkWood:
+            return frames.at(2);
+        case S::FrameSilver:
+            return frames.at(3);
+        case S::FrameGold:
+            return frames.at(4);
+        case S::FrameOriginal:
+            return frames.at(5);
     }
     return nullptr;
 }
@@ -99,10 +122,10 @@ ClockMenu BuildClockMenu() {
     m.minimize = AddItem(popup, "Minimize");
     m.startMinimized = AddItem(popup, "Start minimized");
     m.textColourMenu = AddSubmenu(popup, "Text color");
-    m.textColours = AddItems(m.textColourMenu,
-                             {"Blue", "Light Blue", "Green", "Light Green", "Cyan", "Light Cyan", "Red",
-                              "Light Red", "Magenta", "Light Magenta", "Yellow", "Light Yellow", "White",
-                              "Light White"});
+    m.textColours =
+        AddItems(m.textColourMenu, {"Blue", "Light Blue", "Green", "Light Green", "Cyan",
+                                    "Light Cyan", "Red", "Light Red", "Magenta", "Light Magenta",
+                                    "Yellow", "Light Yellow", "White", "Light White"});
     m.frameMenu = AddSubmenu(popup, "Frame");
     m.frames = AddItems(m.frameMenu, {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold",
                                       "Original", "Transparent"});

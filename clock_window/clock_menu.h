@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
-
 #include <memory>
 #include <vector>
 
@@ -31,9 +30,9 @@ struct ClockMenu {
     QMenu* textColourMenu = nullptr;
     std::vector<QAction*> textColours;
     QMenu* frameMenu = nullptr;
-    std::vector<QAction*> frames;        // by frame style
+    std::vector<QAction*> frames;  // by frame style
     QMenu* languageMenu = nullptr;
-    std::vector<QAction*> languages;     // by language index
+    std::vector<QAction*> languages;  // by language index
     QAction* about = nullptr;
     QAction* close = nullptr;
 

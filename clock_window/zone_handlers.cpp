@@ -45,7 +45,8 @@ void ClockWindow::onZoneChosen(int region, int Index) {
 
 void ClockWindow::refreshZoneMenuTimes() {
     if (regionIndex >= 0 && regionIndex < static_cast<int>(menu_.regions.size())) {
-        const std::vector<QAction*>& items = menu_.regions[static_cast<std::size_t>(regionIndex)].zones;
+        const std::vector<QAction*>& items =
+            menu_.regions[static_cast<std::size_t>(regionIndex)].zones;
         std::vector<std::optional<int>> databaseOffsets;
         databaseOffsets.reserve(regionZones_.size());
         for (const auto& zone : regionZones_) {
@@ -57,7 +58,8 @@ void ClockWindow::refreshZoneMenuTimes() {
             [this](DstRule rule) { return ruleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
             if (c.item >= 0 && c.item < static_cast<int>(items.size())) {
-                SetCaption(items[static_cast<std::size_t>(c.item)], QString::fromStdString(c.caption));
+                SetCaption(items[static_cast<std::size_t>(c.item)],
+                           QString::fromStdString(c.caption));
             }
         }
     }

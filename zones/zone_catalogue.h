@@ -35,7 +35,7 @@ inline constexpr std::string_view kFixedOffset{};
 
 inline constexpr int kRegionCount = 20;
 
-// Region i is the region item regions(i).
+// Region i is the i-th region submenu of the clock's menu.
 std::span<const ZoneRegion> ZoneRegions();
 
 }  // namespace horvane

@@ -48,11 +48,13 @@ const std::vector<Region>& DesignRegions() {
         {"Afghanistan", {"AFT  Afghanistan"}},
         {"Africa", {"", "", "", "", "", "", "", "", ""}},
         {"Arabia", {"AST  Arabia Standard Time"}},
-        {"Australia", {"NFT Norfolk (Island) Time", "AEST Australian Eastern Standard Time",
+        {"Australia",
+         {"NFT Norfolk (Island) Time", "AEST Australian Eastern Standard Time",
           "ACST Australian Central Standard Time", "AWST Australian Western Standard Time",
           "CXT Christmas Island Time"}},
         {"China", {"CST  China Standard Time"}},
-        {"Europe", {"GMT", "WET Western European Time", "CET Central European Time",
+        {"Europe",
+         {"GMT", "WET Western European Time", "CET Central European Time",
           "EET Eastern European Time", "MSK Moscow Standard Time"}},
         {"Greenland", {"GST  Greenland"}},
         {"India", {"IST  India Standard Time"}},
@@ -63,15 +65,18 @@ const std::vector<Region>& DesignRegions() {
         {"Mexico", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
         {"Myanmar (Burma)", {"MMT  Myanmar (Burma)"}},
         {"New  Zealand", {"NZT  New Zealand Time"}},
-        {"North America", {"NST Newfoundland Standard Time", "AST Atlantic Standard Time",
+        {"North America",
+         {"NST Newfoundland Standard Time", "AST Atlantic Standard Time",
           "EST Eastern Standard Time", "CST Central Standard Time", "MST Mountain Standard Time",
           "PST Pacific Standard Time", "AKST Alaska Standard Time",
           "HAST Hawaii-Aleutian Standard Time"}},
         {"Oman", {"Oman"}},
         {"Pakistan", {"Pakistan"}},
-        {"Russia", {"RT2  Russia Zone 2", "USZ3", "USZ4", "USZ5", "USZ6", "USZ7", "USZ8", "USZ9", "USZ10",
+        {"Russia",
+         {"RT2  Russia Zone 2", "USZ3", "USZ4", "USZ5", "USZ6", "USZ7", "USZ8", "USZ9", "USZ10",
           "USZ11"}},
-        {"South America", {"Brazil Argentina Uruguay", "Venezeula Brazil Bolivia Paraguay Chile",
+        {"South America",
+         {"Brazil Argentina Uruguay", "Venezeula Brazil Bolivia Paraguay Chile",
           "Peru Colombia Ecuador", "", "", ""}},
     };
     return regions;
@@ -83,7 +88,8 @@ std::vector<Node> DesignTree() {
     const auto add = [&rows](int depth, const std::string& name, int index, const char* caption) {
         rows.push_back({depth, name, index, caption, true});
     };
-    const auto array = [&add](int depth, const std::string& name, std::vector<const char*> captions) {
+    const auto array = [&add](int depth, const std::string& name,
+                              std::vector<const char*> captions) {
         for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
             add(depth, name, i, captions[static_cast<std::size_t>(i)]);
         }

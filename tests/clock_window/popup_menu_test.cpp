@@ -46,6 +46,10 @@ std::vector<std::string> EmptyBoxes(const QMenu& menu) {
     return empty;
 }
 
+bool IsChecked(const std::vector<QAction*>& items, int index) {
+    return items.at(static_cast<std::size_t>(index))->isChecked();
+}
+
 TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     ClockWindow& form = Load();
     struct Case {
@@ -63,9 +67,9 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
         c.act();
         form.prepareMenu();
         EXPECT_EQ(EmptyBoxes(*form.menu().popup), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu().languages.at(static_cast<std::size_t>(LangIndex))->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu().frames.at(static_cast<std::size_t>(form.frameStyle))->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu().displayModes.at(static_cast<std::size_t>(form.displayMode))->isChecked(), true) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().languages, LangIndex)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().frames, form.frameStyle)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().displayModes, form.displayMode)) << c.what;
     }
 }
 

@@ -35,7 +35,8 @@ class FakeClockWindow {
         failNoticeLine2 = notices->failNoticeLine2;
         for (const MenuCaption& caption : *captions) {
             auto item = menu.find(caption.slot);
-            ASSERT_NE(item, menu.end()) << "no menu item for slot " << static_cast<int>(caption.slot);
+            ASSERT_NE(item, menu.end())
+                << "no menu item for slot " << static_cast<int>(caption.slot);
             item->second = caption.text;
         }
     }
@@ -84,10 +85,10 @@ std::string_view CaptionOf(int lang, CaptionSlot slot) {
 
 TEST(CaptionTable, EveryLanguageWritesAllMenuItemsInWindowOrder) {
     const std::vector<CaptionSlot> expected = {
-        S::CheckTime,       S::Minimize,       S::LanguageMenu,    S::LanguageEnglish,
-        S::LanguageSpanish, S::LanguageGerman, S::LanguageFrench,  S::LanguageDutch,
-        S::Close,           S::About,          S::DisplayedTime,   S::DisplayUtc,
-        S::DisplayLocal12,  S::DisplayLocal24, S::StartMinimized,  S::FrameMenu,
+        S::CheckTime,       S::Minimize,        S::LanguageMenu,   S::LanguageEnglish,
+        S::LanguageSpanish, S::LanguageGerman,  S::LanguageFrench, S::LanguageDutch,
+        S::Close,           S::About,           S::DisplayedTime,  S::DisplayUtc,
+        S::DisplayLocal12,  S::DisplayLocal24,  S::StartMinimized, S::FrameMenu,
         S::FrameLightWood,  S::FrameMediumWood, S::FrameDarkWood,  S::FrameSilver,
         S::FrameGold,       S::FrameOriginal,
     };
@@ -141,33 +142,20 @@ TEST(CaptionTable, LanguageItemsAlwaysListEnglishSpanishGermanFrenchDutch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(CaptionOf(c.lang, items[static_cast<std::size_t>(i)]), c.items[static_cast<std::size_t>(i)])
+            EXPECT_EQ(CaptionOf(c.lang, items[static_cast<std::size_t>(i)]),
+                      c.items[static_cast<std::size_t>(i)])
                 << "item " << i;
         }
     }
 }
 
 TEST(CaptionTable, SpanishKeepsEnglishDisplayStartAndFrameItems) {
-    const struct {
-        CaptionSlot item;
-        std::string_view text;
-    } english_in_spanish[] = {
-        {S::DisplayedTime, "Displayed time"},
-        {S::DisplayUtc, "UTC time"},
-        {S::DisplayLocal12, "Local 12 hour"},
-        {S::DisplayLocal24, "Local 24 hour"},
-        {S::StartMinimized, "Start minimized"},
-        {S::FrameMenu, "Frame"},
-        {S::FrameLightWood, "Light wood"},
-        {S::FrameMediumWood, "Medium wood"},
-        {S::FrameDarkWood, "Dark wood"},
-        {S::FrameSilver, "Silver"},
-        {S::FrameGold, "Gold"},
-        {S::FrameOriginal, "Original"},
-    };
-    for (const auto& c : english_in_spanish) {
-        EXPECT_EQ(CaptionOf(kSpanish, c.item), c.text) << c.text;
-        EXPECT_EQ(CaptionOf(kEnglish, c.item), c.text) << c.text;
+    const FakeClockWindow english;
+    for (CaptionSlot item : {S::DisplayedTime, S::DisplayUtc, S::DisplayLocal12, S::DisplayLocal24,
+                             S::StartMinimized, S::FrameMenu, S::FrameLightWood, S::FrameMediumWood,
+                             S::FrameDarkWood, S::FrameSilver, S::FrameGold, S::FrameOriginal}) {
+        EXPECT_EQ(CaptionOf(kSpanish, item), english.Caption(item)) << english.Caption(item);
+        EXPECT_EQ(CaptionOf(kEnglish, item), english.Caption(item)) << english.Caption(item);
     }
     EXPECT_EQ(CaptionOf(kSpanish, S::Minimize), "Minimizar");
 }

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QAction>
 #include <QImage>
 #include <QScreen>
 #include <QString>

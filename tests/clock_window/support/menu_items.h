@@ -4,7 +4,6 @@
 // zone row 2 of region 15.
 
 #include <QAction>
-
 #include <string>
 #include <string_view>
 #include <vector>
