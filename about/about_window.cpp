@@ -93,7 +93,7 @@ void AboutWindow::load() {
     window.setColor(QPalette::Window, kBackground);
     setPalette(window);
     setAutoFillBackground(true);
-    const int clientWidth = AboutClientWidth(TwipsPerPixelX());
+    const int clientWidth = AboutClientWidth(LogicalDpiX());
     setFixedSize(clientWidth, kAboutClientHeight);
 
     Place(creditsOutline_, kCreditsOutlineRect);

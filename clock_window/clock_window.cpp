@@ -2,16 +2,12 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QResizeEvent>
 
-#include <cmath>
-
 #include "clock_window/label_style.h"
-#include "platform/text_numbers.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -28,7 +24,9 @@ constexpr int kPixmapCacheKiB = 64;
 }  // namespace
 
 ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
-    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)),
+    // Borderless (the clock draws its own frame), with a taskbar button, and
+    // above other windows from its first show on.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
       dateFormat_(services_.shortDatePattern),
       displayTick_(*services_.time),
@@ -46,7 +44,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     image_ = QImage(size(), QImage::Format_RGB32);
     setBackColour(0x000000);
     createElements();
-    menu_ = BuildMenuTree(this);
+    menu_ = BuildClockMenu();
     connectHandlers();
 }
 
@@ -119,25 +117,7 @@ void ClockWindow::connectHandlers() {
     connect(downloader_, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
     connect(downloader_, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
     connect(probe_, &ConnectivityProbe::Finished, this, &ClockWindow::onProbeFinished);
-    connect(menu_.checkTime, &MenuItem::Click, this, &ClockWindow::checkTimeNow);
-    connect(menu_.newVersion, &MenuItem::Click, this, &ClockWindow::openDownloadPage);
-    menu_.regions.OnClick([this](int i) { loadRegion(i); });
-    for (MenuItem* region : menu_.regions.Items()) {
-        connect(region->Submenu(), &QMenu::aboutToHide, this,
-                [this, i = region->Index()] { onRegionMenuClosed(i); });
-    }
-    for (int region = 0; region < static_cast<int>(menu_.zoneRows.size()); ++region) {
-        menu_.zoneRows[static_cast<std::size_t>(region)].OnClick(
-            [this, region](int i) { onZoneChosen(region, i); });
-    }
-    menu_.displayModes.OnClick([this](int i) { setDisplayMode(static_cast<DisplayMode>(i)); });
-    menu_.textColours.OnClick([this](int i) { applyTextColour(i); });
-    menu_.frames.OnClick([this](int i) { applyFrame(i); });
-    menu_.languages.OnClick([this](int i) { setLanguage(i); });
-    connect(menu_.minimize, &MenuItem::Click, this, &ClockWindow::minimizeWindow);
-    connect(menu_.startMinimized, &MenuItem::Click, this, &ClockWindow::toggleStartMinimized);
-    connect(menu_.about, &MenuItem::Click, this, &ClockWindow::showAbout);
-    connect(menu_.close, &MenuItem::Click, this, &ClockWindow::closeClock);
+    connectMenu();
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);
@@ -162,16 +142,6 @@ bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// The clock's size comes from its own layout only: each size is also its
-// least and greatest, so the window manager offers no resizing or maximising.
-void ClockWindow::SetWidthTwips(double twips) {
-    setFixedSize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
-}
-
-void ClockWindow::SetHeightTwips(double twips) {
-    setFixedSize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
 }
 
 void ClockWindow::setBackColour(std::uint32_t bgr) {

@@ -23,8 +23,8 @@
 #include "zones/system_zones.h"
 #include "zones/tz_table.h"
 #include "clock_window/chosen_zone.h"
+#include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
-#include "clock_window/menu_tree.h"
 #include "net/connectivity_probe.h"
 #include "net/endpoints.h"
 #include "net/downloader.h"
@@ -33,7 +33,6 @@
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
-#include "platform/window_style.h"
 
 namespace horvane {
 
@@ -92,7 +91,7 @@ public:
     void closeClock();
 
     void loadRegion(int Index);
-    // The one handler of the zone items of every region.
+    // Zone item `Index` of region `region`'s submenu was chosen.
     void onZoneChosen(int region, int Index);
     void refreshZoneMenuTimes();
     // A region's submenu closed: its times need no more refreshing.
@@ -116,30 +115,17 @@ public:
     const ChosenZone& chosenZone() const { return chosenZone_; }
     // True while the second line shows a chosen zone's time.
     bool showsZone() const { return showsZone_; }
-    const MenuTree& menu() const { return menu_; }
+    // The popup menu, read-only: the window's handlers keep its marks and captions.
+    const ClockMenu& menu() const { return menu_; }
     int minuteCounter() const { return minuteCounter_; }
     const Endpoints& networkEndpoints() const { return endpoints_; }
+    // The size the layout gives the window, before a frame style adds its strip.
+    QSize layoutSize() const { return layoutSize_; }
     // What the frame styles have drawn, shown behind the labels.
     const QImage& drawingImage() const { return image_; }
     // The point (client pixels) where the popup opens for a press on the
     // time line or, `fromZoneLine`, on the zone line.
     QPoint popupPoint(bool fromZoneLine) const;
-
-    // --- the window facilities the handlers use ---
-    int TwipsX = 15;
-    int TwipsY = 15;
-    long WinWidth = 0;
-    long WinHeight = 0;
-    long LeftTwips() const { return static_cast<long>(x()) * TwipsX; }
-    long TopTwips() const { return static_cast<long>(y()) * TwipsY; }
-    long WidthTwips() const { return static_cast<long>(width()) * TwipsX; }
-    long HeightTwips() const { return static_cast<long>(height()) * TwipsY; }
-    void SetWidthTwips(double twips);
-    void SetHeightTwips(double twips);
-    const WindowStyleWords& StyleWords() const { return style_; }
-    void SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow);
-    // Topmost placement in pixels, shown.
-    void placeOnTop(int x, int y, int cx, int cy);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,6 +141,7 @@ private:
 
     void createElements();
     void connectHandlers();
+    void connectMenu();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
@@ -173,10 +160,12 @@ private:
     void showPopup(QPoint clientPoint);
     void applyLanguage();
     void applyFrameStyle();
-    void drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
-                           int Steps);
-    long makeTransparent(int& Perc);
-    long makeOpaque();
+    // Draws `steps` rings from the edge inwards, blending from the highlight
+    // (left and top) and shadow (right and bottom) colours to the background.
+    void drawGradientFrame(std::uint32_t highlight, std::uint32_t shadow, int steps);
+    // The see-through frame: only the text stays, the rest lets the desktop through.
+    void makeTransparent();
+    void makeOpaque();
     void updateTransparencyMask();
     void setLabelsOpaque(bool opaque);
     void setLabelsTextColour(std::uint32_t bgr);
@@ -186,12 +175,15 @@ private:
     void clearDrawing();
     void drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr);
     void drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    // Puts the window at `rect` (pixels) and shows it if it is hidden.
+    void showAt(const QRect& rect);
     void showCheckNotice(bool ok);
     void checkClockAgainst(const TimeOfDay& pageUtc);
     void onClockChangeEnded(bool set, const std::string& reason);
     void onProbeFinished(bool connected);
 
     ClockWindowServices services_;
+    ClockMenu menu_;
     ShortDateFormat dateFormat_;
     ClockSettings settings_;
 
@@ -208,7 +200,6 @@ private:
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu
     Downloader* downloader_ = nullptr;
     ConnectivityProbe* probe_ = nullptr;
-    MenuTree menu_;
 
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
@@ -223,8 +214,8 @@ private:
 
     std::uint32_t backColour_ = 0x000000;
     QImage image_;
-    WindowStyleWords style_;
-    bool topmost_ = false;
+    QSize layoutSize_;
+    bool seeThrough_ = false;  // the window's shape follows its text
     WindowMover mover_;
     QString maskSource_;  // the captions the see-through shape was made for
     Endpoints endpoints_;
@@ -238,8 +229,9 @@ private:
     bool saveProblemTold_ = false;  // the user has been shown that saving fails
 };
 
-// The point size of the time labels for a screen `screenTwips` high:
-// 14 x (H / 9000) ^ 1.1, rounded half to even.
-int TimeFontSizeForScreen(double screenTwips);
+// The point size of the time labels for a screen `screenPixels` high at
+// `dpi`: 14 on a screen 6.25 inches high (600 px at 96 DPI), growing with the
+// height's 1.1th power, rounded half to even.
+int TimeFontSizeForScreen(int screenPixels, double dpi);
 
 }  // namespace horvane

@@ -72,8 +72,7 @@ void ClockWindow::setDisplayMode(DisplayMode mode) {
     const int index = static_cast<int>(mode);
     zoneLine_->setToolTip(kTips[index]);
     settings_.displayMode = mode;
-    for (int i = 0; i <= 2; ++i) menu_.displayModes(i)->SetChecked(false);
-    menu_.displayModes(index)->SetChecked(true);
+    CheckOnly(menu_.displayModes, index);
     saveSettings();
     showChoiceNow();
 }
@@ -86,13 +85,13 @@ void ClockWindow::showChoiceNow() {
 
 void ClockWindow::adjustHeight() {
     if (showsZone_) {
-        SetHeightTwips(static_cast<double>(2 * timeLine_->height() + 2 * frameWidth_) * TwipsY);
+        setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_);
         zoneLine_->show();
     } else {
-        SetHeightTwips(static_cast<double>(2 * frameWidth_ + timeLine_->height()) * TwipsY);
+        setFixedSize(width(), 2 * frameWidth_ + timeLine_->height());
         zoneLine_->hide();
     }
-    WinHeight = HeightTwips();
+    layoutSize_.setHeight(height());
     applyFrameStyle();
 }
 

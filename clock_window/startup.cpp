@@ -29,8 +29,8 @@ std::vector<std::string> PreferredLanguages() {
 
 }  // namespace
 
-int TimeFontSizeForScreen(double screenTwips) {
-    const float ratio = static_cast<float>(screenTwips / 9000.0);
+int TimeFontSizeForScreen(int screenPixels, double dpi) {
+    const float ratio = static_cast<float>(screenPixels / (dpi * 6.25));
     return static_cast<int>(RoundHalfEven(14.0 * std::pow(static_cast<double>(ratio), 1.1)));
 }
 
@@ -42,8 +42,6 @@ bool ClockWindow::load() {
         }
         return false;
     }
-    TwipsX = TwipsPerPixelX();
-    TwipsY = TwipsPerPixelY();
     setBackColour(kKeyColour);
 
     settings_ = LoadClockSettings(*services_.settings, PreferredLanguages());
@@ -51,21 +49,9 @@ bool ClockWindow::load() {
 
     SetWindowPlacement(*this, settings_.placement);
 
-    SetWindowStyle(false, WS_SYSMENU, true, false);
-    SetWindowStyle(false, WS_MAXIMIZEBOX, false, false);
-    SetWindowStyle(false, WS_MINIMIZEBOX, false, false);
-    SetWindowStyle(false, WS_THICKFRAME, false, false);
-    SetWindowStyle(true, WS_EX_APPWINDOW, true, true);
-    SetWindowStyle(false, WS_CAPTION, false, false);
-    SetWindowStyle(true, WS_EX_TOOLWINDOW, false, false);
-
     applyLanguage();
 
-    timeFontSize_ = TimeFontSizeForScreen(ScreenHeightTwips());
-    // The window is made topmost at the end of the load; asking for it before
-    // it is first shown lets the window manager see it that way from the start.
-    topmost_ = true;
-    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
+    timeFontSize_ = TimeFontSizeForScreen(ScreenHeight(), LogicalDpiY());
     show();
     SetPointSize(*timeLine_, timeFontSize_);
     SetPointSize(*zoneLine_, timeFontSize_);
@@ -75,55 +61,38 @@ bool ClockWindow::load() {
     timeLine_->setText(" 12:34:56 ");
     FitToText(*timeLine_);
     frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
-    SetWidthTwips(static_cast<double>(2 * frameWidth_ + timeLine_->width()) * TwipsX);
-    SetHeightTwips(static_cast<double>(2 * frameWidth_ + timeLine_->height()) * TwipsY);
+    // The clock's size comes from its own layout only: each size is also its
+    // least and greatest, so the window manager offers no resizing or maximising.
+    setFixedSize(2 * frameWidth_ + timeLine_->width(), 2 * frameWidth_ + timeLine_->height());
     timeLine_->move(frameWidth_, frameWidth_);
     // Directly below the time line in its place inside the frame, same size.
     zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
                            timeLine_->height());
     zoneLine_->hide();
-    WinWidth = WidthTwips();
-    WinHeight = HeightTwips();
+    layoutSize_ = size();
 
     applyFrameStyle();
     readUtcText();
-    menu_.displayModes(static_cast<int>(settings_.displayMode))->SetChecked(true);
+    SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
     showsZone_ = false;
     // Until the first tick the UTC hour shows without a leading zero.
     timeLine_->setText(timeLineText(FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss"))));
 
     if (settings_.startMinimized) {
-        menu_.startMinimized->SetChecked(true);
+        SetCheckMark(menu_.startMinimized, true);
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     SetBackgroundColour(*timeLine_, 0x000000);
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
-    placeOnTop(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(HeightTwips()) / static_cast<float>(TwipsY))));
+    showAt(QRect(pos(), size()));
     firstCheckTimer_.start();
     return true;
 }
 
-void ClockWindow::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow) {
-    // Hiding around the change only matters for a window on screen; one that
-    // is not shown yet stays hidden until the load shows it.
-    const bool wasVisible = isVisible();
-    if (HideShow) hide();
-    ChangeStyleWord(style_, ExStyle, StyleBits, SetBits);
-    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
-    if (wasVisible) show();
-}
-
-void ClockWindow::placeOnTop(int x, int y, int cx, int cy) {
-    if (!topmost_) {
-        topmost_ = true;
-        ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
-    }
-    setGeometry(x, y, cx, cy);
+void ClockWindow::showAt(const QRect& rect) {
+    setGeometry(rect);
     if (!isVisible()) show();
 }
 
@@ -144,8 +113,7 @@ void ClockWindow::saveSettings() {
     SettingsStore& store = *services_.settings;
     WindowPlacement& p = settings_.placement;
     p = GetWindowPlacement(*this, p);
-    // A window closed while minimised opens restored next time.
-    if (p.showCmd == SW_SHOWMINIMIZED || p.showCmd == SW_MINIMIZE) p.showCmd = SW_SHOWNORMAL;
+    p.showCmd = ShowStateToSave(p.showCmd);
     SaveClockSettings(store, settings_);
     if (store.Flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;

@@ -78,10 +78,10 @@ void ClockWindow::onDownloadFinished(const QString&, const QByteArray& body, con
     } else if (key == "2") {
         const VersionNotice notice = ReadVersionAnnouncement(Bytes(body), ProgramVersionValue());
         if (notice.entry == UpdateEntry::kShow) {
-            menu_.newVersion->SetVisible(true);
-            menu_.newVersion->SetCaption(QString::fromStdString(notice.caption));
+            menu_.newVersion->setVisible(true);
+            SetCaption(menu_.newVersion, QString::fromStdString(notice.caption));
         } else if (notice.entry == UpdateEntry::kHide) {
-            menu_.newVersion->SetVisible(false);
+            menu_.newVersion->setVisible(false);
         }
     }
 }

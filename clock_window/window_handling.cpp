@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "about/show_about_window.h"
 #include "app/program_values.h"
@@ -23,8 +24,9 @@ void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fro
     // move is over, which is why it never hands the move to the window system.
     savesMoves_ = true;
     std::function<void()> onEnd;
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
         onEnd = [this, fromZoneLine] { showPopup(popupPoint(fromZoneLine)); };
+    }
     // Where the program may place its window, it follows the pointer itself:
     // a window manager's move, started once the press has become a drag,
     // leaves out the travel before it started (seen under openbox, even with
@@ -37,20 +39,44 @@ void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fro
 
 QPoint ClockWindow::popupPoint(bool fromZoneLine) const {
     if (fromZoneLine) return QPoint(0, 2 * timeLine_->y() + timeLine_->height());
-    return QPoint(0, static_cast<int>(HeightTwips() / TwipsY));
+    return QPoint(0, height());
 }
 
 void ClockWindow::showPopup(QPoint clientPoint) {
-    prepareMenu();
-    menu_.popup->Submenu()->exec(mapToGlobal(clientPoint));
+    menu_.popup->exec(mapToGlobal(clientPoint));
 }
 
 void ClockWindow::prepareMenu() {
-    for (int i = 0; i <= 4; ++i) menu_.languages(i)->SetChecked(false);
-    if (IsKnownLanguage(settings_.language)) menu_.languages(settings_.language)->SetChecked(true);
-    for (int i = 0; i <= 6; ++i) menu_.frames(i)->SetChecked(false);
-    if (settings_.frameStyle >= 0 && settings_.frameStyle <= 6)
-        menu_.frames(settings_.frameStyle)->SetChecked(true);
+    CheckOnly(menu_.languages, settings_.language);
+    CheckOnly(menu_.frames, settings_.frameStyle);
+}
+
+void ClockWindow::connectMenu() {
+    const auto onChoice = [this](const std::vector<QAction*>& items, auto handler) {
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            connect(items[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                    [handler, i] { handler(i); });
+        }
+    };
+    connect(menu_.popup.get(), &QMenu::aboutToShow, this, &ClockWindow::prepareMenu);
+    connect(menu_.newVersion, &QAction::triggered, this, &ClockWindow::openDownloadPage);
+    onChoice(menu_.displayModes,
+             [this](int mode) { setDisplayMode(static_cast<DisplayMode>(mode)); });
+    for (int region = 0; region < static_cast<int>(menu_.regions.size()); ++region) {
+        const RegionMenu& regionMenu = menu_.regions[static_cast<std::size_t>(region)];
+        connect(regionMenu.menu, &QMenu::aboutToShow, this, [this, region] { loadRegion(region); });
+        connect(regionMenu.menu, &QMenu::aboutToHide, this,
+                [this, region] { onRegionMenuClosed(region); });
+        onChoice(regionMenu.zones, [this, region](int row) { onZoneChosen(region, row); });
+    }
+    connect(menu_.checkTime, &QAction::triggered, this, &ClockWindow::checkTimeNow);
+    connect(menu_.minimize, &QAction::triggered, this, &ClockWindow::minimizeWindow);
+    connect(menu_.startMinimized, &QAction::triggered, this, &ClockWindow::toggleStartMinimized);
+    onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });
+    onChoice(menu_.frames, [this](int style) { applyFrame(style); });
+    onChoice(menu_.languages, [this](int language) { setLanguage(language); });
+    connect(menu_.about, &QAction::triggered, this, &ClockWindow::showAbout);
+    connect(menu_.close, &QAction::triggered, this, &ClockWindow::closeClock);
 }
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {
@@ -76,8 +102,9 @@ void ClockWindow::contextMenuEvent(QContextMenuEvent* event) {
 void ClockWindow::minimizeWindow() { setWindowState(windowState() | Qt::WindowMinimized); }
 
 void ClockWindow::toggleStartMinimized() {
-    settings_.startMinimized = !menu_.startMinimized->Checked();
-    menu_.startMinimized->SetChecked(settings_.startMinimized);
+    // The mark follows the option: Qt may have cleared it already on the click.
+    settings_.startMinimized = !settings_.startMinimized;
+    SetCheckMark(menu_.startMinimized, settings_.startMinimized);
     saveSettings();
 }
 

@@ -36,16 +36,18 @@ void ClockWindow::onZoneChosen(int region, int Index) {
     if (!selection) return;
     chosenZone_.offset = selection->zoneOffset;
     chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[Index], settings_.zoneRules);
-    if (chosenZone_.zone)
+    if (chosenZone_.zone) {
         chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->NowUtc());
+    }
     zoneLine_->setToolTip(QString::fromStdString(selection->tooltip));
     showChoiceNow();
 }
 
 void ClockWindow::refreshZoneMenuTimes() {
     const int regionIndex = chosenZone_.region;
-    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu_.zoneRows.size())) {
-        const MenuArray& items = menu_.zoneRows[static_cast<std::size_t>(regionIndex)];
+    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu_.regions.size())) {
+        const std::vector<QAction*>& items =
+            menu_.regions[static_cast<std::size_t>(regionIndex)].zones;
         std::vector<std::optional<int>> databaseOffsets;
         databaseOffsets.reserve(regionZones_.size());
         for (const auto& zone : regionZones_) {
@@ -56,7 +58,10 @@ void ClockWindow::refreshZoneMenuTimes() {
             regionIndex, chosenZone_.table, utcText_.toStdString(),
             [this](DstRule rule) { return ruleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
-            if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
+            if (c.item >= 0 && c.item < static_cast<int>(items.size())) {
+                SetCaption(items[static_cast<std::size_t>(c.item)],
+                           QString::fromStdString(c.caption));
+            }
         }
     }
     zoneMenuRefresh_.setInterval(2000);

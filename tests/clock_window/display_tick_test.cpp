@@ -58,7 +58,7 @@ TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
         EXPECT_FALSE(form.showsZone());
         EXPECT_EQ(Access::zoneLine(form).toolTip().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_EQ(form.menu().displayModes(i)->Checked(), i == mode) << "after " << mode;
+            EXPECT_EQ(form.menu().displayModes.at(static_cast<std::size_t>(i))->isChecked(), i == mode) << "after " << mode;
         }
     }
 }
@@ -82,7 +82,7 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         // Fixed for the window manager too: nothing else may resize the clock.
         EXPECT_EQ(form.minimumSize(), form.size()) << c.lines;
         EXPECT_EQ(form.maximumSize(), form.size()) << c.lines;
-        EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.lines;
+        EXPECT_EQ(form.layoutSize(), QSize(e.Width(), c.height)) << c.lines;
         EXPECT_EQ(!Access::zoneLine(form).isHidden(), c.zoneLineShown) << c.lines;
     }
     // The second line sits directly below the first, the same size.

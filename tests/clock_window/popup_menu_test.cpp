@@ -46,6 +46,10 @@ std::vector<std::string> EmptyBoxes(const QMenu& menu) {
     return empty;
 }
 
+bool IsChecked(const std::vector<QAction*>& items, int index) {
+    return items.at(static_cast<std::size_t>(index))->isChecked();
+}
+
 TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     ClockWindow& form = Load();
     struct Case {
@@ -62,13 +66,10 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     for (const Case& c : cases) {
         c.act();
         form.prepareMenu();
-        EXPECT_EQ(EmptyBoxes(*form.menu().popup->Submenu()), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu().languages(form.settings().language)->Action()->isChecked(), true)
-            << c.what;
-        EXPECT_EQ(form.menu().frames(form.settings().frameStyle)->Action()->isChecked(), true)
-            << c.what;
-        const int mode = static_cast<int>(form.settings().displayMode);
-        EXPECT_EQ(form.menu().displayModes(mode)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(EmptyBoxes(*form.menu().popup), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().languages, form.settings().language)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().frames, form.settings().frameStyle)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().displayModes, static_cast<int>(form.settings().displayMode))) << c.what;
     }
 }
 
@@ -98,11 +99,11 @@ TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
         const bool before = form.settings().startMinimized;
         const bool minimised = form.isMinimized();
         form.toggleStartMinimized();
-        EXPECT_EQ(form.settings().startMinimized, !before) << stored;
-        EXPECT_EQ(form.menu().startMinimized->Checked(), form.settings().startMinimized) << stored;
+        EXPECT_EQ(form.settings().startMinimized, 1 - before) << stored;
+        EXPECT_EQ(form.menu().startMinimized->isChecked(), form.settings().startMinimized == 1) << stored;
         form.toggleStartMinimized();
         EXPECT_EQ(form.settings().startMinimized, before) << stored;
-        EXPECT_EQ(form.menu().startMinimized->Checked(), before) << stored;
+        EXPECT_EQ(form.menu().startMinimized->isChecked(), before == 1) << stored;
         // The option waits for the next start; the window stays as it is.
         EXPECT_EQ(form.isMinimized(), minimised) << stored;
     }
@@ -113,7 +114,7 @@ TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
     form.minimizeWindow();
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(form.settings().startMinimized);
-    EXPECT_FALSE(form.menu().startMinimized->Checked());
+    EXPECT_FALSE(form.menu().startMinimized->isChecked());
 }
 
 }  // namespace

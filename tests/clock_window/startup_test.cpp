@@ -48,14 +48,20 @@ class StartupTest : public ClockWindowTest {
     }
 };
 
-TEST(timeFontSize, FollowsTheScreenHeight) {
+TEST(timeFontSize, FollowsTheScreenHeightInInches) {
     struct Case {
         int screenPixels;
+        double dpi;
         int points;
     };
-    const Case cases[] = {{600, 14}, {768, 18}, {1080, 27}, {1200, 30}};
+    const Case cases[] = {
+        {600, 96, 14}, {768, 96, 18}, {1080, 96, 27}, {1200, 96, 30},
+        // The same heights in inches on denser screens.
+        {960, 120, 18}, {1620, 144, 27}, {450, 72, 14},
+    };
     for (const Case& c : cases) {
-        EXPECT_EQ(TimeFontSizeForScreen(c.screenPixels * 15.0), c.points) << c.screenPixels;
+        EXPECT_EQ(TimeFontSizeForScreen(c.screenPixels, c.dpi), c.points)
+            << c.screenPixels << " px at " << c.dpi << " DPI";
     }
 }
 
@@ -89,29 +95,26 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     ClockWindow& form = Load();
 
     EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
-    EXPECT_EQ(form.TwipsX, e.twipsX);
-    EXPECT_EQ(form.TwipsY, e.twipsY);
     EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc);
     EXPECT_FALSE(form.showsZone());
     EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});
     EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF));
-    for (const QLabel* label :
-         {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
-        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF))
-            << label->objectName().toStdString();
+    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+        EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
     EXPECT_EQ(form.settings().frameStyle, 0);
     EXPECT_EQ(form.settings().language, 0);
     ExpectCaptions(form, test_support::kEnglishCaptions);
     EXPECT_EQ(Access::okNoticeLine2(form), "successful");
     EXPECT_FALSE(form.settings().startMinimized);
-    EXPECT_FALSE(form.menu().startMinimized->Checked());
+    EXPECT_FALSE(form.menu().startMinimized->isChecked());
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 
-    // Borderless, on top of other windows, at the top-left of the work area.
-    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    // Borderless, on top of other windows, with a taskbar button (a plain
+    // window, not a tool window), at the top-left of the work area.
+    EXPECT_EQ(form.windowFlags(),
+              Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
@@ -128,8 +131,7 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_TRUE(Access::zoneLine(form).isHidden());
     EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
-    EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
+    EXPECT_EQ(form.layoutSize(), QSize(e.Width(), e.OneLineHeight()));
 
     // The UTC text is there before the first tick.
     EXPECT_EQ(Access::utcText(form), "15:04:05");
@@ -169,7 +171,7 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
             << label->objectName().toStdString();
     }
     EXPECT_TRUE(form.settings().startMinimized);
-    EXPECT_TRUE(form.menu().startMinimized->Checked());
+    EXPECT_TRUE(form.menu().startMinimized->isChecked());
     EXPECT_TRUE(form.isMinimized());
     // The stored rectangle places the window; its size comes from the font.
     EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
@@ -239,9 +241,9 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
 TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     Store("Geometry", "Language", "9");
     ClockWindow& form = Load();
-    EXPECT_EQ(form.menu().languages(2)->Caption(), "French");
-    EXPECT_EQ(form.menu().languages(3)->Caption(), "German");
-    EXPECT_EQ(form.menu().close->Caption(), "Close");
+    EXPECT_EQ(form.menu().languages.at(2)->text(), "French");
+    EXPECT_EQ(form.menu().languages.at(3)->text(), "German");
+    EXPECT_EQ(form.menu().close->text(), "Close");
     EXPECT_TRUE(Access::okNoticeLine1(form).isEmpty());
     form.prepareMenu();
     EXPECT_TRUE(CheckedItems(form.menu().languages).empty());
