@@ -98,7 +98,7 @@ void ClockWindow::connectHandlers() {
     connect(zoneMenuRefresh, &FormTimer::Timer, this, &ClockWindow::refreshZoneMenuTimes);
     connect(downloader, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
     connect(downloader, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
-    connect(probe_, &ConnectivityProbe::Finished, this, &ClockWindow::onProbeFinished);
+    connect(probe_, &ConnectivityProbe::finished, this, &ClockWindow::onProbeFinished);
     connect(menu.checkTime, &MenuItem::Click, this, &ClockWindow::checkTimeNow);
     connect(menu.newVersion, &MenuItem::Click, this, &ClockWindow::openDownloadPage);
     menu.regions.OnClick([this](int i) { loadRegion(i); });

@@ -50,7 +50,6 @@ int TimeFontSizeForScreen(double screenTwips) {
 }
 
 bool ClockWindow::load() {
-    VersionText = MakeVersionText();
     if (services_.anotherInstanceRunning && services_.anotherInstanceRunning()) {
         if (services_.showMessage) {
             services_.showMessage("Another instance of Horvane is running", "Horvane");

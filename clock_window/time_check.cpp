@@ -7,6 +7,7 @@
 #include "clock_window/clock_window.h"
 #include "net/time_page.h"
 #include "net/version_notice.h"
+#include "resources/program_version.h"
 
 namespace horvane {
 
@@ -26,12 +27,12 @@ void ClockWindow::checkTime() {
         showCheckNotice(false);
     } else {
         timePageRequest_.start();
-        downloader->DownloadFile(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
+        downloader->download(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
     }
     if (endpoints_.makerPage.isEmpty()) {
         showCheckNotice(false);
     } else {
-        downloader->DownloadFile(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
+        downloader->download(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
     }
 }
 
@@ -41,7 +42,7 @@ void ClockWindow::checkTimeNow() {
         return;
     }
     // The probe runs in the background; the window keeps ticking meanwhile.
-    probe_->Check(endpoints_.probeSite);
+    probe_->check(endpoints_.probeSite);
 }
 
 void ClockWindow::onProbeFinished(bool connected) {

@@ -6,6 +6,7 @@
 
 #include "about/show_about_window.h"
 #include "clock_window/clock_window.h"
+#include "lang/caption_table.h"
 
 namespace horvane {
 
@@ -86,7 +87,7 @@ void ClockWindow::toggleStartMinimized() {
     saveSettings();
 }
 
-void ClockWindow::showAbout() { ShowAboutWindow(); }
+void ClockWindow::showAbout() { OpenAboutWindow(LangIndex); }
 
 void ClockWindow::closeClock() { close(); }
 

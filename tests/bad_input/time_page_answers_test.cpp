@@ -86,7 +86,6 @@ class TimeCheckTest : public ::testing::Test {
         ASSERT_TRUE(settingsFolder_.IsValid());
         ASSERT_TRUE(server_.Start());
         savedLang_ = LangIndex;
-        savedVersion_ = VersionText;
         server_.SetRoute("/", Page("<html><body>Horvane 1.0</body></html>"));
 
         store_ = std::make_unique<SettingsStore>("Horvane");
@@ -107,7 +106,7 @@ class TimeCheckTest : public ::testing::Test {
         ASSERT_TRUE(form_->load());
         // Checks start when a test asks, not five seconds after the load.
         form_->firstCheckTimer->SetEnabled(false);
-        form_->downloader->SetTransferTimeout(kReadTimeout);
+        form_->downloader->setTransferTimeout(kReadTimeout);
         form_->onDisplayTick();
         ASSERT_EQ(form_->windowTitle(), kTimeTitle);
         QObject::connect(form_.get(), &QWidget::windowTitleChanged,
@@ -118,7 +117,6 @@ class TimeCheckTest : public ::testing::Test {
         form_.reset();
         store_.reset();
         LangIndex = savedLang_;
-        VersionText = savedVersion_;
     }
 
     // Starts a check and waits until both pages have reported and `notice` shows.
@@ -126,7 +124,7 @@ class TimeCheckTest : public ::testing::Test {
         form_->checkTime();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return form_->downloader->PendingKeys() == QString(QChar(u'\0')) &&
+                return form_->downloader->pendingKeys() == QString(QChar(u'\0')) &&
                        form_->windowTitle() == notice;
             },
             kWaitMs);
@@ -168,7 +166,6 @@ class TimeCheckTest : public ::testing::Test {
     TempSettingsFolder settingsFolder_;
     std::unique_ptr<SettingsStore> store_;
     int savedLang_ = 0;
-    std::string savedVersion_;
 };
 
 // --- the control: good pages set the clock ------------------------------

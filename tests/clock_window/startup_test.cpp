@@ -84,7 +84,6 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& form = Load();
 
-    EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
     EXPECT_EQ(form.appTitle, "Horvane");
     EXPECT_EQ(form.TwipsX, e.twipsX);
     EXPECT_EQ(form.TwipsY, e.twipsY);

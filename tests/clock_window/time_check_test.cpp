@@ -136,7 +136,7 @@ class TimeCheckTest : public ClockWindowTest {
 
     // Both downloads of a check have reported.
     static bool WaitForCheckToEnd(const ClockWindow& form) {
-        return QTest::qWaitFor([&] { return form.downloader->PendingKeys() == Nul(); }, kWaitMs);
+        return QTest::qWaitFor([&] { return form.downloader->pendingKeys() == Nul(); }, kWaitMs);
     }
 
     // timeLine and the title show a notice, over the given background.
@@ -369,11 +369,11 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     for (int minute = 1; minute <= 29; ++minute) {
         form.onMinute();
         ASSERT_EQ(form.minuteCounter(), minute);
-        ASSERT_EQ(form.downloader->PendingKeys(), Nul()) << "check started at minute " << minute;
+        ASSERT_EQ(form.downloader->pendingKeys(), Nul()) << "check started at minute " << minute;
     }
     form.onMinute();
     EXPECT_EQ(form.minuteCounter(), 0);
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_EQ(form.downloader->pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     // The answers went through: the clock was set from the time page.
@@ -386,7 +386,7 @@ TEST_F(TimeCheckTest, FirstCheckTimerStartsTheCheckOnce) {
     ASSERT_TRUE(form.firstCheckTimer->Enabled());
     form.runFirstCheck();
     EXPECT_FALSE(form.firstCheckTimer->Enabled());
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_EQ(form.downloader->pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
 }
@@ -413,7 +413,7 @@ TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
     ASSERT_EQ(informations.size(), 1u);
     EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
     EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
-    EXPECT_EQ(form.downloader->PendingKeys(), Nul());
+    EXPECT_EQ(form.downloader->pendingKeys(), Nul());
     EXPECT_FALSE(form.noticeTimer->Enabled());
     EXPECT_TRUE(messages.empty());
 }
@@ -482,7 +482,7 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
         form.checkTimeNow();
         ExpectNotice(form, kNoticeRed, "Synchronize\r\nfailed", "UTC  sync failed");
         QTest::qWait(300);
-        EXPECT_EQ(form.downloader->PendingKeys(), Nul());
+        EXPECT_EQ(form.downloader->pendingKeys(), Nul());
         EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
         EXPECT_TRUE(server.Requests().empty());
         EXPECT_TRUE(informations.empty());

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_values.h"
-
 namespace horvane {
 namespace {
 

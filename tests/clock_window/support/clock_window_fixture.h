@@ -110,7 +110,6 @@ class ClockWindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
         savedLang_ = LangIndex;
-        savedVersion_ = VersionText;
         LangIndex = 0;
         store_ = std::make_unique<SettingsStore>("Horvane");
         ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
@@ -124,7 +123,6 @@ class ClockWindowTest : public ::testing::Test {
         form_.reset();
         store_.reset();
         LangIndex = savedLang_;
-        VersionText = savedVersion_;
     }
 
     // A value the window finds in the store when it loads.
@@ -184,7 +182,6 @@ class ClockWindowTest : public ::testing::Test {
 
   private:
     int savedLang_ = 0;
-    std::string savedVersion_;
 };
 
 }  // namespace horvane::test_support
