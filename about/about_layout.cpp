@@ -1,7 +1,5 @@
 #include "about/about_layout.h"
 
-#include <algorithm>
-
 #include "platform/text_numbers.h"
 
 namespace horvane {
@@ -14,10 +12,8 @@ int Round(double value) {
 
 }  // namespace
 
-int AboutClientWidth(int twipsPerPixel) {
-    // A screen beyond 2880 DPI rounds to 0 twips per pixel; never divide by it.
-    const int twips = std::max(1, twipsPerPixel);
-    return Round(static_cast<double>(kAboutOuterWidthTwips) / twips) - 2 * kAboutBorderWidth;
+int AboutClientWidth(double logicalDpi) {
+    return Round(kAboutOuterWidthAt96Dpi * logicalDpi / 96.0) - 2 * kAboutBorderWidth;
 }
 
 PixelRect PhotoRect(int clientWidth, int photoWidth, int photoHeight) {

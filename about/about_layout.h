@@ -12,11 +12,12 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-inline constexpr int kAboutOuterWidthTwips = 6990;
+// The outer width on a 96-DPI screen; other screens scale it by their DPI.
+inline constexpr int kAboutOuterWidthAt96Dpi = 466;
 inline constexpr int kAboutClientHeight = 443;
 // Qt sizes the client area and the window manager draws its own frame, so the
 // outer width becomes a client width by taking off one fixed single border per
-// side: 466 px outer -> 460 px client at 15 twips per pixel.
+// side: 466 px outer -> 460 px client at 96 DPI.
 inline constexpr int kAboutBorderWidth = 3;
 
 // Every photo is centred on this line, whatever its height.
@@ -25,8 +26,8 @@ inline constexpr int kPhotoCentreY = 170;
 // The grey outline drawn around the credits.
 inline constexpr PixelRect kCreditsOutlineRect{8, 352, 446, 81};
 
-// Client width W for a screen with this many twips per pixel (15 at 96 DPI).
-int AboutClientWidth(int twipsPerPixel);
+// Client width W for a screen of this logical DPI, rounded half to even.
+int AboutClientWidth(double logicalDpi);
 
 // A photo of its natural size, centred horizontally and on kPhotoCentreY.
 PixelRect PhotoRect(int clientWidth, int photoWidth, int photoHeight);

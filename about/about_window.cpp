@@ -102,7 +102,7 @@ AboutWindow::AboutWindow(int language) : QWidget(nullptr) {
 }
 
 void AboutWindow::layOut() {
-    const int clientWidth = AboutClientWidth(TwipsPerPixelX());
+    const int clientWidth = AboutClientWidth(LogicalDpiX());
     setFixedSize(clientWidth, kAboutClientHeight);
 
     Place(creditsOutline_, kCreditsOutlineRect);

@@ -7,9 +7,6 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 
-#include <cmath>
-
-#include "platform/text_numbers.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -26,7 +23,10 @@ constexpr int kPixmapCacheKiB = 64;
 }  // namespace
 
 ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
-    : QWidget(parent, FlagsForStyle(WindowStyleWords{}, false)), services_(std::move(services)),
+    // Borderless (the clock draws its own frame), with a taskbar button, and
+    // above other windows from its first show on.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      services_(std::move(services)),
       dateFormat_(services_.shortDatePattern),
       endpoints_(ReadEndpoints(*services_.settings)) {
     setObjectName("ClockWindow");
@@ -40,7 +40,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     setFont(font);
     resize(211, 99);
     image_ = QImage(size(), QImage::Format_RGB32);
-    SetBackColor(0x000000);
+    setBackColour(0x000000);
     createElements();
     menu = BuildMenuTree(this);
     connectHandlers();
@@ -125,34 +125,24 @@ void ClockWindow::connectHandlers() {
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);
 }
 
-// The clock's size comes from its own layout only: each size is also its
-// least and greatest, so the window manager offers no resizing or maximising.
-void ClockWindow::SetWidthTwips(double twips) {
-    setFixedSize(static_cast<int>(RoundHalfEven(twips / TwipsX)), height());
-}
-
-void ClockWindow::SetHeightTwips(double twips) {
-    setFixedSize(width(), static_cast<int>(RoundHalfEven(twips / TwipsY)));
-}
-
-void ClockWindow::SetBackColor(std::uint32_t bgr) {
+void ClockWindow::setBackColour(std::uint32_t bgr) {
     backColor_ = bgr;
-    Cls();
+    clearDrawing();
 }
 
-void ClockWindow::Cls() {
+void ClockWindow::clearDrawing() {
     image_.fill(ColorFromBgr(backColor_));
     update();
 }
 
-void ClockWindow::Line(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
     QPainter p(&image_);
     p.setPen(QPen(ColorFromBgr(bgr), 0));
     p.drawLine(x1, y1, x2, y2);
     update();
 }
 
-void ClockWindow::LineBox(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
     QPainter p(&image_);
     p.setPen(QPen(ColorFromBgr(bgr), 0));
     p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));

@@ -34,7 +34,6 @@
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
 #include "platform/window_placement.h"
-#include "platform/window_style.h"
 
 namespace horvane {
 
@@ -92,16 +91,12 @@ public:
     MenuTree menu;
 
     // --- state ---
-    int TwipsX = 15;
-    int TwipsY = 15;
     QString appTitle;
     std::uint32_t textColour = 0x00FFFF;
     int displayMode = 0;
     int startsMinimized = 0;
     int timeFontSize = 0;
     int frameWidth = 0;
-    long WinWidth = 0;
-    long WinHeight = 0;
     int frameStyle = 0;
     QString utcText;
     int showsTimeOnly = 1;
@@ -148,10 +143,12 @@ public:
     const Endpoints& networkEndpoints() const { return endpoints_; }
 
     void applyFrameStyle();
-    void drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol, std::uint32_t ShadowCol,
-                                   int Steps);
-    long makeTransparent(int& Perc);
-    long makeOpaque();
+    // Draws `steps` rings from the edge inwards, blending from the highlight
+    // (left and top) and shadow (right and bottom) colours to the background.
+    void drawGradientFrame(std::uint32_t highlight, std::uint32_t shadow, int steps);
+    // The see-through frame: only the text stays, the rest lets the desktop through.
+    void makeTransparent();
+    void makeOpaque();
     void applyFrame(int Index);
     void applyTextColour(int Index);
 
@@ -159,22 +156,16 @@ public:
     void setLanguage(int Index);
 
     // --- the window facilities the handlers use ---
-    long LeftTwips() const { return static_cast<long>(x()) * TwipsX; }
-    long TopTwips() const { return static_cast<long>(y()) * TwipsY; }
-    long WidthTwips() const { return static_cast<long>(width()) * TwipsX; }
-    long HeightTwips() const { return static_cast<long>(height()) * TwipsY; }
-    void SetWidthTwips(double twips);
-    void SetHeightTwips(double twips);
-    std::uint32_t BackColor() const { return backColor_; }
-    void SetBackColor(std::uint32_t bgr);  // also clears the drawing image
-    void Cls();
-    void Line(int x1, int y1, int x2, int y2, std::uint32_t bgr);
-    void LineBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
-    const QImage& DrawingImage() const { return image_; }
-    const WindowStyleWords& StyleWords() const { return style_; }
-    void SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow);
-    // Topmost placement in pixels, shown.
-    void placeOnTop(int x, int y, int cx, int cy);
+    // The size the layout gives the window, before a frame style adds its strip.
+    QSize layoutSize() const { return layoutSize_; }
+    std::uint32_t backColour() const { return backColor_; }
+    void setBackColour(std::uint32_t bgr);  // also clears the drawing image
+    void clearDrawing();
+    void drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    void drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    const QImage& drawingImage() const { return image_; }
+    // Puts the window at `rect` (pixels) and shows it if it is hidden.
+    void showAt(const QRect& rect);
     // The point (client pixels) where the popup opens for a press on `fromZoneLine`'s label.
     QPoint popupPoint(bool fromZoneLine) const;
     // Opens the popup menu at a point of the window; blocks while it is open.
@@ -206,8 +197,8 @@ private:
     ShortDateFormat dateFormat_;
     std::uint32_t backColor_ = 0x000000;
     QImage image_;
-    WindowStyleWords style_;
-    bool topmost_ = false;
+    QSize layoutSize_;
+    bool seeThrough_ = false;  // the window's shape follows its text
     WindowPlacement placement_;
     WindowMover mover_;
     QString maskSource_;  // the captions the see-through shape was made for
@@ -232,8 +223,9 @@ private:
     bool saveProblemTold_ = false;  // the user has been shown that saving fails
 };
 
-// The point size of the time labels for a screen `screenTwips` high:
-// 14 x (H / 9000) ^ 1.1, rounded half to even.
-int TimeFontSizeForScreen(double screenTwips);
+// The point size of the time labels for a screen `screenPixels` high at
+// `dpi`: 14 on a screen 6.25 inches high (600 px at 96 DPI), growing with the
+// height's 1.1th power, rounded half to even.
+int TimeFontSizeForScreen(int screenPixels, double dpi);
 
 }  // namespace horvane

@@ -74,13 +74,13 @@ void ClockWindow::showChoiceNow() {
 
 void ClockWindow::adjustHeight() {
     if (showsTimeOnly == 1) {
-        SetHeightTwips(static_cast<double>(2 * frameWidth + timeLine->height()) * TwipsY);
+        setFixedSize(width(), 2 * frameWidth + timeLine->height());
         zoneAbbreviation->hide();
     } else {
-        SetHeightTwips(static_cast<double>(2 * timeLine->height() + 2 * frameWidth) * TwipsY);
+        setFixedSize(width(), 2 * timeLine->height() + 2 * frameWidth);
         zoneAbbreviation->show();
     }
-    WinHeight = HeightTwips();
+    layoutSize_.setHeight(height());
     applyFrameStyle();
 }
 

@@ -4,66 +4,62 @@
 
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
+#include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
 
 namespace horvane {
 
 namespace {
 
-int PixelsOf(long twips, int twipsPerPixel) {
-    return static_cast<int>(RoundHalfEven(static_cast<double>(twips) / twipsPerPixel));
+// The strip frame styles 0..5 add at the right and bottom: one pixel of a
+// 96-DPI screen, in this screen's pixels.
+QSize FrameGrowth() {
+    return QSize(static_cast<int>(RoundHalfEven(LogicalDpiX() / kBaseDpi)),
+                 static_cast<int>(RoundHalfEven(LogicalDpiY() / kBaseDpi)));
 }
 
 }  // namespace
 
 void ClockWindow::applyFrameStyle() {
-    Cls();
-    SetBackColor(kKeyColour);
+    clearDrawing();
+    setBackColour(kKeyColour);
     for (Label* label : {timeLine, zoneLine, zoneAbbreviation}) label->SetOpaque(true);
     zoneAbbreviation->move(timeLine->x(), zoneAbbreviation->y());
     makeOpaque();
-    placeOnTop(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
-                        PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
-    SetWidthTwips(static_cast<double>(WinWidth));
-    SetHeightTwips(static_cast<double>(WinHeight));
+    showAt(QRect(pos(), size()));
+    setFixedSize(layoutSize_);
 
     if (const auto gradient = GradientFor(frameStyle)) {
-        SetBackColor(gradient->back);
-        drawGradientFrame(this, gradient->mid, gradient->light, frameWidth);
+        setBackColour(gradient->back);
+        drawGradientFrame(gradient->mid, gradient->light, frameWidth);
     } else if (frameStyle == kStyleOriginal) {
-        LineBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
-        Line(0, 0, 0, height(), kOriginalLineColour);
-        Line(0, 0, width(), 0, kOriginalLineColour);
+        drawBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
+        drawLine(0, 0, 0, height(), kOriginalLineColour);
+        drawLine(0, 0, width(), 0, kOriginalLineColour);
     }
-    if (frameStyle >= 0 && frameStyle <= kStyleOriginal) {
-        SetWidthTwips(static_cast<double>(WidthTwips() + 15));
-        SetHeightTwips(static_cast<double>(HeightTwips() + 15));
-    }
+    if (frameStyle >= 0 && frameStyle <= kStyleOriginal) setFixedSize(size() + FrameGrowth());
     if (frameStyle == kStyleTransparent) {
-        Cls();
-        SetBackColor(kKeyColour);
+        clearDrawing();
+        setBackColour(kKeyColour);
         for (Label* label : {timeLine, zoneLine, zoneAbbreviation}) label->SetOpaque(false);
-        int perc = 100;
-        makeTransparent(perc);
-        placeOnTop(PixelsOf(LeftTwips(), TwipsX), PixelsOf(TopTwips(), TwipsY),
-                            PixelsOf(WidthTwips(), TwipsX), PixelsOf(HeightTwips(), TwipsY));
+        makeTransparent();
+        showAt(QRect(pos(), size()));
     }
 }
 
-void ClockWindow::drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
-                                      std::uint32_t ShadowCol, int Steps) {
-    if (FormIn->isMinimized()) return;
-    const int W = FormIn->width() - 1;
-    const int H = FormIn->height() - 1;
-    const std::vector<std::uint32_t> hiLite = RingColours(HiLiteCol, BackColor(), Steps);
-    const std::vector<std::uint32_t> shadow = RingColours(ShadowCol, BackColor(), Steps);
+void ClockWindow::drawGradientFrame(std::uint32_t highlight, std::uint32_t shadow, int steps) {
+    if (isMinimized()) return;
+    const int W = width() - 1;
+    const int H = height() - 1;
+    const std::vector<std::uint32_t> highlightRings = RingColours(highlight, backColour(), steps);
+    const std::vector<std::uint32_t> shadowRings = RingColours(shadow, backColour(), steps);
     QPainter p(&image_);
-    for (int i = 0; i < Steps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        p.setPen(QPen(ColorFromBgr(hiLite[idx]), 0));
+        p.setPen(QPen(ColorFromBgr(highlightRings[idx]), 0));
         p.drawLine(i, H - i, i, i);
         p.drawLine(i, i, W - i, i);
-        p.setPen(QPen(ColorFromBgr(shadow[idx]), 0));
+        p.setPen(QPen(ColorFromBgr(shadowRings[idx]), 0));
         p.drawLine(W - i, i, W - i, H - i);
         p.drawLine(W - i, H - i, i, H - i);
     }
@@ -71,26 +67,23 @@ void ClockWindow::drawGradientFrame(QWidget* FormIn, std::uint32_t HiLiteCol,
     update();
 }
 
-long ClockWindow::makeTransparent(int& Perc) {
-    if (Perc < 0 || Perc > 255) return 1;
-    ChangeStyleWord(style_, true, WS_EX_LAYERED, true);
+void ClockWindow::makeTransparent() {
+    seeThrough_ = true;
     maskSource_.clear();
     updateTransparencyMask();
-    return 0;
 }
 
-long ClockWindow::makeOpaque() {
-    ChangeStyleWord(style_, true, WS_EX_LAYERED, false);
+void ClockWindow::makeOpaque() {
+    seeThrough_ = false;
     maskSource_.clear();
     clearMask();
-    return 0;
 }
 
 void ClockWindow::updateTransparencyMask() {
     // Without a compositor a colour key is a window shape: every pixel that is
     // not the key colour stays, the rest lets the desktop and pointer through.
     // The shape follows the text, so it is rebuilt when a caption changes.
-    if (!(style_.exStyle & WS_EX_LAYERED)) return;
+    if (!seeThrough_) return;
     QString source = timeLine->Caption() + '\n' + zoneAbbreviation->Caption() + '\n' + zoneLine->Caption();
     source += QString("\n%1%2%3x%4").arg(zoneAbbreviation->isVisible()).arg(zoneLine->isVisible()).arg(width()).arg(height());
     if (source == maskSource_) return;

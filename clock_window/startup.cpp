@@ -44,8 +44,8 @@ void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
 
 }  // namespace
 
-int TimeFontSizeForScreen(double screenTwips) {
-    const float ratio = static_cast<float>(screenTwips / 9000.0);
+int TimeFontSizeForScreen(int screenPixels, double dpi) {
+    const float ratio = static_cast<float>(screenPixels / (dpi * 6.25));
     return static_cast<int>(RoundHalfEven(14.0 * std::pow(static_cast<double>(ratio), 1.1)));
 }
 
@@ -56,9 +56,7 @@ bool ClockWindow::load() {
         }
         return false;
     }
-    TwipsX = TwipsPerPixelX();
-    TwipsY = TwipsPerPixelY();
-    SetBackColor(kKeyColour);
+    setBackColour(kKeyColour);
     appTitle = "Horvane";
 
     SettingsStore& store = *services_.settings;
@@ -86,21 +84,9 @@ bool ClockWindow::load() {
 
     SetWindowPlacement(*this, placement_);
 
-    SetWindowStyle(false, WS_SYSMENU, true, false);
-    SetWindowStyle(false, WS_MAXIMIZEBOX, false, false);
-    SetWindowStyle(false, WS_MINIMIZEBOX, false, false);
-    SetWindowStyle(false, WS_THICKFRAME, false, false);
-    SetWindowStyle(true, WS_EX_APPWINDOW, true, true);
-    SetWindowStyle(false, WS_CAPTION, false, false);
-    SetWindowStyle(true, WS_EX_TOOLWINDOW, false, false);
-
     applyLanguage();
 
-    timeFontSize = TimeFontSizeForScreen(ScreenHeightTwips());
-    // The window is made topmost at the end of the load; asking for it before
-    // it is first shown lets the window manager see it that way from the start.
-    topmost_ = true;
-    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
+    timeFontSize = TimeFontSizeForScreen(ScreenHeight(), LogicalDpiY());
     show();
     timeLine->SetFontSize(timeFontSize);
     zoneAbbreviation->SetFontSize(timeFontSize);
@@ -108,14 +94,14 @@ bool ClockWindow::load() {
     zoneLine->SetFontSize(static_cast<double>(static_cast<float>(timeFontSize) * 0.4f));
     timeLine->SetAutoSize(false);
     frameWidth = static_cast<int>(RoundHalfEven(timeLine->height() * 0.3));
-    SetWidthTwips(static_cast<double>(2 * frameWidth + timeLine->width()) * TwipsX);
-    SetHeightTwips(static_cast<double>(2 * frameWidth + timeLine->height()) * TwipsY);
+    // The clock's size comes from its own layout only: each size is also its
+    // least and greatest, so the window manager offers no resizing or maximising.
+    setFixedSize(2 * frameWidth + timeLine->width(), 2 * frameWidth + timeLine->height());
     timeLine->move(frameWidth, frameWidth);
     // Directly below the time line in its place inside the frame, same size.
     zoneAbbreviation->Move(timeLine->x(), timeLine->y() + timeLine->height(), timeLine->width(), timeLine->height());
     zoneAbbreviation->hide();
-    WinWidth = WidthTwips();
-    WinHeight = HeightTwips();
+    layoutSize_ = size();
 
     frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
     applyFrameStyle();
@@ -143,30 +129,13 @@ bool ClockWindow::load() {
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
-    placeOnTop(static_cast<int>(RoundHalfEven(static_cast<float>(LeftTwips()) / static_cast<float>(TwipsX))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(TopTwips()) / static_cast<float>(TwipsY))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(WidthTwips()) / static_cast<float>(TwipsX))),
-                        static_cast<int>(RoundHalfEven(static_cast<float>(HeightTwips()) / static_cast<float>(TwipsY))));
+    showAt(QRect(pos(), size()));
     firstCheckTimer->SetEnabled(true);
     return true;
 }
 
-void ClockWindow::SetWindowStyle(bool ExStyle, std::uint32_t StyleBits, bool SetBits, bool HideShow) {
-    // Hiding around the change only matters for a window on screen; one that
-    // is not shown yet stays hidden until the load shows it.
-    const bool wasVisible = isVisible();
-    if (HideShow) hide();
-    ChangeStyleWord(style_, ExStyle, StyleBits, SetBits);
-    ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
-    if (wasVisible) show();
-}
-
-void ClockWindow::placeOnTop(int x, int y, int cx, int cy) {
-    if (!topmost_) {
-        topmost_ = true;
-        ApplyWindowFlags(*this, FlagsForStyle(style_, topmost_));
-    }
-    setGeometry(x, y, cx, cy);
+void ClockWindow::showAt(const QRect& rect) {
+    setGeometry(rect);
     if (!isVisible()) show();
 }
 
@@ -186,10 +155,7 @@ void ClockWindow::saveSettings() {
     if (!isVisible()) return;
     SettingsStore& store = *services_.settings;
     const WindowPlacement p = GetWindowPlacement(*this, placement_);
-    // A window closed while minimised opens restored next time.
-    const long showCmd =
-        (p.showCmd == SW_SHOWMINIMIZED || p.showCmd == SW_MINIMIZE) ? SW_SHOWNORMAL : p.showCmd;
-    WriteKey(store, keys::kShowCmd, showCmd);
+    WriteKey(store, keys::kShowCmd, ShowStateToSave(p.showCmd));
     WriteKey(store, keys::kFlags, p.flags);
     WriteKey(store, keys::kMinX, p.minX);
     WriteKey(store, keys::kMinY, p.minY);

@@ -39,7 +39,7 @@ void ClockWindow::onLabelPressed(Label* label, int Button, bool fromZoneLine) {
 
 QPoint ClockWindow::popupPoint(bool fromZoneLine) const {
     if (fromZoneLine) return QPoint(0, 2 * timeLine->y() + timeLine->height());
-    return QPoint(0, static_cast<int>(HeightTwips() / TwipsY));
+    return QPoint(0, height());
 }
 
 void ClockWindow::showPopup(QPoint clientPoint) {

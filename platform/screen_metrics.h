@@ -1,12 +1,16 @@
 #pragma once
-// Twips (1/1440 inch) per screen pixel and the screen height in twips, from
-// the primary screen's logical DPI (15 twips per pixel at 96 DPI).
+// The primary screen's logical DPI and height, which the clock's font and the
+// About window scale with.
 
 namespace horvane {
 
-int TwipsPerPixelX();
-int TwipsPerPixelY();
-// The primary screen's height in twips.
-double ScreenHeightTwips();
+// The logical DPI sizes are designed at.
+inline constexpr double kBaseDpi = 96.0;
+
+// The primary screen's logical DPI across and down (96 when unknown).
+double LogicalDpiX();
+double LogicalDpiY();
+// The primary screen's height in pixels.
+int ScreenHeight();
 
 }  // namespace horvane

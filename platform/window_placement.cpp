@@ -29,6 +29,10 @@ int Clamp(long value) {
 
 }  // namespace
 
+long ShowStateToSave(long showCmd) {
+    return showCmd == kShowMinimized || showCmd == kShowMinimizedInactive ? kShowNormal : showCmd;
+}
+
 QRect FitOnWorkAreas(const QRect& rect, const std::vector<QRect>& workAreas) {
     if (workAreas.empty()) return rect;
     for (const QRect& area : workAreas) {
@@ -80,7 +84,7 @@ void SetWindowPlacement(QWidget& window, const WindowPlacement& placement) {
 WindowPlacement GetWindowPlacement(const QWidget& window, const WindowPlacement& previous) {
     WindowPlacement p = previous;
     p.flags = 0;
-    p.showCmd = window.isMinimized() ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    p.showCmd = window.isMinimized() ? kShowMinimized : kShowNormal;
     const QPoint origin = WorkspaceOrigin();
     const QRect normal = window.isMinimized() ? window.normalGeometry() : window.geometry();
     const QRect r = normal.isValid() ? normal : window.geometry();

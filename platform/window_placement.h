@@ -11,19 +11,25 @@
 
 namespace horvane {
 
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_RESTORE = 9;
+// The show states the record keeps, as their stored numbers. A settings file
+// may hold any number: those not named here pass through unchanged.
+inline constexpr long kShowNormal = 1;
+inline constexpr long kShowMinimized = 2;
+inline constexpr long kShowMinimizedInactive = 6;  // minimised, another window active
+inline constexpr long kShowRestored = 9;
 
 struct WindowPlacement {
     int length = 44;
     long flags = 0;
-    long showCmd = SW_RESTORE;
+    long showCmd = kShowRestored;
     long minX = 100, minY = 100;
     long maxX = 0, maxY = 0;
     long left = 0, top = 0, right = 100, bottom = 100;
 };
+
+// The show state to store: a window closed while minimised opens normally
+// next time.
+long ShowStateToSave(long showCmd);
 
 // Moves `rect` (screen pixels) fully onto the work area nearest to it when it
 // is not wholly visible on one; a rect larger than that area keeps its size

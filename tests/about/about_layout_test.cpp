@@ -5,19 +5,19 @@
 namespace horvane {
 namespace {
 
-TEST(AboutClientWidth, FollowsTwipsPerPixelLessTheBorders) {
+TEST(AboutClientWidth, ScalesWithTheDpiLessTheBorders) {
     struct Case {
-        int twipsPerPixel;
+        double dpi;
         int clientWidth;
     };
     const Case cases[] = {
-        {15, 460},  // 96 DPI: 466 px outer
-        {12, 576},  // 120 DPI: 582.5 rounds to the even 582
-        {10, 693},  // 144 DPI
-        {0, 6984},  // an absurd DPI must not divide by zero
+        {96, 460},   // 466 px outer
+        {120, 576},  // 582.5 rounds to the even 582
+        {144, 693},
+        {72, 344},   // 349.5 rounds to the even 350
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AboutClientWidth(c.twipsPerPixel), c.clientWidth) << c.twipsPerPixel;
+        EXPECT_EQ(AboutClientWidth(c.dpi), c.clientWidth) << c.dpi;
     }
 }
 

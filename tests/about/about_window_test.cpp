@@ -29,7 +29,7 @@ class AboutWindowWidgetTest : public AboutWindowTest {
     void SetUp() override {
         AboutWindowTest::SetUp();
         // The expected pixels below are those of a 96-DPI screen.
-        ASSERT_EQ(TwipsPerPixelX(), 15);
+        ASSERT_DOUBLE_EQ(LogicalDpiX(), 96.0);
     }
     void TearDown() override {
         if (window_) CloseNow(window_);

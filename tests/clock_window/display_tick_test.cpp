@@ -87,7 +87,7 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         // Fixed for the window manager too: nothing else may resize the clock.
         EXPECT_EQ(form.minimumSize(), form.size()) << c.timeModeActive;
         EXPECT_EQ(form.maximumSize(), form.size()) << c.timeModeActive;
-        EXPECT_EQ(form.WinHeight, c.height * e.twipsY) << c.timeModeActive;
+        EXPECT_EQ(form.layoutSize(), QSize(e.Width(), c.height)) << c.timeModeActive;
         EXPECT_EQ(!form.zoneAbbreviation->isHidden(), c.zoneLineShown) << c.timeModeActive;
     }
     // The second line sits directly below the first, the same size.

@@ -84,7 +84,7 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
             const int midY = H / 2;
             EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
                 << what;
-            const QImage& image = form.DrawingImage();
+            const QImage& image = form.drawingImage();
             for (int i = 0; i < e.frameWidth; ++i) {
                 const std::string ring = what + "ring " + std::to_string(i);
                 EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
@@ -116,7 +116,7 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
         const int midX = width / 2;
         const int midY = height / 2;
         EXPECT_EQ(form.size(), QSize(width + e.growth, height + e.growth)) << what;
-        const QImage& image = form.DrawingImage();
+        const QImage& image = form.drawingImage();
         EXPECT_EQ(PixelAt(image, 0, midY), Hex(kGrey)) << what << "left line";
         EXPECT_EQ(PixelAt(image, midX, 0), Hex(kGrey)) << what << "top line";
         EXPECT_EQ(PixelAt(image, 0, 0), Hex(kGrey)) << what << "corner";
@@ -141,7 +141,7 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         const std::string what = std::to_string(lines) + " line(s): ";
         const int height = DrawnHeight(lines);
         EXPECT_EQ(form.size(), QSize(e.Width(), height)) << what << "no growth";
-        const QImage& image = form.DrawingImage();
+        const QImage& image = form.drawingImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
                                QPoint(e.Width() - 1, height - 1)}) {
             EXPECT_EQ(PixelAt(image, p.x(), p.y()), Hex(kKey)) << what << p.x() << "," << p.y();
@@ -199,7 +199,7 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
     EXPECT_TRUE(form.mask().isEmpty());
     ExpectLabelsOpaque(form, true, "medium wood: ");
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
+    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
 }
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
@@ -207,7 +207,7 @@ TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
     form.minimizeWindow();
     ASSERT_TRUE(form.isMinimized());
     form.applyFrame(2);
-    EXPECT_EQ(PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
+    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
 }
 
 TEST_F(FramesTest, TextColoursOfTheFourteenItems) {

@@ -46,14 +46,20 @@ class StartupTest : public ClockWindowTest {
     }
 };
 
-TEST(timeFontSize, FollowsTheScreenHeight) {
+TEST(timeFontSize, FollowsTheScreenHeightInInches) {
     struct Case {
         int screenPixels;
+        double dpi;
         int points;
     };
-    const Case cases[] = {{600, 14}, {768, 18}, {1080, 27}, {1200, 30}};
+    const Case cases[] = {
+        {600, 96, 14}, {768, 96, 18}, {1080, 96, 27}, {1200, 96, 30},
+        // The same heights in inches on denser screens.
+        {960, 120, 18}, {1620, 144, 27}, {450, 72, 14},
+    };
     for (const Case& c : cases) {
-        EXPECT_EQ(TimeFontSizeForScreen(c.screenPixels * 15.0), c.points) << c.screenPixels;
+        EXPECT_EQ(TimeFontSizeForScreen(c.screenPixels, c.dpi), c.points)
+            << c.screenPixels << " px at " << c.dpi << " DPI";
     }
 }
 
@@ -85,8 +91,6 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     ClockWindow& form = Load();
 
     EXPECT_EQ(form.appTitle, "Horvane");
-    EXPECT_EQ(form.TwipsX, e.twipsX);
-    EXPECT_EQ(form.TwipsY, e.twipsY);
     EXPECT_EQ(form.displayMode, 0);
     EXPECT_EQ(form.showsTimeOnly, 1);
     EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0});
@@ -103,9 +107,10 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 
-    // Borderless, on top of other windows, at the top-left of the work area.
-    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    // Borderless, on top of other windows, with a taskbar button (a plain
+    // window, not a tool window), at the top-left of the work area.
+    EXPECT_EQ(form.windowFlags(),
+              Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
@@ -121,8 +126,7 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_TRUE(form.zoneAbbreviation->isHidden());
     EXPECT_TRUE(form.zoneLine->isHidden());
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(form.WinWidth, e.Width() * e.twipsX);
-    EXPECT_EQ(form.WinHeight, e.OneLineHeight() * e.twipsY);
+    EXPECT_EQ(form.layoutSize(), QSize(e.Width(), e.OneLineHeight()));
 
     // The UTC text is there before the first tick.
     EXPECT_EQ(form.utcText, "15:04:05");
@@ -168,7 +172,7 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     // The silver band was drawn before the window went to the taskbar, so it
     // is there when the window is restored.
-    EXPECT_EQ(test_support::PixelAt(form.DrawingImage(), 0, e.OneLineHeight() / 2),
+    EXPECT_EQ(test_support::PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
 }
 

@@ -10,6 +10,13 @@ start_clock "$CLOCK"
 sleep 0.5
 window_geometry "$CLOCK_WID"
 row=$((Y + HEIGHT / 2))
+# One picture of the row, read pixel by pixel: a picture per pixel would take
+# seconds, long enough for the first time check's notice to change the
+# window's height in between.
+convert x:root -crop "${WIDTH}x1+$X+$row" +repage -depth 8 txt:- >"$E2E_TMP/row.txt"
+pixel() {  # X Y: from the one picture of the row
+    awk -v x="$(($1 - X))" -F'[,:() ]+' '$1 == x && $2 == 0 { print $3 "," $4 "," $5; exit }' "$E2E_TMP/row.txt"
+}
 
 # The band ends where the opaque black time label begins.
 band=0

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/window_placement.h"
-#include "platform/window_style.h"
 
 namespace horvane {
 namespace {
@@ -28,28 +27,14 @@ TEST(FitOnWorkAreas, ALargerRectangleKeepsItsSizeAtTheAreaCorner) {
     EXPECT_EQ(FitOnWorkAreas(QRect(30, 30, 300, 200), small), QRect(0, 0, 300, 200));
 }
 
-TEST(WindowStyle, TheStartUpCallsLeaveABorderlessWindowWithATaskbarButton) {
-    WindowStyleWords words;
-    EXPECT_FALSE(FlagsForStyle(words, false) & Qt::FramelessWindowHint);
-    ChangeStyleWord(words, false, WS_SYSMENU, true);
-    ChangeStyleWord(words, false, WS_MAXIMIZEBOX, false);
-    ChangeStyleWord(words, false, WS_MINIMIZEBOX, false);
-    ChangeStyleWord(words, false, WS_THICKFRAME, false);
-    ChangeStyleWord(words, true, WS_EX_APPWINDOW, true);
-    ChangeStyleWord(words, false, WS_CAPTION, false);
-    ChangeStyleWord(words, true, WS_EX_TOOLWINDOW, false);
-    EXPECT_EQ(words.style, WS_SYSMENU);
-    EXPECT_EQ(words.exStyle, WS_EX_APPWINDOW);
-    const Qt::WindowFlags flags = FlagsForStyle(words, true);
-    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);  // a taskbar button, not a tool window
-}
-
-TEST(WindowStyle, AToolWindowWithoutAppWindowBitHasNoTaskbarButton) {
-    WindowStyleWords words;
-    ChangeStyleWord(words, true, WS_EX_TOOLWINDOW, true);
-    EXPECT_EQ(FlagsForStyle(words, false) & Qt::WindowType_Mask, Qt::Tool);
+// The stored numbers must not change: settings files already hold them.
+TEST(ShowStateToSave, AWindowClosedMinimisedOpensNormally) {
+    struct Case { long shown, stored; };
+    const Case cases[] = {
+        {kShowNormal, 1}, {kShowMinimized, 1}, {kShowMinimizedInactive, 1}, {kShowRestored, 9},
+        {3, 3},  // maximised: kept as it is
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShowStateToSave(c.shown), c.stored) << c.shown;
 }
 
 }  // namespace

@@ -50,8 +50,6 @@ inline std::string PixelAt(const QImage& image, int x, int y) {
 
 // The layout the load must produce on the current screen.
 struct ExpectedLayout {
-    int twipsX = 0;
-    int twipsY = 0;
     int timeFontSize = 0;
     int labelWidth = 0;  // timeLine, sized once to " 12:34:56 "
     int labelHeight = 0;
@@ -78,16 +76,15 @@ inline QFont TimeFont(double points) {
 inline ExpectedLayout ExpectedLayoutForScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ExpectedLayout e;
-    e.twipsX = Nearest(1440.0 / screen->logicalDotsPerInchX());
-    e.twipsY = Nearest(1440.0 / screen->logicalDotsPerInchY());
-    const double screenTwips = static_cast<double>(screen->geometry().height()) * e.twipsY;
-    const float ratio = static_cast<float>(screenTwips / 9000.0);
+    // 14 points on a screen 6.25 inches high.
+    const float ratio = static_cast<float>(screen->geometry().height() /
+                                           (screen->logicalDotsPerInchY() * 6.25));
     e.timeFontSize = Nearest(14.0 * std::pow(static_cast<double>(ratio), 1.1));
     const QFontMetrics metrics(TimeFont(e.timeFontSize));
     e.labelWidth = metrics.horizontalAdvance(" 12:34:56 ");
     e.labelHeight = metrics.height();
     e.frameWidth = Nearest(e.labelHeight * 0.3);
-    e.growth = Nearest(15.0 / e.twipsX);
+    e.growth = Nearest(screen->logicalDotsPerInchX() / 96.0);
     return e;
 }
 
