@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResizeEvent>
@@ -42,7 +41,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     image_ = QImage(size(), QImage::Format_RGB32);
     setBackColour(0x000000);
     createElements();
-    menu = BuildMenuTree(this);
+    menu_ = BuildClockMenu();
     connectHandlers();
 }
 
@@ -99,27 +98,9 @@ void ClockWindow::connectHandlers() {
     connect(downloader, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
     connect(downloader, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
     connect(probe_, &ConnectivityProbe::finished, this, &ClockWindow::onProbeFinished);
-    connect(menu.checkTime, &MenuItem::Click, this, &ClockWindow::checkTimeNow);
-    connect(menu.newVersion, &MenuItem::Click, this, &ClockWindow::openDownloadPage);
-    menu.regions.OnClick([this](int i) { loadRegion(i); });
-    for (MenuItem* region : menu.regions.Items()) {
-        connect(region->Submenu(), &QMenu::aboutToHide, this,
-                [this, i = region->Index()] { onRegionMenuClosed(i); });
-    }
-    for (int region = 0; region < static_cast<int>(menu.zoneRows.size()); ++region) {
-        menu.zoneRows[static_cast<std::size_t>(region)].OnClick(
-            [this, region](int i) { onZoneChosen(region, i); });
-    }
+    connectMenu();
     connect(timeLine, &Label::MouseDown, this, &ClockWindow::onTimeLinePressed);
     connect(zoneAbbreviation, &Label::MouseDown, this, &ClockWindow::onZoneAbbreviationPressed);
-    menu.displayModes.OnClick([this](int i) { setDisplayMode(i); });
-    menu.textColours.OnClick([this](int i) { applyTextColour(i); });
-    menu.frames.OnClick([this](int i) { applyFrame(i); });
-    menu.languages.OnClick([this](int i) { setLanguage(i); });
-    connect(menu.minimize, &MenuItem::Click, this, &ClockWindow::minimizeWindow);
-    connect(menu.startMinimized, &MenuItem::Click, this, &ClockWindow::toggleStartMinimized);
-    connect(menu.about, &MenuItem::Click, this, &ClockWindow::showAbout);
-    connect(menu.close, &MenuItem::Click, this, &ClockWindow::closeClock);
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);

@@ -22,7 +22,7 @@
 #include "zones/dst_rules.h"
 #include "zones/system_zones.h"
 #include "zones/tz_table.h"
-#include "clock_window/menu_tree.h"
+#include "clock_window/clock_menu.h"
 #include "net/connectivity_probe.h"
 #include "net/endpoints.h"
 #include "net/downloader.h"
@@ -88,7 +88,8 @@ public:
     FormTimer* firstCheckTimer;
     FormTimer* zoneMenuRefresh;
     Downloader* downloader;
-    MenuTree menu;
+    // The popup menu, read-only: the window's handlers keep its marks and captions.
+    const ClockMenu& menu() const { return menu_; }
 
     // --- state ---
     QString appTitle;
@@ -123,7 +124,7 @@ public:
     void closeClock();
 
     void loadRegion(int Index);
-    // The one handler of the twenty zone item arrays (mnuAfg .. mnuSA).
+    // Zone item `Index` of region `region`'s submenu was chosen.
     void onZoneChosen(int region, int Index);
     void refreshZoneMenuTimes();
     // A region's submenu closed: its times need no more refreshing.
@@ -182,6 +183,7 @@ protected:
 private:
     void createElements();
     void connectHandlers();
+    void connectMenu();
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
@@ -194,6 +196,7 @@ private:
     void onProbeFinished(bool connected);
 
     ClockWindowServices services_;
+    ClockMenu menu_;
     ShortDateFormat dateFormat_;
     std::uint32_t backColor_ = 0x000000;
     QImage image_;

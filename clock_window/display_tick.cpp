@@ -60,8 +60,7 @@ void ClockWindow::setDisplayMode(int Index) {
     static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     if (Index >= 0 && Index <= 2) zoneAbbreviation->SetToolTipText(kTips[Index]);
     displayMode = Index;
-    for (int i = 0; i <= 2; ++i) menu.displayModes(i)->SetChecked(false);
-    menu.displayModes(Index)->SetChecked(true);
+    CheckOnly(menu_.displayModes, Index);
     saveSettings();
     showChoiceNow();
 }

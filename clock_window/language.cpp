@@ -14,9 +14,7 @@ void ClockWindow::applyLanguage() {
     failNoticeLine1 = FromUtf8(notices->failNoticeLine1);
     failNoticeLine2 = FromUtf8(notices->failNoticeLine2);
     for (const MenuCaption& caption : *captions) {
-        if (MenuItem* item = menu.Find(FromUtf8(caption.item.name), caption.item.index.value_or(0))) {
-            item->SetCaption(FromUtf8(caption.text));
-        }
+        if (QAction* item = menu_.itemFor(caption.slot)) SetCaption(item, FromUtf8(caption.text));
     }
 }
 

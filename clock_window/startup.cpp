@@ -106,7 +106,7 @@ bool ClockWindow::load() {
     frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
     applyFrameStyle();
     readUtcText();
-    menu.displayModes(displayMode)->SetChecked(true);
+    SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(displayMode)), true);
     showsTimeOnly = 1;
 
     switch (displayMode) {
@@ -122,7 +122,7 @@ bool ClockWindow::load() {
     }
 
     if (startsMinimized == 1) {
-        menu.startMinimized->SetChecked(true);
+        SetCheckMark(menu_.startMinimized, true);
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     timeLine->SetBackColor(0x000000);

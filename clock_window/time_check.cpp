@@ -77,10 +77,10 @@ void ClockWindow::onDownloadFinished(const QString&, const QByteArray& Data, con
     } else if (Key == "2") {
         const VersionNotice notice = ReadVersionAnnouncement(Bytes(Data), ProgramVersionValue());
         if (notice.entry == UpdateEntry::kShow) {
-            menu.newVersion->SetVisible(true);
-            menu.newVersion->SetCaption(QString::fromStdString(notice.caption));
+            menu_.newVersion->setVisible(true);
+            SetCaption(menu_.newVersion, QString::fromStdString(notice.caption));
         } else if (notice.entry == UpdateEntry::kHide) {
-            menu.newVersion->SetVisible(false);
+            menu_.newVersion->setVisible(false);
         }
     }
 }

@@ -3,10 +3,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "about/show_about_window.h"
 #include "clock_window/clock_window.h"
-#include "lang/caption_table.h"
 
 namespace horvane {
 
@@ -43,15 +43,39 @@ QPoint ClockWindow::popupPoint(bool fromZoneLine) const {
 }
 
 void ClockWindow::showPopup(QPoint clientPoint) {
-    prepareMenu();
-    menu.popup->Submenu()->exec(mapToGlobal(clientPoint));
+    menu_.popup->exec(mapToGlobal(clientPoint));
 }
 
 void ClockWindow::prepareMenu() {
-    for (int i = 0; i <= 4; ++i) menu.languages(i)->SetChecked(false);
-    if (IsKnownLanguage(LangIndex)) menu.languages(LangIndex)->SetChecked(true);
-    for (int i = 0; i <= 6; ++i) menu.frames(i)->SetChecked(false);
-    if (frameStyle >= 0 && frameStyle <= 6) menu.frames(frameStyle)->SetChecked(true);
+    CheckOnly(menu_.languages, LangIndex);
+    CheckOnly(menu_.frames, frameStyle);
+}
+
+void ClockWindow::connectMenu() {
+    const auto onChoice = [this](const std::vector<QAction*>& items, auto handler) {
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            connect(items[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                    [handler, i] { handler(i); });
+        }
+    };
+    connect(menu_.popup.get(), &QMenu::aboutToShow, this, &ClockWindow::prepareMenu);
+    connect(menu_.newVersion, &QAction::triggered, this, &ClockWindow::openDownloadPage);
+    onChoice(menu_.displayModes, [this](int mode) { setDisplayMode(mode); });
+    for (int region = 0; region < static_cast<int>(menu_.regions.size()); ++region) {
+        const RegionMenu& regionMenu = menu_.regions[static_cast<std::size_t>(region)];
+        connect(regionMenu.menu, &QMenu::aboutToShow, this, [this, region] { loadRegion(region); });
+        connect(regionMenu.menu, &QMenu::aboutToHide, this,
+                [this, region] { onRegionMenuClosed(region); });
+        onChoice(regionMenu.zones, [this, region](int row) { onZoneChosen(region, row); });
+    }
+    connect(menu_.checkTime, &QAction::triggered, this, &ClockWindow::checkTimeNow);
+    connect(menu_.minimize, &QAction::triggered, this, &ClockWindow::minimizeWindow);
+    connect(menu_.startMinimized, &QAction::triggered, this, &ClockWindow::toggleStartMinimized);
+    onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });
+    onChoice(menu_.frames, [this](int style) { applyFrame(style); });
+    onChoice(menu_.languages, [this](int language) { setLanguage(language); });
+    connect(menu_.about, &QAction::triggered, this, &ClockWindow::showAbout);
+    connect(menu_.close, &QAction::triggered, this, &ClockWindow::closeClock);
 }
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {
@@ -77,13 +101,9 @@ void ClockWindow::contextMenuEvent(QContextMenuEvent* event) {
 void ClockWindow::minimizeWindow() { setWindowState(windowState() | Qt::WindowMinimized); }
 
 void ClockWindow::toggleStartMinimized() {
-    if (menu.startMinimized->Checked()) {
-        menu.startMinimized->SetChecked(false);
-        startsMinimized = 0;
-    } else {
-        menu.startMinimized->SetChecked(true);
-        startsMinimized = 1;
-    }
+    // The mark follows the option: Qt may have cleared it already on the click.
+    startsMinimized = startsMinimized == 1 ? 0 : 1;
+    SetCheckMark(menu_.startMinimized, startsMinimized == 1);
     saveSettings();
 }
 

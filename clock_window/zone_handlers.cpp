@@ -44,8 +44,9 @@ void ClockWindow::onZoneChosen(int region, int Index) {
 }
 
 void ClockWindow::refreshZoneMenuTimes() {
-    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu.zoneRows.size())) {
-        const MenuArray& items = menu.zoneRows[static_cast<std::size_t>(regionIndex)];
+    if (regionIndex >= 0 && regionIndex < static_cast<int>(menu_.regions.size())) {
+        const std::vector<QAction*>& items =
+            menu_.regions[static_cast<std::size_t>(regionIndex)].zones;
         std::vector<std::optional<int>> databaseOffsets;
         databaseOffsets.reserve(regionZones_.size());
         for (const auto& zone : regionZones_) {
@@ -56,7 +57,10 @@ void ClockWindow::refreshZoneMenuTimes() {
             regionIndex, TZTable, utcText.toStdString(),
             [this](DstRule rule) { return ruleHoldsNow(rule); }, databaseOffsets);
         for (const ZoneItemCaption& c : captions) {
-            if (c.item < items.Count()) items(c.item)->SetCaption(QString::fromStdString(c.caption));
+            if (c.item >= 0 && c.item < static_cast<int>(items.size())) {
+                SetCaption(items[static_cast<std::size_t>(c.item)],
+                           QString::fromStdString(c.caption));
+            }
         }
     }
     zoneMenuRefresh->SetInterval(2000);

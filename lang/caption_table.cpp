@@ -7,7 +7,6 @@ namespace {
 
 struct CaptionRow {
     CaptionSlot slot;
-    MenuItemRef item;  // empty for the notice lines, which are not menu items
     std::array<std::string_view, kLanguageCount> text;
 };
 
@@ -19,53 +18,53 @@ using S = CaptionSlot;
 // (two blanks), "Schlieszen" and "Uber" are the product's own.
 // clang-format off
 constexpr std::array<CaptionRow, kCaptionSlotCount> kCaptionRows = {{
-    {S::okNoticeLine1, {},
+    {S::okNoticeLine1,
      {"Synchronize", "Sincronia", "Synchronisierung", "Succès de la", "Synchronisatie"}},
-    {S::okNoticeLine2, {},
+    {S::okNoticeLine2,
      {"successful", "exitosa", "erfolgreich", "synchronisation", "gelukt"}},
-    {S::failNoticeLine1, {},
+    {S::failNoticeLine1,
      {"Synchronize", "Sincronia", "Synchronisierung", "Echec de la", "Synchronisatie"}},
-    {S::failNoticeLine2, {},
+    {S::failNoticeLine2,
      {"failed", "fallida", "fehlgeschlagen", "synchronisation", "mislukt"}},
-    {S::CheckTime, {"checkTime"},
+    {S::CheckTime,
      {"Synchronize time", "Tiempo sincronizado", "Synchronisiere Zeit",
       "Synchronisation de l'heure", "Tijd synchroniseren"}},
-    {S::Minimize, {"minimize"},
+    {S::Minimize,
      {"Minimize", "Minimizar", "Minimiere", "Réduire", "Minimaliseren"}},
-    {S::LanguageMenu, {"languageMenu"},
+    {S::LanguageMenu,
      {"Language", "Idioma", "Spracheinstellung", "Langage", "Taal keuze"}},
-    {S::LanguageEnglish, {"languages", 0}, {"English", "Inglés", "Englisch", "English", "Engels"}},
-    {S::LanguageSpanish, {"languages", 1}, {"Spanish", "Español", "Spanisch", "Spanish", "Spaans"}},
-    {S::LanguageGerman, {"languages", 2}, {"German", "Alemán", "Deutsch", "German", "Duits"}},
-    {S::LanguageFrench, {"languages", 3}, {"French", "Francés", "Französisch", "Français", "Frans"}},
-    {S::LanguageDutch, {"languages", 4}, {"Dutch", "Holandés", "Holländisch", "Dutch", "Nederlands"}},
-    {S::Close, {"close"},
+    {S::LanguageEnglish, {"English", "Inglés", "Englisch", "English", "Engels"}},
+    {S::LanguageSpanish, {"Spanish", "Español", "Spanisch", "Spanish", "Spaans"}},
+    {S::LanguageGerman, {"German", "Alemán", "Deutsch", "German", "Duits"}},
+    {S::LanguageFrench, {"French", "Francés", "Französisch", "Français", "Frans"}},
+    {S::LanguageDutch, {"Dutch", "Holandés", "Holländisch", "Dutch", "Nederlands"}},
+    {S::Close,
      {"Close", "Cerrar el programa", "Schlieszen", "Quitter", "Sluiten"}},
-    {S::About, {"about"},
+    {S::About,
      {"About Horvane", "Acerca de Horvane", "Uber Horvane", "Info sur Horvane", "Over Horvane"}},
-    {S::DisplayedTime, {"displayedTime"},
+    {S::DisplayedTime,
      {"Displayed time", "Displayed time", "Zeitanzeige  in", "Heure affichée", "Tijd weergave"}},
-    {S::DisplayUtc, {"displayModes", 0},
+    {S::DisplayUtc,
      {"UTC time", "UTC time", "UTC Weltzeit", "Heure UTC", "UTC tijd"}},
-    {S::DisplayLocal12, {"displayModes", 1},
+    {S::DisplayLocal12,
      {"Local 12 hour", "Local 12 hour", "Ortszeit 12 Stunden", "Heure Locale 12h",
       "Lokaal 12 uur"}},
-    {S::DisplayLocal24, {"displayModes", 2},
+    {S::DisplayLocal24,
      {"Local 24 hour", "Local 24 hour", "Ortszeit 24 Stunden", "Heure Locale 24h",
       "Lokaal 24 uur"}},
-    {S::StartMinimized, {"startMinimized"},
+    {S::StartMinimized,
      {"Start minimized", "Start minimized", "Anzeige in Startleiste", "Démarrer réduit",
       "Verkleind starten"}},
-    {S::FrameMenu, {"frameMenu"}, {"Frame", "Frame", "Rahmen Farbe", "Image de fond", "Omlijsting"}},
-    {S::FrameLightWood, {"frames", 0},
+    {S::FrameMenu, {"Frame", "Frame", "Rahmen Farbe", "Image de fond", "Omlijsting"}},
+    {S::FrameLightWood,
      {"Light wood", "Light wood", "wie Buche", "Bois clair", "Helder hout"}},
-    {S::FrameMediumWood, {"frames", 1},
+    {S::FrameMediumWood,
      {"Medium wood", "Medium wood", "wie Teak", "Bois moyen", "Middelsoort hout"}},
-    {S::FrameDarkWood, {"frames", 2},
+    {S::FrameDarkWood,
      {"Dark wood", "Dark wood", "wie Palisander", "Bois foncé", "Donker hout"}},
-    {S::FrameSilver, {"frames", 3}, {"Silver", "Silver", "Silber", "Argent", "Zilver"}},
-    {S::FrameGold, {"frames", 4}, {"Gold", "Gold", "Gold", "Or", "Goud"}},
-    {S::FrameOriginal, {"frames", 5},
+    {S::FrameSilver, {"Silver", "Silver", "Silber", "Argent", "Zilver"}},
+    {S::FrameGold, {"Gold", "Gold", "Gold", "Or", "Goud"}},
+    {S::FrameOriginal,
      {"Original", "Original", "Original", "Défaut", "Origineel"}},
 }};
 // clang-format on
@@ -100,7 +99,7 @@ std::optional<std::array<MenuCaption, kMenuCaptionCount>> MenuCaptionsFor(int la
     std::array<MenuCaption, kMenuCaptionCount> captions{};
     for (std::size_t i = 0; i < kMenuCaptionCount; ++i) {
         const CaptionRow& row = kCaptionRows[kNoticeLineCount + i];
-        captions[i] = {row.slot, row.item, row.text[static_cast<std::size_t>(lang)]};
+        captions[i] = {row.slot, row.text[static_cast<std::size_t>(lang)]};
     }
     return captions;
 }

@@ -3,7 +3,6 @@
 // and the order in which applyLanguage writes them.
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -53,18 +52,9 @@ inline constexpr std::size_t kCaptionSlotCount =
 inline constexpr std::size_t kNoticeLineCount = 4;
 inline constexpr std::size_t kMenuCaptionCount = kCaptionSlotCount - kNoticeLineCount;
 
-// A menu item as the window names it: {"close"} or, inside an item array,
-// {"languages", 2}.
-struct MenuItemRef {
-    std::string_view name;
-    std::optional<int> index = std::nullopt;
-
-    friend auto operator<=>(const MenuItemRef&, const MenuItemRef&) = default;
-};
-
+// A translated menu caption; the slot names the item it belongs to.
 struct MenuCaption {
     CaptionSlot slot;
-    MenuItemRef item;
     std::string_view text;  // UTF-8
 };
 

@@ -27,7 +27,6 @@ struct Zone {
 
 struct ZoneRegion {
     std::string_view caption;        // the region item's caption
-    std::string_view itemArrayName;  // the zone item array, e.g. "zonesAfg"
     std::span<const Zone> zones;     // zone item i is zones[i]
 };
 
@@ -36,7 +35,7 @@ inline constexpr std::string_view kFixedOffset{};
 
 inline constexpr int kRegionCount = 20;
 
-// Region i is the region item regions(i).
+// Region i is the i-th region submenu of the clock's menu.
 std::span<const ZoneRegion> ZoneRegions();
 
 }  // namespace horvane

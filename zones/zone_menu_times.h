@@ -13,7 +13,7 @@
 namespace horvane {
 
 struct ZoneItemCaption {
-    int item;  // index in the region's zone item array
+    int item;  // index of the zone item in the region's submenu
     std::string caption;
 };
 

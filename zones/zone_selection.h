@@ -14,7 +14,7 @@ struct ZoneSelection {
     std::string tooltip;  // for zoneAbbreviation, see ZoneLineTip
 };
 
-// Zone item `Index` of region `region`'s zone item array was clicked. The
+// Zone item `Index` of region `region`'s submenu was chosen. The
 // offset and texts come from TZTable row Index; 60 minutes are added when
 // the array's rule on selection holds (the Africa rows have none). Nothing
 // for a region or item that does not exist.

@@ -61,7 +61,7 @@ TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
         EXPECT_EQ(form.showsTimeOnly, 1);
         EXPECT_EQ(form.zoneAbbreviation->ToolTipText().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_EQ(form.menu.displayModes(i)->Checked(), i == mode) << "after " << mode;
+            EXPECT_EQ(form.menu().displayModes.at(static_cast<std::size_t>(i))->isChecked(), i == mode) << "after " << mode;
         }
     }
 }

@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
     services.clockSetter = &clockSetter;
     horvane::ClockWindow form(std::move(services));
     if (!form.load()) return 1;
-    std::printf("%d %s\n", horvane::LangIndex, form.menu.close->Caption().toUtf8().constData());
+    std::printf("%d %s\n", horvane::LangIndex, form.menu().close->text().toUtf8().constData());
     return 0;
 }

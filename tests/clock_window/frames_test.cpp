@@ -230,7 +230,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         }
     }
     // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu.textColours(item)->Checked());
+    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu().textColours.at(static_cast<std::size_t>(item))->isChecked());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The clock window's menu tree: names, order, captions, visibility and item
-// arrays, walked through the Qt menus the user actually sees.
+// The clock window's menu tree: order, captions, visibility and check marks,
+// walked through the Qt menus the user actually sees, and the handlers the
+// items reach.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,11 +12,14 @@
 
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/expected_captions.h"
+#include "tests/clock_window/support/menu_items.h"
 
 namespace horvane {
 namespace {
 
 using test_support::ClockWindowTest;
+using test_support::NamedItem;
+using test_support::NamedItems;
 
 struct Node {
     int depth;  // 0: directly under popup
@@ -36,48 +40,42 @@ void PrintTo(const Node& n, std::ostream* out) {
 
 struct Region {
     const char* caption;
-    const char* array;
     std::vector<const char*> zones;
 };
 
 const std::vector<Region>& DesignRegions() {
     static const std::vector<Region> regions = {
-        {"Afghanistan", "zonesAfg", {"AFT  Afghanistan"}},
-        {"Africa", "zonesAfrica", {"", "", "", "", "", "", "", "", ""}},
-        {"Arabia", "zonesAra", {"AST  Arabia Standard Time"}},
+        {"Afghanistan", {"AFT  Afghanistan"}},
+        {"Africa", {"", "", "", "", "", "", "", "", ""}},
+        {"Arabia", {"AST  Arabia Standard Time"}},
         {"Australia",
-         "zonesAu",
          {"NFT Norfolk (Island) Time", "AEST Australian Eastern Standard Time",
           "ACST Australian Central Standard Time", "AWST Australian Western Standard Time",
           "CXT Christmas Island Time"}},
-        {"China", "zonesChi", {"CST  China Standard Time"}},
+        {"China", {"CST  China Standard Time"}},
         {"Europe",
-         "zonesE",
          {"GMT", "WET Western European Time", "CET Central European Time",
           "EET Eastern European Time", "MSK Moscow Standard Time"}},
-        {"Greenland", "zonesGreen", {"GST  Greenland"}},
-        {"India", "zonesInd", {"IST  India Standard Time"}},
-        {"Indochina Peninsula", "zonesIndo", {"Indochina Peninsula"}},
-        {"Iran", "zonesIr", {"IT  Iran Time"}},
-        {"Japan", "zonesJap", {"JST  Japan Standard Time"}},
-        {"Kazakhstan", "zonesKaz", {"Kazakhstan"}},
-        {"Mexico", "zonesMex", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
-        {"Myanmar (Burma)", "zonesMya", {"MMT  Myanmar (Burma)"}},
-        {"New  Zealand", "zonesNZ", {"NZT  New Zealand Time"}},
+        {"Greenland", {"GST  Greenland"}},
+        {"India", {"IST  India Standard Time"}},
+        {"Indochina Peninsula", {"Indochina Peninsula"}},
+        {"Iran", {"IT  Iran Time"}},
+        {"Japan", {"JST  Japan Standard Time"}},
+        {"Kazakhstan", {"Kazakhstan"}},
+        {"Mexico", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
+        {"Myanmar (Burma)", {"MMT  Myanmar (Burma)"}},
+        {"New  Zealand", {"NZT  New Zealand Time"}},
         {"North America",
-         "zonesNA",
          {"NST Newfoundland Standard Time", "AST Atlantic Standard Time",
           "EST Eastern Standard Time", "CST Central Standard Time", "MST Mountain Standard Time",
           "PST Pacific Standard Time", "AKST Alaska Standard Time",
           "HAST Hawaii-Aleutian Standard Time"}},
-        {"Oman", "zonesOma", {"Oman"}},
-        {"Pakistan", "zonesPak", {"Pakistan"}},
+        {"Oman", {"Oman"}},
+        {"Pakistan", {"Pakistan"}},
         {"Russia",
-         "zonesRu",
          {"RT2  Russia Zone 2", "USZ3", "USZ4", "USZ5", "USZ6", "USZ7", "USZ8", "USZ9", "USZ10",
           "USZ11"}},
         {"South America",
-         "zonesSA",
          {"Brazil Argentina Uruguay", "Venezeula Brazil Bolivia Paraguay Chile",
           "Peru Colombia Ecuador", "", "", ""}},
     };
@@ -87,10 +85,11 @@ const std::vector<Region>& DesignRegions() {
 // The tree under popup as the window is created, in display order.
 std::vector<Node> DesignTree() {
     std::vector<Node> rows;
-    const auto add = [&rows](int depth, const char* name, int index, const char* caption) {
+    const auto add = [&rows](int depth, const std::string& name, int index, const char* caption) {
         rows.push_back({depth, name, index, caption, true});
     };
-    const auto array = [&add](int depth, const char* name, std::vector<const char*> captions) {
+    const auto array = [&add](int depth, const std::string& name,
+                              std::vector<const char*> captions) {
         for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
             add(depth, name, i, captions[static_cast<std::size_t>(i)]);
         }
@@ -101,8 +100,8 @@ std::vector<Node> DesignTree() {
     array(1, "displayModes", {"UTC time", "Local 12 hour", "Local 24 hour"});
     int region = 0;
     for (const Region& r : DesignRegions()) {
-        add(1, "regions", region++, r.caption);
-        array(2, r.array, r.zones);
+        add(1, "regions", region, r.caption);
+        array(2, "zones" + std::to_string(region++), r.zones);
     }
     add(0, "checkTime", 0, "Synchronize time");
     add(0, "minimize", 0, "Minimize");
@@ -129,7 +128,7 @@ struct Walked {
     std::vector<std::string> problems;
 };
 
-void Walk(const QMenu& menu, int depth, const std::map<const QAction*, const MenuItem*>& items,
+void Walk(const QMenu& menu, int depth, const std::map<const QAction*, NamedItem>& items,
           Walked& out) {
     for (const QAction* action : menu.actions()) {
         if (action->isSeparator()) {
@@ -141,11 +140,10 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, const Men
             out.problems.push_back("foreign action " + action->text().toStdString());
             continue;
         }
-        const MenuItem& item = *found->second;
-        out.rows.push_back({depth, item.Name().toStdString(), item.Index(),
-                            action->text().toStdString(), action->isVisible(),
-                            action->isChecked()});
-        const std::string id = item.Name().toStdString() + "(" + std::to_string(item.Index()) + ")";
+        const NamedItem& item = found->second;
+        out.rows.push_back({depth, item.name, item.index, action->text().toStdString(),
+                            action->isVisible(), action->isChecked()});
+        const std::string id = item.name + "(" + std::to_string(item.index) + ")";
         if (action->isVisible() && !action->isEnabled()) out.problems.push_back(id + " disabled");
         if (!action->shortcut().isEmpty()) out.problems.push_back(id + " has a shortcut");
         if (const QMenu* submenu = action->menu()) Walk(*submenu, depth + 1, items, out);
@@ -153,10 +151,10 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, const Men
 }
 
 Walked WalkPopup(const ClockWindow& form) {
-    std::map<const QAction*, const MenuItem*> items;
-    for (const MenuItem* item : form.findChildren<MenuItem*>()) items[item->Action()] = item;
+    std::map<const QAction*, NamedItem> items;
+    for (const NamedItem& item : NamedItems(form.menu())) items.emplace(item.action, item);
     Walked walked;
-    Walk(*form.menu.popup->Submenu(), 0, items, walked);
+    Walk(*form.menu().popup, 0, items, walked);
     return walked;
 }
 
@@ -171,13 +169,10 @@ void ExpectTree(const ClockWindow& form, const std::vector<Node>& expected) {
 
 class MenuTreeTest : public ClockWindowTest {};
 
-TEST_F(MenuTreeTest, RootIsTheHiddenPopupItem) {
+TEST_F(MenuTreeTest, PopupIsHiddenUntilOpened) {
     const ClockWindow& form = Create();
-    ASSERT_NE(form.menu.popup, nullptr);
-    EXPECT_EQ(form.menu.popup->Name(), "popup");
-    EXPECT_EQ(form.menu.popup->Caption(), "Popup");
-    EXPECT_FALSE(form.menu.popup->Visible());
-    ASSERT_NE(form.menu.popup->Submenu(), nullptr);
+    ASSERT_NE(form.menu().popup, nullptr);
+    EXPECT_FALSE(form.menu().popup->isVisible());
 }
 
 TEST_F(MenuTreeTest, TreeAtCreation) {
@@ -199,61 +194,74 @@ TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
     ExpectTree(Load(), expected);
 }
 
-TEST_F(MenuTreeTest, ItemArraysHaveTheirSizes) {
+TEST_F(MenuTreeTest, ItemListsHaveTheirSizes) {
     const ClockWindow& form = Create();
-    struct Case {
-        const char* name;
-        const MenuArray* array;
-        int size;
-    };
-    std::vector<Case> cases = {
-        {"displayModes", &form.menu.displayModes, 3},          {"regions", &form.menu.regions, 20},
-        {"textColours", &form.menu.textColours, 14}, {"frames", &form.menu.frames, 7},
-        {"languages", &form.menu.languages, 5},
-    };
-    // Zones per region, mnuAfg .. mnuSA.
-    const int zoneCounts[] = {1, 9, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 8, 1, 1, 10, 6};
-    ASSERT_EQ(form.menu.zoneRows.size(), std::size(zoneCounts));
+    const ClockMenu& menu = form.menu();
+    EXPECT_EQ(menu.displayModes.size(), 3u);
+    EXPECT_EQ(menu.textColours.size(), 14u);
+    EXPECT_EQ(menu.frames.size(), 7u);
+    EXPECT_EQ(menu.languages.size(), 5u);
+    // Zones per region, Afghanistan .. South America.
+    const std::size_t zoneCounts[] = {1, 9, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 8, 1, 1, 10, 6};
+    ASSERT_EQ(menu.regions.size(), std::size(zoneCounts));
     for (std::size_t r = 0; r < std::size(zoneCounts); ++r) {
-        cases.push_back({DesignRegions()[r].array, &form.menu.zoneRows[r], zoneCounts[r]});
+        EXPECT_EQ(menu.regions[r].zones.size(), zoneCounts[r]) << DesignRegions()[r].caption;
     }
-    for (const Case& c : cases) {
-        ASSERT_EQ(c.array->Count(), c.size) << c.name;
-        for (int i = 0; i < c.size; ++i) {
-            EXPECT_EQ((*c.array)(i)->Name().toStdString(), c.name) << i;
-            EXPECT_EQ((*c.array)(i)->Index(), i) << c.name;
-            EXPECT_EQ(form.menu.Find(c.name, i), (*c.array)(i)) << c.name << "(" << i << ")";
-        }
-        EXPECT_EQ(form.menu.Find(c.name, c.size), nullptr) << c.name;
-    }
+}
+
+// A caption is shown as written: '&' is no keyboard mnemonic.
+TEST_F(MenuTreeTest, AmpersandsInCaptionsStayCharacters) {
+    QAction item;
+    SetCaption(&item, "Horvane 2.0 & more");
+    EXPECT_EQ(item.text(), "Horvane 2.0 && more");
 }
 
 // Choosing an item in the menu reaches its handler with the item's index.
 TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     ClockWindow& form = Load();
-    const auto trigger = [&form](const char* name, int index) {
-        form.menu.Find(name, index)->Action()->trigger();
-    };
-    const auto open = [&form](const char* name, int index) {
-        emit form.menu.Find(name, index)->Submenu()->aboutToShow();
-    };
-    trigger("displayModes", 2);
+    const ClockMenu& menu = form.menu();
+    menu.displayModes[2]->trigger();
     EXPECT_EQ(form.displayMode, 2);
-    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
-    trigger("frames", 3);
+    EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{2});
+    menu.frames[3]->trigger();
     EXPECT_EQ(form.frameStyle, 3);
-    trigger("textColours", 2);
+    menu.textColours[2]->trigger();
     EXPECT_EQ(form.textColour, test_support::Bgr(0, 128, 0));
-    trigger("languages", 4);
+    menu.languages[4]->trigger();
     EXPECT_EQ(LangIndex, 4);
-    trigger("startMinimized", 0);
+    menu.startMinimized->trigger();
     EXPECT_EQ(form.startsMinimized, 1);
-    open("regions", 15);
+    emit menu.regions[15].menu->aboutToShow();
     EXPECT_EQ(form.regionIndex, 15);
     EXPECT_EQ(form.zoneMenuRefresh->Interval(), 100);
-    trigger("zonesNA", 2);
+    menu.regions[15].zones[2]->trigger();
     EXPECT_EQ(form.showsTimeOnly, 0);
     EXPECT_EQ(form.zoneAbbreviation->ToolTipText(), " EST    Eastern Standard Time ");
+}
+
+// Qt clears a checked item's mark when it is chosen; the marks still follow
+// the choices, with no empty box at the next opening.
+TEST_F(MenuTreeTest, ChoosingACheckedItemKeepsTheMarksRight) {
+    ClockWindow& form = Load();
+    const ClockMenu& menu = form.menu();
+    menu.displayModes[0]->trigger();
+    EXPECT_EQ(form.displayMode, 0);
+    EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{0});
+    for (int expected : {1, 0, 1}) {
+        menu.startMinimized->trigger();
+        EXPECT_EQ(form.startsMinimized, expected);
+        EXPECT_EQ(menu.startMinimized->isChecked(), expected == 1);
+        EXPECT_EQ(menu.startMinimized->isCheckable(), expected == 1);
+    }
+    emit menu.popup->aboutToShow();
+    menu.languages[0]->trigger();
+    menu.frames[0]->trigger();
+    emit menu.popup->aboutToShow();
+    EXPECT_EQ(test_support::CheckedItems(menu.languages), std::vector<int>{0});
+    EXPECT_EQ(test_support::CheckedItems(menu.frames), std::vector<int>{0});
+    for (const QAction* item : {menu.languages[0], menu.frames[0]}) {
+        EXPECT_TRUE(item->isCheckable()) << item->text().toStdString();
+    }
 }
 
 }  // namespace

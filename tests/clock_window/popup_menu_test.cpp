@@ -28,8 +28,8 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
         form.setLanguage(c.lang);
         form.applyFrame(c.frame);
         form.prepareMenu();
-        EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{c.lang}) << c.lang;
-        EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{c.frame}) << c.frame;
+        EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{c.lang}) << c.lang;
+        EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{c.frame}) << c.frame;
     }
 }
 
@@ -44,6 +44,10 @@ std::vector<std::string> EmptyBoxes(const QMenu& menu) {
         }
     }
     return empty;
+}
+
+bool IsChecked(const std::vector<QAction*>& items, int index) {
+    return items.at(static_cast<std::size_t>(index))->isChecked();
 }
 
 TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
@@ -62,10 +66,10 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     for (const Case& c : cases) {
         c.act();
         form.prepareMenu();
-        EXPECT_EQ(EmptyBoxes(*form.menu.popup->Submenu()), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(form.menu.languages(LangIndex)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.frames(form.frameStyle)->Action()->isChecked(), true) << c.what;
-        EXPECT_EQ(form.menu.displayModes(form.displayMode)->Action()->isChecked(), true) << c.what;
+        EXPECT_EQ(EmptyBoxes(*form.menu().popup), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().languages, LangIndex)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().frames, form.frameStyle)) << c.what;
+        EXPECT_TRUE(IsChecked(form.menu().displayModes, form.displayMode)) << c.what;
     }
 }
 
@@ -73,9 +77,9 @@ TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
     ClockWindow& form = Load();
     form.prepareMenu();
     form.setLanguage(2);
-    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{0});
+    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{0});
     form.prepareMenu();
-    EXPECT_EQ(CheckedItems(form.menu.languages), std::vector<int>{2});
+    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{2});
 }
 
 TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
@@ -96,10 +100,10 @@ TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
         const bool minimised = form.isMinimized();
         form.toggleStartMinimized();
         EXPECT_EQ(form.startsMinimized, 1 - before) << stored;
-        EXPECT_EQ(form.menu.startMinimized->Checked(), form.startsMinimized == 1) << stored;
+        EXPECT_EQ(form.menu().startMinimized->isChecked(), form.startsMinimized == 1) << stored;
         form.toggleStartMinimized();
         EXPECT_EQ(form.startsMinimized, before) << stored;
-        EXPECT_EQ(form.menu.startMinimized->Checked(), before == 1) << stored;
+        EXPECT_EQ(form.menu().startMinimized->isChecked(), before == 1) << stored;
         // The option waits for the next start; the window stays as it is.
         EXPECT_EQ(form.isMinimized(), minimised) << stored;
     }
@@ -110,7 +114,7 @@ TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
     form.minimizeWindow();
     EXPECT_TRUE(form.isMinimized());
     EXPECT_EQ(form.startsMinimized, 0);
-    EXPECT_FALSE(form.menu.startMinimized->Checked());
+    EXPECT_FALSE(form.menu().startMinimized->isChecked());
 }
 
 }  // namespace

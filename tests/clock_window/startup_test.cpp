@@ -93,7 +93,7 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(form.appTitle, "Horvane");
     EXPECT_EQ(form.displayMode, 0);
     EXPECT_EQ(form.showsTimeOnly, 1);
-    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0});
+    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});
     EXPECT_EQ(Hex(form.textColour), Hex(0x00FFFF));
     for (const Label* label : {form.timeLine, form.zoneLine, form.zoneAbbreviation}) {
         EXPECT_EQ(Hex(label->ForeColor()), Hex(0x00FFFF)) << label->objectName().toStdString();
@@ -103,7 +103,7 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     ExpectCaptions(form, test_support::kEnglishCaptions);
     EXPECT_EQ(form.okNoticeLine2, "successful");
     EXPECT_EQ(form.startsMinimized, 0);
-    EXPECT_FALSE(form.menu.startMinimized->Checked());
+    EXPECT_FALSE(form.menu().startMinimized->isChecked());
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 
@@ -153,7 +153,7 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     ClockWindow& form = Load();
 
     EXPECT_EQ(form.displayMode, 2);
-    EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{2});
+    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{2});
     EXPECT_EQ(form.timeLine->Caption(), "10:04:05");
     EXPECT_EQ(LangIndex, 2);
     ExpectCaptions(form, test_support::kGermanCaptions);
@@ -165,7 +165,7 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
             << label->objectName().toStdString();
     }
     EXPECT_EQ(form.startsMinimized, 1);
-    EXPECT_TRUE(form.menu.startMinimized->Checked());
+    EXPECT_TRUE(form.menu().startMinimized->isChecked());
     EXPECT_TRUE(form.isMinimized());
     // The stored rectangle places the window; its size comes from the font.
     EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
@@ -224,7 +224,7 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
         const ClockWindow& form = Load();
         const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
         EXPECT_EQ(form.displayMode, 0) << what;
-        EXPECT_EQ(CheckedItems(form.menu.displayModes), std::vector<int>{0}) << what;
+        EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0}) << what;
         EXPECT_EQ(form.frameStyle, 0) << what;
         EXPECT_EQ(form.startsMinimized, 0) << what;
         EXPECT_FALSE(form.isMinimized()) << what;
@@ -235,13 +235,13 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
 TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     Store("Geometry", "Language", "9");
     ClockWindow& form = Load();
-    EXPECT_EQ(form.menu.languages(2)->Caption(), "French");
-    EXPECT_EQ(form.menu.languages(3)->Caption(), "German");
-    EXPECT_EQ(form.menu.close->Caption(), "Close");
+    EXPECT_EQ(form.menu().languages.at(2)->text(), "French");
+    EXPECT_EQ(form.menu().languages.at(3)->text(), "German");
+    EXPECT_EQ(form.menu().close->text(), "Close");
     EXPECT_TRUE(form.okNoticeLine1.isEmpty());
     form.prepareMenu();
-    EXPECT_TRUE(CheckedItems(form.menu.languages).empty());
-    EXPECT_EQ(CheckedItems(form.menu.frames), std::vector<int>{0});
+    EXPECT_TRUE(CheckedItems(form.menu().languages).empty());
+    EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{0});
 }
 
 TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {

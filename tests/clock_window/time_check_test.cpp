@@ -339,12 +339,12 @@ TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
         {"Horvane X.Y", false, nullptr},
     };
     ClockWindow& form = Load();
-    ASSERT_FALSE(form.menu.newVersion->Visible());
+    ASSERT_FALSE(form.menu().newVersion->isVisible());
     for (const Step& s : steps) {
         form.onDownloadFinished("", s.page, "2");
-        EXPECT_EQ(form.menu.newVersion->Visible(), s.visible) << s.page.toStdString();
+        EXPECT_EQ(form.menu().newVersion->isVisible(), s.visible) << s.page.toStdString();
         if (s.caption) {
-            EXPECT_EQ(form.menu.newVersion->Caption().toStdString(), s.caption);
+            EXPECT_EQ(form.menu().newVersion->text().toStdString(), s.caption);
         }
     }
     // The maker's page is no time check result: no notice, the clock untouched.
@@ -359,7 +359,7 @@ TEST_F(TimeCheckTest, ResultUnderAnotherKeyIsIgnored) {
         form.onDownloadFinished("", "Horvane 9.9", key);
     }
     EXPECT_TRUE(clockSetter.calls.empty());
-    EXPECT_FALSE(form.menu.newVersion->Visible());
+    EXPECT_FALSE(form.menu().newVersion->isVisible());
     ExpectNoNotice(form);
 }
 

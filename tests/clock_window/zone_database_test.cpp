@@ -21,7 +21,11 @@ DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
 }
 
 std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+    return form.menu()
+        .regions.at(static_cast<std::size_t>(region))
+        .zones.at(static_cast<std::size_t>(item))
+        ->text()
+        .toStdString();
 }
 
 class ZoneDatabaseTest : public ClockWindowTest {

@@ -23,7 +23,11 @@ const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
 const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
 
 std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu.zoneRows.at(static_cast<std::size_t>(region))(item)->Caption().toStdString();
+    return form.menu()
+        .regions.at(static_cast<std::size_t>(region))
+        .zones.at(static_cast<std::size_t>(item))
+        ->text()
+        .toStdString();
 }
 
 // The built-in rules, as chosen with "classic": every row at its catalogue
@@ -211,8 +215,8 @@ TEST_F(ZoneMenuTest, RefreshCadence) {
 
 TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
     ClockWindow& form = LoadInJuly();
-    QMenu* europe = form.menu.regions(5)->Submenu();
-    QMenu* russia = form.menu.regions(18)->Submenu();
+    QMenu* europe = form.menu().regions.at(5).menu;
+    QMenu* russia = form.menu().regions.at(18).menu;
     struct Step {
         const char* what;
         QMenu* menu;
@@ -262,7 +266,7 @@ TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     EXPECT_FALSE(form.zoneAbbreviation->isHidden());
     // The display mode and its check mark stay as they were.
     EXPECT_EQ(form.displayMode, 2);
-    EXPECT_TRUE(form.menu.displayModes(2)->Checked());
+    EXPECT_TRUE(form.menu().displayModes.at(2)->isChecked());
 
     form.onDisplayTick();
     EXPECT_EQ(form.timeLine->Caption(), "17:04:05");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@ constexpr int kSpanish = 1;
 constexpr int kGerman = 2;
 constexpr int kFrench = 3;
 constexpr int kDutch = 4;
+
+using S = CaptionSlot;
 
 // The captions and notice lines of a freshly created clock window, changed the
 // way the window's applyLanguage changes them.
@@ -31,8 +32,9 @@ class FakeClockWindow {
         failNoticeLine1 = notices->failNoticeLine1;
         failNoticeLine2 = notices->failNoticeLine2;
         for (const MenuCaption& caption : *captions) {
-            auto item = menu.find(caption.item);
-            ASSERT_NE(item, menu.end()) << "no such menu item: " << caption.item.name;
+            auto item = menu.find(caption.slot);
+            ASSERT_NE(item, menu.end())
+                << "no menu item for slot " << static_cast<int>(caption.slot);
             item->second = caption.text;
         }
     }
@@ -40,64 +42,62 @@ class FakeClockWindow {
     std::array<std::string, 4> Notices() const {
         return {okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2};
     }
-    const std::string& Caption(std::string_view name, std::optional<int> index = {}) const {
-        return menu.at({name, index});
-    }
+    const std::string& Caption(CaptionSlot slot) const { return menu.at(slot); }
 
     std::string okNoticeLine1, okNoticeLine2, failNoticeLine1, failNoticeLine2;
-    std::map<MenuItemRef, std::string> menu = {
-        {{"displayedTime"}, "Displayed time"},
-        {{"displayModes", 0}, "UTC time"},
-        {{"displayModes", 1}, "Local 12 hour"},
-        {{"displayModes", 2}, "Local 24 hour"},
-        {{"checkTime"}, "Synchronize time"},
-        {{"minimize"}, "Minimize"},
-        {{"startMinimized"}, "Start minimized"},
-        {{"textColourMenu"}, "Text color"},
-        {{"frameMenu"}, "Frame"},
-        {{"frames", 0}, "Light wood"},
-        {{"frames", 1}, "Medium wood"},
-        {{"frames", 2}, "Dark wood"},
-        {{"frames", 3}, "Silver"},
-        {{"frames", 4}, "Gold"},
-        {{"frames", 5}, "Original"},
-        {{"frames", 6}, "Transparent"},
-        {{"languageMenu"}, "Language"},
-        {{"languages", 0}, "English"},
-        {{"languages", 1}, "Spanish"},
-        {{"languages", 2}, "French"},
-        {{"languages", 3}, "German"},
-        {{"languages", 4}, "Dutch"},
-        {{"about"}, "About Horvane"},
-        {{"close"}, "Close"},
+    // The translated items with their captions as the window is created.
+    std::map<CaptionSlot, std::string> menu = {
+        {S::DisplayedTime, "Displayed time"},
+        {S::DisplayUtc, "UTC time"},
+        {S::DisplayLocal12, "Local 12 hour"},
+        {S::DisplayLocal24, "Local 24 hour"},
+        {S::CheckTime, "Synchronize time"},
+        {S::Minimize, "Minimize"},
+        {S::StartMinimized, "Start minimized"},
+        {S::FrameMenu, "Frame"},
+        {S::FrameLightWood, "Light wood"},
+        {S::FrameMediumWood, "Medium wood"},
+        {S::FrameDarkWood, "Dark wood"},
+        {S::FrameSilver, "Silver"},
+        {S::FrameGold, "Gold"},
+        {S::FrameOriginal, "Original"},
+        {S::LanguageMenu, "Language"},
+        // Created in this order; the first language applied swaps the middle two.
+        {S::LanguageEnglish, "English"},
+        {S::LanguageSpanish, "Spanish"},
+        {S::LanguageGerman, "French"},
+        {S::LanguageFrench, "German"},
+        {S::LanguageDutch, "Dutch"},
+        {S::About, "About Horvane"},
+        {S::Close, "Close"},
     };
 };
 
-std::string_view CaptionOf(int lang, std::string_view name, std::optional<int> index = {}) {
-    const MenuItemRef item{name, index};
+std::string_view CaptionOf(int lang, CaptionSlot slot) {
     const auto captions = MenuCaptionsFor(lang);
     if (!captions) return {};
     const auto found = std::find_if(captions->begin(), captions->end(),
-                                    [&](const MenuCaption& c) { return c.item == item; });
+                                    [&](const MenuCaption& c) { return c.slot == slot; });
     return found == captions->end() ? std::string_view{} : found->text;
 }
 
 TEST(CaptionTable, EveryLanguageWritesAllMenuItemsInWindowOrder) {
-    const std::vector<MenuItemRef> expected = {
-        {"checkTime"},   {"minimize"},      {"languageMenu"}, {"languages", 0},  {"languages", 1},
-        {"languages", 2},  {"languages", 3},  {"languages", 4},  {"close"},     {"about"},
-        {"displayedTime"},  {"displayModes", 0},  {"displayModes", 1},  {"displayModes", 2},  {"startMinimized"},
-        {"frameMenu"},      {"frames", 0}, {"frames", 1}, {"frames", 2}, {"frames", 3},
-        {"frames", 4}, {"frames", 5},
+    const std::vector<CaptionSlot> expected = {
+        S::CheckTime,       S::Minimize,        S::LanguageMenu,   S::LanguageEnglish,
+        S::LanguageSpanish, S::LanguageGerman,  S::LanguageFrench, S::LanguageDutch,
+        S::Close,           S::About,           S::DisplayedTime,  S::DisplayUtc,
+        S::DisplayLocal12,  S::DisplayLocal24,  S::StartMinimized, S::FrameMenu,
+        S::FrameLightWood,  S::FrameMediumWood, S::FrameDarkWood,  S::FrameSilver,
+        S::FrameGold,       S::FrameOriginal,
     };
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         SCOPED_TRACE(lang);
         const auto captions = MenuCaptionsFor(lang);
         ASSERT_TRUE(captions);
-        std::vector<MenuItemRef> written;
+        std::vector<CaptionSlot> written;
         for (const MenuCaption& caption : *captions) {
-            EXPECT_FALSE(caption.text.empty()) << caption.item.name;
-            written.push_back(caption.item);
+            EXPECT_FALSE(caption.text.empty()) << static_cast<int>(caption.slot);
+            written.push_back(caption.slot);
         }
         EXPECT_EQ(written, expected);
     }
@@ -120,13 +120,13 @@ TEST(CaptionTable, SwitchingLeavesNoCaptionOfTheEarlierLanguage) {
     FakeClockWindow window;
     window.applyLanguage(kFrench);
     window.applyLanguage(kEnglish);
-    EXPECT_EQ(window.Caption("frames", 4), "Gold");
-    EXPECT_EQ(window.Caption("frames", 5), "Original");
-    EXPECT_EQ(window.Caption("frames", 6), "Transparent");
-    EXPECT_EQ(window.Caption("textColourMenu"), "Text color");
+    EXPECT_EQ(window.Caption(S::FrameGold), "Gold");
+    EXPECT_EQ(window.Caption(S::FrameOriginal), "Original");
 }
 
 TEST(CaptionTable, LanguageItemsAlwaysListEnglishSpanishGermanFrenchDutch) {
+    const CaptionSlot items[] = {S::LanguageEnglish, S::LanguageSpanish, S::LanguageGerman,
+                                 S::LanguageFrench, S::LanguageDutch};
     const struct {
         int lang;
         std::array<std::string_view, 5> items;
@@ -140,35 +140,22 @@ TEST(CaptionTable, LanguageItemsAlwaysListEnglishSpanishGermanFrenchDutch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(CaptionOf(c.lang, "languages", i), c.items[static_cast<std::size_t>(i)])
+            EXPECT_EQ(CaptionOf(c.lang, items[static_cast<std::size_t>(i)]),
+                      c.items[static_cast<std::size_t>(i)])
                 << "item " << i;
         }
     }
 }
 
 TEST(CaptionTable, SpanishKeepsEnglishDisplayStartAndFrameItems) {
-    const struct {
-        MenuItemRef item;
-        std::string_view text;
-    } english_in_spanish[] = {
-        {{"displayedTime"}, "Displayed time"},
-        {{"displayModes", 0}, "UTC time"},
-        {{"displayModes", 1}, "Local 12 hour"},
-        {{"displayModes", 2}, "Local 24 hour"},
-        {{"startMinimized"}, "Start minimized"},
-        {{"frameMenu"}, "Frame"},
-        {{"frames", 0}, "Light wood"},
-        {{"frames", 1}, "Medium wood"},
-        {{"frames", 2}, "Dark wood"},
-        {{"frames", 3}, "Silver"},
-        {{"frames", 4}, "Gold"},
-        {{"frames", 5}, "Original"},
-    };
-    for (const auto& c : english_in_spanish) {
-        EXPECT_EQ(CaptionOf(kSpanish, c.item.name, c.item.index), c.text) << c.item.name;
-        EXPECT_EQ(CaptionOf(kEnglish, c.item.name, c.item.index), c.text) << c.item.name;
+    const FakeClockWindow english;
+    for (CaptionSlot item : {S::DisplayedTime, S::DisplayUtc, S::DisplayLocal12, S::DisplayLocal24,
+                             S::StartMinimized, S::FrameMenu, S::FrameLightWood, S::FrameMediumWood,
+                             S::FrameDarkWood, S::FrameSilver, S::FrameGold, S::FrameOriginal}) {
+        EXPECT_EQ(CaptionOf(kSpanish, item), english.Caption(item)) << english.Caption(item);
+        EXPECT_EQ(CaptionOf(kEnglish, item), english.Caption(item)) << english.Caption(item);
     }
-    EXPECT_EQ(CaptionOf(kSpanish, "minimize"), "Minimizar");
+    EXPECT_EQ(CaptionOf(kSpanish, S::Minimize), "Minimizar");
 }
 
 TEST(CaptionTable, NoticeLinesPerLanguage) {
@@ -203,7 +190,7 @@ TEST(CaptionTable, LanguageIndexOutsideTheTableAppliesNothing) {
         FakeClockWindow window;
         window.applyLanguage(lang);
         EXPECT_EQ(window.menu, fresh.menu);
-        EXPECT_EQ(window.Caption("languages", 2), "French");
+        EXPECT_EQ(window.Caption(S::LanguageGerman), "French");
         EXPECT_EQ(window.Notices(), fresh.Notices());
         EXPECT_TRUE(window.okNoticeLine1.empty());
     }
@@ -216,32 +203,31 @@ TEST(CaptionTable, LanguageIndexOutsideTheTableAppliesNothing) {
 TEST(CaptionTable, TextsKeepTheirExactBlanksAndSpelling) {
     const struct {
         int lang;
-        MenuItemRef item;
+        CaptionSlot item;
         std::string_view text;
     } cases[] = {
-        {kGerman, {"displayedTime"}, "Zeitanzeige  in"},
-        {kGerman, {"close"}, "Schlieszen"},
-        {kGerman, {"about"}, "Uber Horvane"},
-        {kGerman, {"startMinimized"}, "Anzeige in Startleiste"},
-        {kSpanish, {"close"}, "Cerrar el programa"},
-        {kFrench, {"checkTime"}, "Synchronisation de l'heure"},
-        {kFrench, {"frames", 5}, "Défaut"},
-        {kDutch, {"languageMenu"}, "Taal keuze"},
-        {kDutch, {"frames", 1}, "Middelsoort hout"},
+        {kGerman, S::DisplayedTime, "Zeitanzeige  in"},
+        {kGerman, S::Close, "Schlieszen"},
+        {kGerman, S::About, "Uber Horvane"},
+        {kGerman, S::StartMinimized, "Anzeige in Startleiste"},
+        {kSpanish, S::Close, "Cerrar el programa"},
+        {kFrench, S::CheckTime, "Synchronisation de l'heure"},
+        {kFrench, S::FrameOriginal, "Défaut"},
+        {kDutch, S::LanguageMenu, "Taal keuze"},
+        {kDutch, S::FrameMediumWood, "Middelsoort hout"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CaptionOf(c.lang, c.item.name, c.item.index), c.text)
-            << c.lang << ' ' << c.item.name;
+        EXPECT_EQ(CaptionOf(c.lang, c.item), c.text) << c.lang << ' ' << c.text;
     }
 }
 
 TEST(CaptionTable, AccentedTextsAreUtf8) {
-    const std::string_view reduire = CaptionOf(kFrench, "minimize");
+    const std::string_view reduire = CaptionOf(kFrench, S::Minimize);
     ASSERT_EQ(reduire.size(), 8u);
     EXPECT_EQ(static_cast<unsigned char>(reduire[1]), 0xC3);
     EXPECT_EQ(static_cast<unsigned char>(reduire[2]), 0xA9);
-    EXPECT_EQ(CaptionOf(kGerman, "languages", 3), "Franz\xC3\xB6sisch");
-    EXPECT_EQ(CaptionOf(kSpanish, "languages", 0), "Ingl\xC3\xA9s");
+    EXPECT_EQ(CaptionOf(kGerman, S::LanguageFrench), "Franz\xC3\xB6sisch");
+    EXPECT_EQ(CaptionOf(kSpanish, S::LanguageEnglish), "Ingl\xC3\xA9s");
     EXPECT_EQ(NoticeTextsFor(kFrench)->okNoticeLine1, "Succ\xC3\xA8s de la");
 }
 

@@ -9,40 +9,38 @@
 namespace horvane {
 namespace {
 
-TEST(ZoneCatalogue, TwentyRegionsWithTheirZoneItemArrays) {
+TEST(ZoneCatalogue, TwentyRegionsWithTheirZoneCounts) {
     struct Region {
         const char* caption;
-        const char* array;
         std::size_t zones;
     };
     const Region expected[] = {
-        {"Afghanistan", "zonesAfg", 1},
-        {"Africa", "zonesAfrica", 9},
-        {"Arabia", "zonesAra", 1},
-        {"Australia", "zonesAu", 5},
-        {"China", "zonesChi", 1},
-        {"Europe", "zonesE", 5},
-        {"Greenland", "zonesGreen", 1},
-        {"India", "zonesInd", 1},
-        {"Indochina Peninsula", "zonesIndo", 1},
-        {"Iran", "zonesIr", 1},
-        {"Japan", "zonesJap", 1},
-        {"Kazakhstan", "zonesKaz", 1},
-        {"Mexico", "zonesMex", 2},
-        {"Myanmar (Burma)", "zonesMya", 1},
-        {"New  Zealand", "zonesNZ", 1},
-        {"North America", "zonesNA", 8},
-        {"Oman", "zonesOma", 1},
-        {"Pakistan", "zonesPak", 1},
-        {"Russia", "zonesRu", 10},
-        {"South America", "zonesSA", 6},
+        {"Afghanistan", 1},
+        {"Africa", 9},
+        {"Arabia", 1},
+        {"Australia", 5},
+        {"China", 1},
+        {"Europe", 5},
+        {"Greenland", 1},
+        {"India", 1},
+        {"Indochina Peninsula", 1},
+        {"Iran", 1},
+        {"Japan", 1},
+        {"Kazakhstan", 1},
+        {"Mexico", 2},
+        {"Myanmar (Burma)", 1},
+        {"New  Zealand", 1},
+        {"North America", 8},
+        {"Oman", 1},
+        {"Pakistan", 1},
+        {"Russia", 10},
+        {"South America", 6},
     };
     const auto regions = ZoneRegions();
     ASSERT_EQ(regions.size(), std::size(expected));
     std::size_t total = 0;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         EXPECT_EQ(regions[i].caption, expected[i].caption) << i;
-        EXPECT_EQ(regions[i].itemArrayName, expected[i].array) << i;
         EXPECT_EQ(regions[i].zones.size(), expected[i].zones) << i;
         total += regions[i].zones.size();
     }

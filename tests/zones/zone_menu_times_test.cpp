@@ -97,7 +97,7 @@ TEST(ZoneMenuTimes, SouthAmericaWithBrazilianSummerOnly) {
 }
 
 // Before any region was opened: regionIndex 0 and an empty table give
-// "  hh:mm  " for mnuAfg(0).
+// "  hh:mm  " for Afghanistan's zone item.
 TEST(ZoneMenuTimes, EmptyTableBeforeAnyRegion) {
     const TZTable table;
     const auto captions = ZoneMenuTimes(0, table, "12:34:56", ForcedRules{}.Answer());

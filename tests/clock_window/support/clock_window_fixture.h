@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -89,10 +90,10 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
 }
 
 // The indices of the checked items of an array.
-inline std::vector<int> CheckedItems(const MenuArray& array) {
+inline std::vector<int> CheckedItems(const std::vector<QAction*>& items) {
     std::vector<int> checked;
-    for (int i = 0; i < array.Count(); ++i) {
-        if (array(i)->Checked()) checked.push_back(i);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) checked.push_back(static_cast<int>(i));
     }
     return checked;
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "clock_window/clock_window.h"
+#include "tests/clock_window/support/menu_items.h"
 
 namespace horvane::test_support {
 
@@ -71,14 +72,12 @@ inline constexpr ItemCaption kGermanCaptions[] = {
     {"regions", 14, "New  Zealand"},
 };
 
-// Each item shows its caption, both as the item's caption and as the text
-// the menu draws.
+// Each item shows its caption as the menu draws it.
 inline void ExpectCaptions(const ClockWindow& form, std::span<const ItemCaption> expected) {
     for (const ItemCaption& c : expected) {
-        const MenuItem* item = form.menu.Find(c.name, c.index);
+        const QAction* item = ItemNamed(form.menu(), c.name, c.index);
         ASSERT_NE(item, nullptr) << c.name << "(" << c.index << ")";
-        EXPECT_EQ(item->Caption().toStdString(), c.text) << c.name << "(" << c.index << ")";
-        EXPECT_EQ(item->Action()->text().toStdString(), c.text) << c.name << "(" << c.index << ")";
+        EXPECT_EQ(item->text().toStdString(), c.text) << c.name << "(" << c.index << ")";
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The clock window's popup menu, built from Qt menus and actions in the order
+// the user sees them, with a field for every item the window reads or changes.
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "lang/caption_table.h"
+
+namespace horvane {
+
+// A region's submenu and its zone items, in catalogue order.
+struct RegionMenu {
+    QMenu* menu = nullptr;
+    std::vector<QAction*> zones;
+};
+
+struct ClockMenu {
+    std::unique_ptr<QMenu> popup;        // owns every submenu and item below
+    QAction* newVersion = nullptr;       // hidden until a newer version is announced
+    QMenu* displayedTime = nullptr;      // the display modes, then the regions
+    std::vector<QAction*> displayModes;  // UTC, local 12 hour, local 24 hour
+    std::vector<RegionMenu> regions;     // region i is ZoneRegions()[i]
+    QAction* checkTime = nullptr;
+    QAction* minimize = nullptr;
+    QAction* startMinimized = nullptr;
+    QMenu* textColourMenu = nullptr;
+    std::vector<QAction*> textColours;
+    QMenu* frameMenu = nullptr;
+    std::vector<QAction*> frames;  // by frame style
+    QMenu* languageMenu = nullptr;
+    std::vector<QAction*> languages;  // by language index
+    QAction* about = nullptr;
+    QAction* close = nullptr;
+
+    // The item a translated caption is written to; none for the notice lines.
+    QAction* itemFor(CaptionSlot slot) const;
+};
+
+// The menu with the captions it has before any language is applied.
+ClockMenu BuildClockMenu();
+
+// Shows the caption as written: '&' stays a character, not a keyboard mnemonic.
+void SetCaption(QAction* item, const QString& caption);
+
+// An item is checkable only while checked: the style draws an empty box on an
+// unchecked checkable item, and the menu shows only the mark. Qt clears a
+// checked item's mark when it is chosen; the handlers, or the popup's
+// preparation, set the marks again before the menu is next seen.
+void SetCheckMark(QAction* item, bool checked);
+
+// Marks items[index] and clears the others; an index outside them clears all.
+void CheckOnly(const std::vector<QAction*>& items, int index);
+
+}  // namespace horvane
