@@ -60,6 +60,18 @@ bool ChoosePlatformForSession() {
     return true;
 }
 
+// The window is small and repainted every second. Through shared memory,
+// Qt's X backing store waits for the server (a round trip) before each
+// paint, which wakes the program and its X event thread once more every
+// second; sending a few kilobytes of pixels costs less. Asked for through
+// the variable Qt reads at start, unless the user set it either way, and
+// taken back afterwards so that programs started from the clock keep it.
+bool PaintWithoutSharedMemory() {
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return false;
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return true;
+}
+
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -78,8 +90,10 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
         return answer.exitCode;
     }
     const bool platformChosen = ChoosePlatformForSession();
+    const bool sharedMemoryOff = PaintWithoutSharedMemory();
     QApplication app(argc, argv);
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
+    if (sharedMemoryOff) qunsetenv("QT_XCB_NO_MITSHM");
     // The installed desktop entry's name: lets the desktop match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
 
