@@ -12,7 +12,7 @@ const std::string_view kTranslatorLine2 = "Orlisk (fr)   Orlisk (nl)";
 
 namespace {
 
-// Indexed by LangIndex: English, Spanish, German, French, Dutch.
+// Indexed by interface language: English, Spanish, German, French, Dutch.
 constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
     {{
          "Golden dune grass above a blue sea",
@@ -88,9 +88,9 @@ constexpr std::array<AboutLanguageTexts, 5> kAboutTexts{{
 
 }  // namespace
 
-const AboutLanguageTexts* AboutTextsFor(int langIndex) {
-    if (langIndex < 0 || langIndex >= static_cast<int>(kAboutTexts.size())) return nullptr;
-    return &kAboutTexts[static_cast<std::size_t>(langIndex)];
+const AboutLanguageTexts* AboutTextsFor(int language) {
+    if (language < 0 || language >= static_cast<int>(kAboutTexts.size())) return nullptr;
+    return &kAboutTexts[static_cast<std::size_t>(language)];
 }
 
 }  // namespace horvane

@@ -4,7 +4,7 @@ namespace horvane {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kLineBreak = "\n";
 
 }  // namespace
 

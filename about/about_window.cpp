@@ -1,6 +1,5 @@
 #include "about/about_window.h"
 
-
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -10,11 +9,9 @@
 #include <QTimer>
 
 #include "about/about_layout.h"
-#include "platform/utf8_text.h"
-#include "app/program_values.h"
-#include "app/version.h"
-#include "platform/label.h"
 #include "platform/screen_metrics.h"
+#include "platform/utf8_text.h"
+#include "resources/program_version.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -22,6 +19,7 @@ namespace horvane {
 namespace {
 
 const QColor kBackground(242, 242, 214);
+const QColor kTextColour(0, 0, 0);
 const QColor kOutlineColour(128, 128, 128);
 constexpr int kSlideMs = 5000;
 
@@ -36,8 +34,11 @@ QPixmap FramedPhoto(int index) {
     return photo;
 }
 
-Label* MakeCreditsLabel(QWidget* parent) {
-    auto* label = new Label(parent);
+// The caption and the credits: bold black text on the window's colour. The
+// labels are opaque so that the outline drawn over them shows all four sides.
+QLabel* MakeTextLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -45,6 +46,11 @@ Label* MakeCreditsLabel(QWidget* parent) {
     // Centred across, read from the top; long lines wrap inside the fixed box.
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, kTextColour);
+    colours.setColor(QPalette::Window, kBackground);
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
     return label;
 }
 
@@ -54,25 +60,29 @@ void Place(QWidget* widget, const PixelRect& rect) {
 
 }  // namespace
 
-AboutWindow::AboutWindow() : QWidget(nullptr) {
+AboutWindow::AboutWindow(int language) : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Title bar with a close box only: no minimise or maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(HorvaneIcon());
+    QPalette window = palette();
+    window.setColor(QPalette::Window, kBackground);
+    setPalette(window);
+    setAutoFillBackground(true);
 
     for (int k = 0; k < kPhotoCount; ++k) {
-        auto* image = new QLabel(this);
-        image->setPixmap(FramedPhoto(k));
-        photos_[static_cast<std::size_t>(k)] = image;
+        auto* photo = new QLabel(this);
+        photo->setPixmap(FramedPhoto(k));
+        photo->hide();
+        photos_[static_cast<std::size_t>(k)] = photo;
     }
-    photoCaption_ = MakeCreditsLabel(this);
-    leftCredits_ = MakeCreditsLabel(this);
-    rightCredits_ = MakeCreditsLabel(this);
+    photoCaption_ = MakeTextLabel(this);
+    leftCredits_ = MakeTextLabel(this);
+    rightCredits_ = MakeTextLabel(this);
 
-    // The outline lies over the credits labels, which are opaque, so that all
-    // four of its sides show.
+    // Created last, so it lies over the credits labels.
     creditsOutline_ = new QFrame(this);
     creditsOutline_->setFrameStyle(QFrame::Box | QFrame::Plain);
     creditsOutline_->setLineWidth(1);
@@ -81,67 +91,54 @@ AboutWindow::AboutWindow() : QWidget(nullptr) {
     creditsOutline_->setPalette(outline);
     creditsOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    layOut();
+    setTexts(language);
+    showPhoto(0);
+
     slideTimer_ = new QTimer(this);
     slideTimer_->setInterval(kSlideMs);
     connect(slideTimer_, &QTimer::timeout, this, &AboutWindow::showNextPhoto);
-
-    load();
+    slideTimer_->start();
 }
 
-void AboutWindow::load() {
-    QPalette window = palette();
-    window.setColor(QPalette::Window, kBackground);
-    setPalette(window);
-    setAutoFillBackground(true);
+void AboutWindow::layOut() {
     const int clientWidth = AboutClientWidth(LogicalDpiX());
     setFixedSize(clientWidth, kAboutClientHeight);
 
     Place(creditsOutline_, kCreditsOutlineRect);
-    creditsOutline_->raise();
-
-    for (Label* label : {photoCaption_, rightCredits_, leftCredits_}) {
-        label->SetBackColor(BgrFromColor(kBackground));
-        label->SetOpaque(true);
-    }
-
     Place(leftCredits_, LeftCreditsRect(clientWidth));
     Place(rightCredits_, RightCreditsRect(clientWidth, leftCredits_->width()));
+    for (QLabel* photo : photos_) {
+        const QSize natural = photo->pixmap().size();
+        Place(photo, PhotoRect(clientWidth, natural.width(), natural.height()));
+    }
+}
 
-    // Outside the five languages the language texts stay empty; the rest still works.
+void AboutWindow::setTexts(int language) {
+    // Without texts for the language the translated lines stay empty; the rest still works.
     QString thanks;
-    if (const AboutLanguageTexts* texts = AboutTextsFor(LangIndex)) {
+    if (const AboutLanguageTexts* texts = AboutTextsFor(language)) {
         for (int k = 0; k < kPhotoCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            photoCaptions_[i] = FromUtf8(texts->photo_captions[i]);
+            photoCaptions_[i] = FromUtf8(texts->photoCaptions[i]);
         }
-        thanks = FromUtf8(texts->thanks_word);
-        leftCredits_->SetCaption(FromUtf8(LeftCreditsText(VersionText, texts->note_line)));
+        thanks = FromUtf8(texts->thanksWord);
+        leftCredits_->setText(FromUtf8(LeftCreditsText(MakeVersionText(), texts->noteLine)));
     }
-
-    for (QLabel* image : photos_) {
-        const QSize natural = image->pixmap().size();
-        Place(image, PhotoRect(clientWidth, natural.width(), natural.height()));
-        image->hide();
-    }
-    showPhoto(0);
-
-    rightCredits_->SetCaption(thanks + FromUtf8(TranslatorCreditsText()));
-    slideTimer_->start();
+    rightCredits_->setText(thanks + FromUtf8(TranslatorCreditsText()));
 }
 
 void AboutWindow::showNextPhoto() {
-    int next = photoIndex_ + 1;
-    if (next == kPhotoCount) next = 0;
-    for (QLabel* image : photos_) image->hide();
-    showPhoto(next);
+    photos_[static_cast<std::size_t>(photoIndex_)]->hide();
+    showPhoto(photoIndex_ + 1 == kPhotoCount ? 0 : photoIndex_ + 1);
 }
 
 void AboutWindow::showPhoto(int index) {
     photoIndex_ = index;
-    QLabel* image = photos_[static_cast<std::size_t>(index)];
-    image->show();
-    Place(photoCaption_, CaptionRect(width(), {image->x(), image->y(), image->width(), image->height()}));
-    photoCaption_->SetCaption(photoCaptions_[static_cast<std::size_t>(index)]);
+    QLabel* photo = photos_[static_cast<std::size_t>(index)];
+    photo->show();
+    Place(photoCaption_, CaptionRect(width(), {photo->x(), photo->y(), photo->width(), photo->height()}));
+    photoCaption_->setText(photoCaptions_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace horvane

@@ -15,18 +15,17 @@ class QTimer;
 
 namespace horvane {
 
-class Label;
-
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window and runs its load step; the slideshow starts at photo 0.
-    AboutWindow();
+    // Builds the window with the texts of `language`; a language without texts
+    // leaves the translated lines empty. The slideshow starts at photo 0.
+    explicit AboutWindow(int language);
 
-    QLabel* image(int index) const { return photos_.at(static_cast<std::size_t>(index)); }
-    Label* photoCaption() const { return photoCaption_; }
-    Label* rightCredits() const { return rightCredits_; }
-    Label* leftCredits() const { return leftCredits_; }
+    QLabel* photo(int index) const { return photos_.at(static_cast<std::size_t>(index)); }
+    QLabel* photoCaption() const { return photoCaption_; }
+    QLabel* rightCredits() const { return rightCredits_; }
+    QLabel* leftCredits() const { return leftCredits_; }
     QFrame* creditsOutline() const { return creditsOutline_; }
     QTimer* slideTimer() const { return slideTimer_; }
     int photoIndex() const { return photoIndex_; }
@@ -35,13 +34,14 @@ public:
     void showNextPhoto();
 
 private:
-    void load();
+    void layOut();
+    void setTexts(int language);
     void showPhoto(int index);
 
     std::array<QLabel*, kPhotoCount> photos_{};
-    Label* photoCaption_ = nullptr;
-    Label* rightCredits_ = nullptr;
-    Label* leftCredits_ = nullptr;
+    QLabel* photoCaption_ = nullptr;
+    QLabel* rightCredits_ = nullptr;
+    QLabel* leftCredits_ = nullptr;
     QFrame* creditsOutline_ = nullptr;
     QTimer* slideTimer_ = nullptr;
 

@@ -16,10 +16,10 @@ QPointer<AboutWindow>& TheAboutWindow() {
 
 }  // namespace
 
-void ShowAboutWindow() {
+void OpenAboutWindow(int language) {
     QPointer<AboutWindow>& window = TheAboutWindow();
     if (!window) {
-        window = new AboutWindow;
+        window = new AboutWindow(language);
         window->show();
         return;
     }
@@ -29,7 +29,7 @@ void ShowAboutWindow() {
     window->activateWindow();
 }
 
-AboutWindow* OpenAboutWindow() {
+AboutWindow* CurrentAboutWindow() {
     return TheAboutWindow();
 }
 

@@ -5,11 +5,11 @@ namespace horvane {
 
 class AboutWindow;
 
-// Creates and shows the About window when none is open; otherwise brings the
-// open one forward, unchanged.
-void ShowAboutWindow();
+// Creates and shows the About window in `language` when none is open;
+// otherwise brings the open one forward, unchanged, in the language it opened in.
+void OpenAboutWindow(int language);
 
-// The open About window, or nullptr once it has been closed.
-AboutWindow* OpenAboutWindow();
+// The About window on screen, or nullptr once it has been closed.
+AboutWindow* CurrentAboutWindow();
 
 }  // namespace horvane

@@ -116,7 +116,7 @@ void ClockWindow::connectHandlers() {
     connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
     connect(downloader_, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
     connect(downloader_, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
-    connect(probe_, &ConnectivityProbe::Finished, this, &ClockWindow::onProbeFinished);
+    connect(probe_, &ConnectivityProbe::finished, this, &ClockWindow::onProbeFinished);
     connectMenu();
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);

@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/label_style.h"
@@ -35,7 +34,6 @@ int TimeFontSizeForScreen(int screenPixels, double dpi) {
 }
 
 bool ClockWindow::load() {
-    VersionText = MakeVersionText();
     if (services_.anotherInstanceRunning && services_.anotherInstanceRunning()) {
         if (services_.showMessage) {
             services_.showMessage("Another instance of Horvane is running", "Horvane");

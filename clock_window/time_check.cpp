@@ -4,11 +4,11 @@
 #include <QtGlobal>
 #include <chrono>
 
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
 #include "net/time_page.h"
 #include "net/version_notice.h"
+#include "resources/program_version.h"
 
 namespace horvane {
 
@@ -28,12 +28,12 @@ void ClockWindow::checkTime() {
         showCheckNotice(false);
     } else {
         timePageRequest_.start();
-        downloader_->DownloadFile(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
+        downloader_->download(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
     }
     if (endpoints_.makerPage.isEmpty()) {
         showCheckNotice(false);
     } else {
-        downloader_->DownloadFile(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
+        downloader_->download(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
     }
 }
 
@@ -43,7 +43,7 @@ void ClockWindow::checkTimeNow() {
         return;
     }
     // The probe runs in the background; the window keeps ticking meanwhile.
-    probe_->Check(endpoints_.probeSite);
+    probe_->check(endpoints_.probeSite);
 }
 
 void ClockWindow::onProbeFinished(bool connected) {

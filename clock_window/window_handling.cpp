@@ -6,7 +6,6 @@
 #include <QMenu>
 
 #include "about/show_about_window.h"
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 
 namespace horvane {
@@ -108,10 +107,7 @@ void ClockWindow::toggleStartMinimized() {
     saveSettings();
 }
 
-void ClockWindow::showAbout() {
-    LangIndex = settings_.language;
-    ShowAboutWindow();
-}
+void ClockWindow::showAbout() { OpenAboutWindow(settings_.language); }
 
 void ClockWindow::closeClock() { close(); }
 

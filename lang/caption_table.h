@@ -9,8 +9,12 @@
 
 namespace horvane {
 
-// Columns by LangIndex: 0 English, 1 Spanish, 2 German, 3 French, 4 Dutch.
+// Columns by interface language: 0 English, 1 Spanish, 2 German, 3 French, 4 Dutch.
 inline constexpr int kLanguageCount = 5;
+
+// A hand-edited settings file may hold any language number; every reader must
+// tolerate one it does not know.
+inline constexpr bool IsKnownLanguage(int index) { return index >= 0 && index < kLanguageCount; }
 
 // Every translated text, in the order applyLanguage writes them: the four
 // notice lines first, then the menu captions.

@@ -8,7 +8,7 @@
 namespace horvane {
 
 // Every byte becomes one character. The five bytes that Windows-1252 leaves
-// unassigned become the control characters of the same number, as Windows does.
+// unassigned become the C1 control characters of the same number.
 std::string DecodeAnsi(std::string_view bytes);
 
 }  // namespace horvane

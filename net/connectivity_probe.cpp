@@ -26,9 +26,9 @@ ConnectivityProbe::~ConnectivityProbe() {
     for (QNetworkReply* reply : std::as_const(running_)) reply->disconnect(this);
 }
 
-void ConnectivityProbe::Check(const QUrl& site) {
+void ConnectivityProbe::check(const QUrl& site) {
     if (!IsWebAddress(site)) {
-        QTimer::singleShot(0, this, [this] { emit Finished(false); });
+        QTimer::singleShot(0, this, [this] { emit finished(false); });
         return;
     }
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
@@ -40,24 +40,24 @@ void ConnectivityProbe::Check(const QUrl& site) {
     running_.insert(reply);
     // The status line is all the probe needs; the page itself is not read.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        if (HasAnswered(*reply)) Report(reply, true);
+        if (HasAnswered(*reply)) report(reply, true);
     });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply] { Report(reply, HasAnswered(*reply)); });
-    QTimer::singleShot(timeout_, reply, [this, reply] { Report(reply, false); });
+            [this, reply] { report(reply, HasAnswered(*reply)); });
+    QTimer::singleShot(timeout_, reply, [this, reply] { report(reply, false); });
 }
 
-void ConnectivityProbe::Report(QNetworkReply* reply, bool connected) {
+void ConnectivityProbe::report(QNetworkReply* reply, bool connected) {
     // The first of answer, end and timeout reports; the others find nothing to do.
     if (!running_.remove(reply)) return;
     reply->disconnect(this);
     // This may run inside one of the reply's own signals: aborting it there
     // makes Qt end it twice, so it ends on the next turn of the event loop.
-    QTimer::singleShot(0, this, [this, reply = QPointer<QNetworkReply>(reply)] { Release(reply); });
-    emit Finished(connected);
+    QTimer::singleShot(0, this, [this, reply = QPointer<QNetworkReply>(reply)] { release(reply); });
+    emit finished(connected);
 }
 
-void ConnectivityProbe::Release(QNetworkReply* reply) {
+void ConnectivityProbe::release(QNetworkReply* reply) {
     // Gone already when an earlier release took the manager with it.
     if (reply != nullptr) {
         reply->abort();

@@ -24,20 +24,20 @@ class ConnectivityProbe : public QObject {
     explicit ConnectivityProbe(QObject* parent = nullptr);
     ~ConnectivityProbe() override;
 
-    // Starts one probe of `site`'s root page; Finished follows once for each call,
+    // Starts one probe of `site`'s root page; finished follows once for each call,
     // never before this returns.
-    void Check(const QUrl& site);
-    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
-    // True while network objects are held: from the first Check until the
+    void check(const QUrl& site);
+    void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    // True while network objects are held: from the first check until the
     // last running probe has ended.
-    bool HoldsNetwork() const { return manager_ != nullptr; }
+    bool holdsNetwork() const { return manager_ != nullptr; }
 
   signals:
-    void Finished(bool connected);
+    void finished(bool connected);
 
   private:
-    void Report(QNetworkReply* reply, bool connected);
-    void Release(QNetworkReply* reply);
+    void report(QNetworkReply* reply, bool connected);
+    void release(QNetworkReply* reply);
 
     std::unique_ptr<QNetworkAccessManager> manager_;
     QSet<QNetworkReply*> running_;

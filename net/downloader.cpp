@@ -42,58 +42,55 @@ bool IsPage(const QNetworkReply& reply) {
 Downloader::Downloader(QObject* parent) : QObject(parent), pendingKeys_(kNul) {}
 
 Downloader::~Downloader() {
-    // Reads still running end silently with the control.
+    // Reads still running end silently with the downloader.
     for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
 }
 
-void Downloader::DownloadFile(const QString& picture_url, int CacheMode, const QString& Key) {
-    // Copies: a handler of a signal raised below may change what the arguments refer to.
-    const QString url = picture_url;
-    const QString key = Key;
-    // A key holding a NUL cannot be told apart in PendingKeys.
+void Downloader::download(QString url, int cacheMode, QString key) {
+    // A key holding a NUL cannot be told apart in pendingKeys.
     if (key.contains(kNul)) {
         emit failed(key);
         return;
     }
-    if (!AddPendingKey(key)) CancelRead(key);
-    if (!StartRead(url, CacheMode, key)) {
-        RemovePendingKey(key);
-        ReleaseManagerWhenIdle();
+    if (!addPendingKey(key)) cancelRead(key);
+    if (!startRead(url, cacheMode, key)) {
+        removePendingKey(key);
+        releaseManagerWhenIdle();
         emit failed(key);
     }
 }
 
-bool Downloader::AddPendingKey(const QString& Key) {
-    if (pendingKeys_.contains(Framed(Key))) return false;
-    pendingKeys_ += Key + kNul;
+bool Downloader::addPendingKey(const QString& key) {
+    if (pendingKeys_.contains(Framed(key))) return false;
+    pendingKeys_ += key + kNul;
     return true;
 }
 
-void Downloader::RemovePendingKey(const QString& Key) {
-    pendingKeys_.replace(Framed(Key), kNul);
+void Downloader::removePendingKey(const QString& key) {
+    pendingKeys_.replace(Framed(key), kNul);
 }
 
-QNetworkAccessManager& Downloader::Manager() {
+QNetworkAccessManager& Downloader::manager() {
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
     return *manager_;
 }
 
-void Downloader::ReleaseManagerWhenIdle() {
+void Downloader::releaseManagerWhenIdle() {
     if (!manager_ || !reads_.isEmpty()) return;
     // Not inside a signal of one of its replies, and not if a handler has
-    // started the next read meanwhile: once control is back in the event loop.
+    // started the next read meanwhile: once the event loop runs again.
     QTimer::singleShot(0, this, [this] {
         if (reads_.isEmpty()) manager_.reset();
     });
 }
 
-bool Downloader::StartRead(const QString& url, int CacheMode, const QString& key) {
+bool Downloader::startRead(const QString& url, int cacheMode, const QString& key) {
     const QUrl target(url, QUrl::StrictMode);
     if (!IsWebAddress(target)) return false;
 
     QNetworkRequest request(target);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
-    if ((CacheMode & kReadNewest) != 0) {
+    if ((cacheMode & kReadNewest) != 0) {
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setRawHeader("Cache-Control", "no-cache");
@@ -105,7 +102,7 @@ bool Downloader::StartRead(const QString& url, int CacheMode, const QString& key
     // A compressed body is inflated before it is counted: past the bound, Qt
     // itself stops inflating one that expands like an archive bomb.
     request.setDecompressedSafetyCheckThreshold(maxBodyBytes_);
-    QNetworkReply* reply = Manager().get(request);
+    QNetworkReply* reply = manager().get(request);
     reply->setReadBufferSize(kReadBufferBytes);
     // Room for the largest body at once: pages are only used as bytes
     // arrive, and growing never copies a body that is nearly at the bound.
@@ -114,18 +111,18 @@ bool Downloader::StartRead(const QString& url, int CacheMode, const QString& key
     reads_.insert(key, Read{reply, url, body});
 
     connect(reply, &QNetworkReply::readyRead, this,
-            [this, key, reply] { TakeArrivedBytes(key, reply); });
+            [this, key, reply] { takeArrivedBytes(key, reply); });
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this, key, reply](qint64 done, qint64 total) {
-                if (Current(key, reply) == nullptr) return;
+                if (current(key, reply) == nullptr) return;
                 emit progress(key, ToInt32(total), ToInt32(done));
             });
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { FinishRead(key, reply); });
-    QTimer::singleShot(transferTimeout_, reply, [this, key, reply] { FailRead(key, reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finishRead(key, reply); });
+    QTimer::singleShot(transferTimeout_, reply, [this, key, reply] { failRead(key, reply); });
     return true;
 }
 
-void Downloader::CancelRead(const QString& key) {
+void Downloader::cancelRead(const QString& key) {
     const auto it = reads_.find(key);
     if (it == reads_.end()) return;
     QNetworkReply* reply = it->reply;
@@ -134,30 +131,30 @@ void Downloader::CancelRead(const QString& key) {
     reply->deleteLater();
 }
 
-Downloader::Read* Downloader::Current(const QString& key, const QNetworkReply* reply) {
+Downloader::Read* Downloader::current(const QString& key, const QNetworkReply* reply) {
     const auto it = reads_.find(key);
     return it != reads_.end() && it->reply == reply ? &*it : nullptr;
 }
 
-void Downloader::TakeArrivedBytes(const QString& key, QNetworkReply* reply) {
-    Read* read = Current(key, reply);
+void Downloader::takeArrivedBytes(const QString& key, QNetworkReply* reply) {
+    Read* read = current(key, reply);
     if (read == nullptr) return;
     if (read->data.size() + reply->bytesAvailable() > maxBodyBytes_) {
-        FailRead(key, reply);
+        failRead(key, reply);
         return;
     }
     read->data += reply->readAll();
 }
 
-void Downloader::FinishRead(const QString& key, QNetworkReply* reply) {
-    Read* current = Current(key, reply);
-    if (current == nullptr) return;
-    Read read = std::move(*current);
+void Downloader::finishRead(const QString& key, QNetworkReply* reply) {
+    Read* running = current(key, reply);
+    if (running == nullptr) return;
+    Read read = std::move(*running);
     reads_.remove(key);
     reply->deleteLater();
-    ReleaseManagerWhenIdle();
+    releaseManagerWhenIdle();
     // The key is free before the events, so a handler may start the next read under it.
-    RemovePendingKey(key);
+    removePendingKey(key);
     if (!IsPage(*reply)) {
         emit failed(key);
         return;
@@ -170,14 +167,14 @@ void Downloader::FinishRead(const QString& key, QNetworkReply* reply) {
     emit finished(read.url, read.data, key);
 }
 
-void Downloader::FailRead(const QString& key, QNetworkReply* reply) {
-    if (Current(key, reply) == nullptr) return;
+void Downloader::failRead(const QString& key, QNetworkReply* reply) {
+    if (current(key, reply) == nullptr) return;
     reads_.remove(key);
     // Aborting closes the connection: nothing more of the body is read.
     reply->abort();
     reply->deleteLater();
-    ReleaseManagerWhenIdle();
-    RemovePendingKey(key);
+    releaseManagerWhenIdle();
+    removePendingKey(key);
     emit failed(key);
 }
 

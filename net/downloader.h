@@ -1,8 +1,7 @@
 #pragma once
-// Downloader, the downloader control (the clock window's downloader): reads
-// URLs into memory in the background, each under a caller-chosen key, and
-// reports every read as exactly one Complete or NoImage, with Progress before.
-// Signals arrive on the thread that owns the control.
+// Reads web pages into memory in the background, each under a key the caller
+// chooses, and reports every read exactly once, as finished or failed, with
+// progress before. Signals arrive on the thread that owns the downloader.
 
 #include <QByteArray>
 #include <QHash>
@@ -20,7 +19,7 @@ class Downloader : public QObject {
     Q_OBJECT
 
   public:
-    // CacheMode flag: the newest version from the server, never a cached copy.
+    // cacheMode flag: the newest version from the server, never a cached copy.
     static constexpr int kReadNewest = 16;
     static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30000};
     static constexpr qint64 kDefaultMaxBodyBytes = 1024 * 1024;
@@ -29,25 +28,28 @@ class Downloader : public QObject {
     explicit Downloader(QObject* parent = nullptr);
     ~Downloader() override;
 
-    // Starts reading `picture_url` under `Key`; a read still running under the
-    // same key is cancelled and only the new one reports. A URL that is not an
-    // http or https address fails at once: NoImage is raised before this returns.
-    void DownloadFile(const QString& picture_url, int CacheMode, const QString& Key);
+    // Starts reading `url` under `key`; a read still running under the same key
+    // is cancelled and only the new one reports. A URL that is not an http or
+    // https address fails at once: failed is emitted before this returns.
+    // By value: a handler of a signal emitted meanwhile may change what a
+    // reference would refer to.
+    void download(QString url, int cacheMode, QString key);
 
     // Bounds for reads started afterwards, so that a silent, slow or hostile
     // server cannot hold a read open or fill memory. A read still unfinished
     // after the timeout, or whose body (counted after decompression) grows past
-    // the size, ends as NoImage.
-    void SetTransferTimeout(std::chrono::milliseconds timeout) { transferTimeout_ = timeout; }
-    void SetMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
+    // the size, fails.
+    void setTransferTimeout(std::chrono::milliseconds timeout) { transferTimeout_ = timeout; }
+    void setMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
 
     // The keys of the reads in progress: a NUL, then each key followed by a NUL.
-    const QString& PendingKeys() const { return pendingKeys_; }
+    const QString& pendingKeys() const { return pendingKeys_; }
 
   signals:
-    void finished(QString URL, QByteArray Data, QString Key);
-    void failed(QString id);
-    void progress(QString id, qint32 BytesMax, qint32 BytesDone);
+    void finished(QString url, QByteArray data, QString key);
+    void failed(QString key);
+    // Bytes read so far of `bytesTotal` (0 while the server has not said).
+    void progress(QString key, qint32 bytesTotal, qint32 bytesDone);
 
   private:
     struct Read {
@@ -56,21 +58,21 @@ class Downloader : public QObject {
         QByteArray data;
     };
 
-    bool AddPendingKey(const QString& Key);
-    void RemovePendingKey(const QString& Key);
+    bool addPendingKey(const QString& key);
+    void removePendingKey(const QString& key);
 
     // The access manager lives only while reads run: an idle clock keeps no
     // network thread or connection.
-    QNetworkAccessManager& Manager();
-    void ReleaseManagerWhenIdle();
+    QNetworkAccessManager& manager();
+    void releaseManagerWhenIdle();
 
-    bool StartRead(const QString& url, int CacheMode, const QString& key);
-    void CancelRead(const QString& key);
+    bool startRead(const QString& url, int cacheMode, const QString& key);
+    void cancelRead(const QString& key);
     // The read running under `key`, if `reply` is still the one serving it.
-    Read* Current(const QString& key, const QNetworkReply* reply);
-    void TakeArrivedBytes(const QString& key, QNetworkReply* reply);
-    void FinishRead(const QString& key, QNetworkReply* reply);
-    void FailRead(const QString& key, QNetworkReply* reply);
+    Read* current(const QString& key, const QNetworkReply* reply);
+    void takeArrivedBytes(const QString& key, QNetworkReply* reply);
+    void finishRead(const QString& key, QNetworkReply* reply);
+    void failRead(const QString& key, QNetworkReply* reply);
 
     std::unique_ptr<QNetworkAccessManager> manager_;
     QString pendingKeys_;

@@ -1,8 +1,8 @@
 #include "version_notice.h"
 
-#include "app/version.h"
 #include "net/ansi_text.h"
 #include "platform/text_numbers.h"
+#include "resources/program_version.h"
 
 namespace horvane {
 

@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <array>
 
-#include "app/program_values.h"
-#include "app/version.h"
+#include "resources/program_version.h"
 
 namespace horvane {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/program_values.h"
+#include "lang/caption_table.h"
 
 namespace horvane {
 namespace {
@@ -20,7 +20,7 @@ TEST(AboutTextsFor, ThanksWordsAreExact) {
     const char* const expected[] = {"Thanks to", "Gracias a", "Danke an", "Remerciements à ",
                                     "Met dank aan"};
     for (int index = 0; index < 5; ++index) {
-        EXPECT_EQ(AboutTextsFor(index)->thanks_word, expected[index]) << index;
+        EXPECT_EQ(AboutTextsFor(index)->thanksWord, expected[index]) << index;
     }
 }
 
@@ -28,25 +28,25 @@ TEST(AboutTextsFor, EveryLanguageHasTenDistinctCaptionsAndANote) {
     for (int index = 0; index < 5; ++index) {
         const AboutLanguageTexts& texts = *AboutTextsFor(index);
         std::set<std::string_view> distinct;
-        for (std::string_view caption : texts.photo_captions) {
+        for (std::string_view caption : texts.photoCaptions) {
             EXPECT_FALSE(caption.empty()) << index;
             EXPECT_EQ(caption.find('\n'), std::string_view::npos) << caption;  // one line each
             distinct.insert(caption);
         }
         EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kPhotoCount)) << index;
-        EXPECT_FALSE(texts.note_line.empty()) << index;
+        EXPECT_FALSE(texts.noteLine.empty()) << index;
     }
 }
 
 TEST(LeftCreditsText, IsVersionAuthorNoteAndAddressOnFourLines) {
     EXPECT_EQ(LeftCreditsText("Horvane 1.00 by Orlisk", "Keeps your PC clock right."),
-              "Horvane 1.00 by Orlisk\r\nThe Horvane developers\r\nKeeps your PC clock right."
-              "\r\nhttps://horvane.github.io/");
+              "Horvane 1.00 by Orlisk\nThe Horvane developers\nKeeps your PC clock right."
+              "\nhttps://horvane.github.io/");
 }
 
 TEST(TranslatorCreditsText, IsTwoLinesOfTwoCreditsThreeBlanksApart) {
     EXPECT_EQ(TranslatorCreditsText(),
-              "\r\nOrlisk (es)   Orlisk (de)\r\nOrlisk (fr)   Orlisk (nl)");
+              "\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
 }
 
 }  // namespace

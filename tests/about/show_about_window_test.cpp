@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "about/about_window.h"
 #include "about_window_fixture.h"
-#include "platform/label.h"
 
 namespace horvane {
 namespace {
 
-class ShowAboutWindowTest : public AboutWindowTest {
+class OpenAboutWindowTest : public AboutWindowTest {
   protected:
     void TearDown() override {
-        if (AboutWindow* open = OpenAboutWindow()) CloseNow(open);
+        if (AboutWindow* open = CurrentAboutWindow()) CloseNow(open);
         AboutWindowTest::TearDown();
     }
 
@@ -27,39 +27,37 @@ class ShowAboutWindowTest : public AboutWindowTest {
     }
 };
 
-TEST_F(ShowAboutWindowTest, OpeningTwiceKeepsOneWindowWithItsState) {
-    ShowAboutWindow();
-    AboutWindow* first = OpenAboutWindow();
+TEST_F(OpenAboutWindowTest, OpeningTwiceKeepsOneWindowWithItsState) {
+    OpenAboutWindow(0);
+    AboutWindow* first = CurrentAboutWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->showNextPhoto();
     first->showNextPhoto();
 
-    ShowAboutWindow();
-    EXPECT_EQ(OpenAboutWindow(), first);
+    OpenAboutWindow(0);
+    EXPECT_EQ(CurrentAboutWindow(), first);
     EXPECT_EQ(AboutWindowCount(), 1);
     EXPECT_EQ(first->photoIndex(), 2);
 }
 
-TEST_F(ShowAboutWindowTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
-    LangIndex = 2;
-    ShowAboutWindow();
-    AboutWindow* first = OpenAboutWindow();
+TEST_F(OpenAboutWindowTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
+    OpenAboutWindow(2);
+    AboutWindow* first = CurrentAboutWindow();
     ASSERT_NE(first, nullptr);
     first->showNextPhoto();
-    LangIndex = 4;
-    ShowAboutWindow();  // still the German window
-    EXPECT_TRUE(first->rightCredits()->Caption().startsWith("Danke an\r\n"));
+    OpenAboutWindow(4);  // still the German window
+    EXPECT_TRUE(first->rightCredits()->text().startsWith("Danke an\n"));
 
     CloseNow(first);
-    EXPECT_EQ(OpenAboutWindow(), nullptr);
+    EXPECT_EQ(CurrentAboutWindow(), nullptr);
     EXPECT_EQ(AboutWindowCount(), 0);
 
-    ShowAboutWindow();
-    AboutWindow* second = OpenAboutWindow();
+    OpenAboutWindow(4);
+    AboutWindow* second = CurrentAboutWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->photoIndex(), 0);
-    EXPECT_TRUE(second->rightCredits()->Caption().startsWith("Met dank aan\r\n"));
+    EXPECT_TRUE(second->rightCredits()->text().startsWith("Met dank aan\n"));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
@@ -87,7 +86,6 @@ class TimeCheckTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
         ASSERT_TRUE(server_.Start());
-        savedVersion_ = VersionText;
         server_.SetRoute("/", Page("<html><body>Horvane 1.0</body></html>"));
 
         store_ = std::make_unique<SettingsStore>("Horvane");
@@ -108,7 +106,7 @@ class TimeCheckTest : public ::testing::Test {
         ASSERT_TRUE(form_->load());
         // Checks start when a test asks, not five seconds after the load.
         Access::firstCheckTimer(*form_).stop();
-        Access::downloader(*form_).SetTransferTimeout(kReadTimeout);
+        Access::downloader(*form_).setTransferTimeout(kReadTimeout);
         form_->onDisplayTick();
         ASSERT_EQ(form_->windowTitle(), kTimeTitle);
         QObject::connect(form_.get(), &QWidget::windowTitleChanged,
@@ -118,7 +116,6 @@ class TimeCheckTest : public ::testing::Test {
     void TearDown() override {
         form_.reset();
         store_.reset();
-        VersionText = savedVersion_;
     }
 
     // Starts a check and waits until both pages have reported and `notice` shows.
@@ -126,7 +123,7 @@ class TimeCheckTest : public ::testing::Test {
         form_->checkTime();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return Access::downloader(*form_).PendingKeys() == QString(QChar(u'\0')) &&
+                return Access::downloader(*form_).pendingKeys() == QString(QChar(u'\0')) &&
                        form_->windowTitle() == notice;
             },
             kWaitMs);
@@ -169,7 +166,6 @@ class TimeCheckTest : public ::testing::Test {
     // Declared before the store and the window so that it outlives both.
     TempSettingsFolder settingsFolder_;
     std::unique_ptr<SettingsStore> store_;
-    std::string savedVersion_;
 };
 
 // --- the control: good pages set the clock ------------------------------

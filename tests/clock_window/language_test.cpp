@@ -1,6 +1,11 @@
 // The interface language switch of the clock window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "about/about_window.h"
+#include "about/show_about_window.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/expected_captions.h"
 
@@ -31,6 +36,19 @@ TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
         ExpectCaptions(form, test_support::kEnglishCaptions);
         EXPECT_EQ(Access::failNoticeLine2(form), "failed") << "after " << lang;
     }
+}
+
+// The About window takes the language the clock shows when it opens.
+TEST_F(LanguageTest, AboutOpensInTheClocksLanguage) {
+    ClockWindow& form = Load();
+    form.setLanguage(2);
+    form.showAbout();
+    AboutWindow* about = CurrentAboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->rightCredits()->text().startsWith("Danke an\n"));
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CurrentAboutWindow(), nullptr);
 }
 
 }  // namespace

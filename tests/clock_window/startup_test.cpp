@@ -94,7 +94,6 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& form = Load();
 
-    EXPECT_EQ(VersionText, "Horvane 1.00 by Orlisk");
     EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc);
     EXPECT_FALSE(form.showsZone());
     EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});

@@ -136,7 +136,7 @@ class TimeCheckTest : public ClockWindowTest {
 
     // Both downloads of a check have reported.
     static bool WaitForCheckToEnd(const ClockWindow& form) {
-        return QTest::qWaitFor([&] { return Access::downloader(form).PendingKeys() == Nul(); },
+        return QTest::qWaitFor([&] { return Access::downloader(form).pendingKeys() == Nul(); },
                                kWaitMs);
     }
 
@@ -372,12 +372,12 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     for (int minute = 1; minute <= 29; ++minute) {
         form.onMinute();
         ASSERT_EQ(form.minuteCounter(), minute);
-        ASSERT_EQ(Access::downloader(form).PendingKeys(), Nul())
+        ASSERT_EQ(Access::downloader(form).pendingKeys(), Nul())
             << "check started at minute " << minute;
     }
     form.onMinute();
     EXPECT_EQ(form.minuteCounter(), 0);
-    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     // The answers went through: the clock was set from the time page.
@@ -390,7 +390,7 @@ TEST_F(TimeCheckTest, FirstCheckTimerStartsTheCheckOnce) {
     ASSERT_TRUE(Access::firstCheckTimer(form).isActive());
     form.runFirstCheck();
     EXPECT_FALSE(Access::firstCheckTimer(form).isActive());
-    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
     ASSERT_TRUE(WaitForCheckToEnd(form));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
 }
@@ -417,7 +417,7 @@ TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
     ASSERT_EQ(informations.size(), 1u);
     EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
     EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
-    EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul());
+    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul());
     EXPECT_FALSE(Access::noticeTimer(form).isActive());
     EXPECT_TRUE(messages.empty());
 }
@@ -486,7 +486,7 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
         form.checkTimeNow();
         ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
         QTest::qWait(300);
-        EXPECT_EQ(Access::downloader(form).PendingKeys(), Nul());
+        EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul());
         EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
         EXPECT_TRUE(server.Requests().empty());
         EXPECT_TRUE(informations.empty());

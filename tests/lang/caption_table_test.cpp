@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_values.h"
-
 namespace horvane {
 namespace {
 

@@ -21,7 +21,7 @@ class ConnectivityProbeTest : public ::testing::Test {
   protected:
     // The probe's single verdict, or a failed test when none or several arrive.
     bool Probe(const QUrl& site) {
-        probe.Check(site);
+        probe.check(site);
         EXPECT_EQ(finished.count(), 0) << "the verdict must not arrive before Check returns";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs));
         QTest::qWait(50);
@@ -30,7 +30,7 @@ class ConnectivityProbeTest : public ::testing::Test {
     }
 
     ConnectivityProbe probe;
-    QSignalSpy finished{&probe, &ConnectivityProbe::Finished};
+    QSignalSpy finished{&probe, &ConnectivityProbe::finished};
 };
 
 // Qt's complaints while a probe runs: a reply ended twice shows up here.
@@ -61,13 +61,13 @@ TEST_F(ConnectivityProbeTest, NetworkObjectsLiveOnlyWhileAProbeRuns) {
     LocalHttpServer server;
     ASSERT_TRUE(server.Start());
     server.SetRoute("/", Status(404));
-    EXPECT_FALSE(probe.HoldsNetwork());
+    EXPECT_FALSE(probe.holdsNetwork());
     for (int round = 0; round < 2; ++round) {
-        probe.Check(QUrl(server.Url("/")));
-        probe.Check(QUrl(server.Url("/")));
-        EXPECT_TRUE(probe.HoldsNetwork());
+        probe.check(QUrl(server.Url("/")));
+        probe.check(QUrl(server.Url("/")));
+        EXPECT_TRUE(probe.holdsNetwork());
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2 * (round + 1); }, kWaitMs));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.HoldsNetwork(); }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.holdsNetwork(); }, kWaitMs));
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(ConnectivityProbeTest, ASilentSiteTimesOut) {
     LocalHttpServer server;
     ASSERT_TRUE(server.Start());
     server.SetRoute("/", Silent());
-    probe.SetTimeout(300ms);
+    probe.setTimeout(300ms);
     EXPECT_FALSE(Probe(QUrl(server.Url("/"))));
 }
 

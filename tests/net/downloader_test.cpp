@@ -39,32 +39,32 @@ class DownloaderTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(server.Start()); }
 
     bool WaitForReports(qsizetype count) {
-        return QTest::qWaitFor([&] { return complete.count() + noImage.count() >= count; },
+        return QTest::qWaitFor([&] { return finished.count() + failed.count() >= count; },
                                kWaitMs);
     }
     QString KeyOf(const QSignalSpy& spy, qsizetype i) const { return spy.at(i).last().toString(); }
-    QByteArray DataOf(qsizetype i) const { return complete.at(i).at(1).toByteArray(); }
+    QByteArray DataOf(qsizetype i) const { return finished.at(i).at(1).toByteArray(); }
 
     LocalHttpServer server;
-    Downloader control;
-    QSignalSpy complete{&control, &Downloader::finished};
-    QSignalSpy noImage{&control, &Downloader::failed};
-    QSignalSpy progress{&control, &Downloader::progress};
+    Downloader downloader;
+    QSignalSpy finished{&downloader, &Downloader::finished};
+    QSignalSpy failed{&downloader, &Downloader::failed};
+    QSignalSpy progress{&downloader, &Downloader::progress};
 };
 
 TEST_F(DownloaderTest, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
     server.SetRoute("/cgi-bin/timer.pl", Page("<BR>Nov. 14, 03:48:10 UTC"));
     const QString url = server.Url("/cgi-bin/timer.pl");
-    control.DownloadFile(url, Downloader::kReadNewest, "1");
-    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+    downloader.download(url, Downloader::kReadNewest, "1");
+    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
 
     ASSERT_TRUE(WaitForReports(1));
-    ASSERT_EQ(complete.count(), 1);
-    EXPECT_EQ(noImage.count(), 0);
-    EXPECT_EQ(complete.at(0).at(0).toString(), url);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(finished.at(0).at(0).toString(), url);
     EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
-    EXPECT_EQ(KeyOf(complete, 0), "1");
-    EXPECT_EQ(control.PendingKeys(), Nul());
+    EXPECT_EQ(KeyOf(finished, 0), "1");
+    EXPECT_EQ(downloader.pendingKeys(), Nul());
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].headers.value("cache-control"), "no-cache");
 }
@@ -72,67 +72,67 @@ TEST_F(DownloaderTest, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
 TEST_F(DownloaderTest, TwoKeysReportInTheOrderTheyFinish) {
     server.SetRoute("/slow", Drip("slow", 30ms));
     server.SetRoute("/fast", Page("fast"));
-    control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
-    control.DownloadFile(server.Url("/fast"), Downloader::kReadNewest, "2");
+    downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/fast"), Downloader::kReadNewest, "2");
 
     ASSERT_TRUE(WaitForReports(2));
-    ASSERT_EQ(complete.count(), 2);
-    EXPECT_EQ(KeyOf(complete, 0), "2");
+    ASSERT_EQ(finished.count(), 2);
+    EXPECT_EQ(KeyOf(finished, 0), "2");
     EXPECT_EQ(DataOf(0), "fast");
-    EXPECT_EQ(KeyOf(complete, 1), "1");
+    EXPECT_EQ(KeyOf(finished, 1), "1");
     EXPECT_EQ(DataOf(1), "slow");
 }
 
 TEST_F(DownloaderTest, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) {
     server.SetRoute("/first", Drip("first", 20ms));
     server.SetRoute("/second", Page("second"));
-    control.DownloadFile(server.Url("/first"), Downloader::kReadNewest, "1");
-    control.DownloadFile(server.Url("/second"), Downloader::kReadNewest, "1");
-    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+    downloader.download(server.Url("/first"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/second"), Downloader::kReadNewest, "1");
+    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
 
     ASSERT_TRUE(WaitForReports(1));
     QTest::qWait(300);  // longer than the first read would have taken
-    ASSERT_EQ(complete.count(), 1);
-    EXPECT_EQ(noImage.count(), 0);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(DataOf(0), "second");
 }
 
 TEST_F(DownloaderTest, KeysAreComparedExactly) {
     server.SetRoute("/one", Drip("one", 20ms));
     server.SetRoute("/zero-one", Page("zero-one"));
-    control.DownloadFile(server.Url("/one"), Downloader::kReadNewest, "1");
-    control.DownloadFile(server.Url("/zero-one"), Downloader::kReadNewest, "01");
-    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul() + "01" + Nul());
+    downloader.download(server.Url("/one"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/zero-one"), Downloader::kReadNewest, "01");
+    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul() + "01" + Nul());
 
     ASSERT_TRUE(WaitForReports(2));
-    ASSERT_EQ(complete.count(), 2);
-    EXPECT_EQ(KeyOf(complete, 0), "01");
+    ASSERT_EQ(finished.count(), 2);
+    EXPECT_EQ(KeyOf(finished, 0), "01");
     EXPECT_EQ(DataOf(0), "zero-one");
-    EXPECT_EQ(KeyOf(complete, 1), "1");
+    EXPECT_EQ(KeyOf(finished, 1), "1");
     EXPECT_EQ(DataOf(1), "one");
 }
 
-TEST_F(DownloaderTest, AnEmptyAnswerCompletesWithEmptyData) {
+TEST_F(DownloaderTest, AnEmptyAnswerFinishesWithEmptyData) {
     server.SetRoute("/empty", Page(""));
     server.SetRoute("/no-content", Status(204));
     for (const char* path : {"/empty", "/no-content"}) {
         SCOPED_TRACE(path);
-        complete.clear();
-        control.DownloadFile(server.Url(path), Downloader::kReadNewest, "1");
+        finished.clear();
+        downloader.download(server.Url(path), Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(1));
-        ASSERT_EQ(complete.count(), 1);
+        ASSERT_EQ(finished.count(), 1);
         EXPECT_TRUE(DataOf(0).isEmpty());
     }
-    EXPECT_EQ(noImage.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
 }
 
-TEST_F(DownloaderTest, ARefusedConnectionIsNoImage) {
+TEST_F(DownloaderTest, ARefusedConnectionFails) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(UnusedLocalPort());
-    control.DownloadFile(url, Downloader::kReadNewest, "1");
+    downloader.download(url, Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
-    ASSERT_EQ(noImage.count(), 1);
-    EXPECT_EQ(KeyOf(noImage, 0), "1");
-    EXPECT_EQ(control.PendingKeys(), Nul());
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(KeyOf(failed, 0), "1");
+    EXPECT_EQ(downloader.pendingKeys(), Nul());
 }
 
 // What each kind of answer becomes, with a short timeout and a small body bound.
@@ -140,7 +140,7 @@ TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
     struct Case {
         const char* name;
         Route route;
-        std::optional<QByteArray> data;  // nothing: NoImage
+        std::optional<QByteArray> data;  // nothing: failed
     };
     const QByteArray atBound(1000, 'x');
     const Case cases[] = {
@@ -161,26 +161,26 @@ TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
         {"gzip expanding over the bound", Page(QByteArray(100000, 'x'), Route::Delivery::kGzip),
          std::nullopt},
     };
-    control.SetTransferTimeout(400ms);
-    control.SetMaxBodyBytes(atBound.size());
+    downloader.setTransferTimeout(400ms);
+    downloader.setMaxBodyBytes(atBound.size());
     server.SetRoute("/target", Page("target"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        complete.clear();
-        noImage.clear();
+        finished.clear();
+        failed.clear();
         server.SetRoute("/case", c.route);
         const QString url = server.Url("/case");
-        control.DownloadFile(url, Downloader::kReadNewest, "1");
+        downloader.download(url, Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(1));
         if (c.data) {
-            ASSERT_EQ(complete.count(), 1);
-            EXPECT_EQ(complete.at(0).at(0).toString(), url);
+            ASSERT_EQ(finished.count(), 1);
+            EXPECT_EQ(finished.at(0).at(0).toString(), url);
             EXPECT_EQ(DataOf(0), *c.data);
         } else {
-            ASSERT_EQ(noImage.count(), 1);
-            EXPECT_EQ(KeyOf(noImage, 0), "1");
+            ASSERT_EQ(failed.count(), 1);
+            EXPECT_EQ(KeyOf(failed, 0), "1");
         }
-        EXPECT_EQ(control.PendingKeys(), Nul());
+        EXPECT_EQ(downloader.pendingKeys(), Nul());
     }
 }
 
@@ -237,43 +237,43 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
                                "/gzip=!endless:gzip", "/trickle=!trickle:20"}));
     const char* paths[] = {"/plain", "/chunked", "/gzip", "/trickle"};
     constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
-    control.SetTransferTimeout(1500ms);
+    downloader.setTransferTimeout(1500ms);
     // First reads set up, once, what every read needs: inflating, and the
     // heap for the largest body allowed. A body without end must then cost
     // no more than a page at the bound.
     const QByteArray largest(Downloader::kDefaultMaxBodyBytes, 'x');
     server.SetRoute("/largest", Page(largest));
     server.SetRoute("/page", Page("<BR>Nov. 14, 03:48:10 UTC", Route::Delivery::kGzip));
-    control.DownloadFile(server.Url("/largest"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/largest"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
-    control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/page"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(2));
-    ASSERT_EQ(complete.count(), 2);
+    ASSERT_EQ(finished.count(), 2);
     EXPECT_EQ(DataOf(0), largest);
     // So does a first body without end: the network thread's socket buffers
     // grow once to their working size.
-    control.DownloadFile(endless.Url("/plain"), Downloader::kReadNewest, "1");
+    downloader.download(endless.Url("/plain"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(3));
-    ASSERT_EQ(noImage.count(), 1);
+    ASSERT_EQ(failed.count(), 1);
     for (const char* path : paths) {
         SCOPED_TRACE(path);
-        complete.clear();
-        noImage.clear();
+        finished.clear();
+        failed.clear();
         const qint64 before = ResidentKiB();
         ASSERT_GT(before, 0);
         qint64 peak = before;
-        control.DownloadFile(endless.Url(path), Downloader::kReadNewest, "1");
+        downloader.download(endless.Url(path), Downloader::kReadNewest, "1");
         const bool ended = QTest::qWaitFor(
             [&] {
                 peak = std::max(peak, ResidentKiB());
                 // Far past the allowance: no need to wait for worse.
-                return noImage.count() + complete.count() > 0 ||
+                return failed.count() + finished.count() > 0 ||
                        (kResidentMemoryIsMeaningful && peak - before > 32 * 1024);
             },
             kWaitMs);
         ASSERT_TRUE(ended);
-        ASSERT_EQ(noImage.count(), 1);
-        EXPECT_EQ(complete.count(), 0);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(finished.count(), 0);
         const QByteArray closed = "closed " + QByteArray(path) + "\n";
         EXPECT_TRUE(QTest::qWaitFor([&] { return endless.Log().contains(closed); }, 1000));
         // Nothing more is taken in after the failure.
@@ -284,9 +284,9 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
         }
         RecordProperty(std::string("growthKiB") + path, static_cast<int>(peak - before));
 
-        control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "1");
+        downloader.download(server.Url("/page"), Downloader::kReadNewest, "1");
         ASSERT_TRUE(WaitForReports(2));
-        ASSERT_EQ(complete.count(), 1);
+        ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
     }
 }
@@ -297,12 +297,12 @@ TEST_F(DownloaderTest, NetworkThreadRunsOnlyWhileReadsArePending) {
     const int idle = ThreadCount();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        complete.clear();
-        control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
-        control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, "2");
+        finished.clear();
+        downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
+        downloader.download(server.Url("/page"), Downloader::kReadNewest, "2");
         EXPECT_GT(ThreadCount(), idle);
         ASSERT_TRUE(WaitForReports(2));
-        ASSERT_EQ(complete.count(), 2);
+        ASSERT_EQ(finished.count(), 2);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() == idle; }, 1000));
     }
 }
@@ -310,9 +310,9 @@ TEST_F(DownloaderTest, NetworkThreadRunsOnlyWhileReadsArePending) {
 TEST_F(DownloaderTest, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
     const QByteArray body(50000, 'x');
     server.SetRoute("/big", Page(body));
-    control.DownloadFile(server.Url("/big"), Downloader::kReadNewest, "2");
+    downloader.download(server.Url("/big"), Downloader::kReadNewest, "2");
     ASSERT_TRUE(WaitForReports(1));
-    ASSERT_EQ(complete.count(), 1);
+    ASSERT_EQ(finished.count(), 1);
     ASSERT_FALSE(progress.isEmpty());
     qint32 done = 0;
     for (const QList<QVariant>& report : std::as_const(progress)) {
@@ -324,7 +324,7 @@ TEST_F(DownloaderTest, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
     EXPECT_EQ(done, body.size());
 }
 
-TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
+TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadReturns) {
     server.SetRoute("/page", Page("page"));
     const char* urls[] = {
         "",
@@ -337,55 +337,55 @@ TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadFileReturns) {
     };
     for (const char* url : urls) {
         SCOPED_TRACE(url);
-        noImage.clear();
-        control.DownloadFile(url, Downloader::kReadNewest, "1");
-        ASSERT_EQ(noImage.count(), 1);
-        EXPECT_EQ(KeyOf(noImage, 0), "1");
-        EXPECT_EQ(control.PendingKeys(), Nul());
+        failed.clear();
+        downloader.download(url, Downloader::kReadNewest, "1");
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(KeyOf(failed, 0), "1");
+        EXPECT_EQ(downloader.pendingKeys(), Nul());
     }
     // A key with a NUL cannot be framed among the pending keys.
-    noImage.clear();
+    failed.clear();
     const QString nulKey = QStringLiteral("a") + Nul() + "b";
-    control.DownloadFile(server.Url("/page"), Downloader::kReadNewest, nulKey);
-    ASSERT_EQ(noImage.count(), 1);
-    EXPECT_EQ(KeyOf(noImage, 0), nulKey);
-    EXPECT_EQ(control.PendingKeys(), Nul());
+    downloader.download(server.Url("/page"), Downloader::kReadNewest, nulKey);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(KeyOf(failed, 0), nulKey);
+    EXPECT_EQ(downloader.pendingKeys(), Nul());
     QTest::qWait(100);
-    EXPECT_EQ(complete.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
 }
 
 TEST_F(DownloaderTest, AFailedRestartAlsoEndsTheRunningRead) {
     server.SetRoute("/slow", Drip("slow", 20ms));
-    control.DownloadFile(server.Url("/slow"), Downloader::kReadNewest, "1");
-    control.DownloadFile("ftp://127.0.0.1/file", Downloader::kReadNewest, "1");
-    ASSERT_EQ(noImage.count(), 1);
+    downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
+    downloader.download("ftp://127.0.0.1/file", Downloader::kReadNewest, "1");
+    ASSERT_EQ(failed.count(), 1);
     QTest::qWait(300);
-    EXPECT_EQ(complete.count(), 0);
-    EXPECT_EQ(noImage.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(failed.count(), 1);
 }
 
-TEST_F(DownloaderTest, ACompleteHandlerCanStartTheNextReadUnderTheSameKey) {
+TEST_F(DownloaderTest, AFinishedHandlerCanStartTheNextReadUnderTheSameKey) {
     server.SetRoute("/first", Page("first"));
     server.SetRoute("/second", Drip("second", 20ms));
-    QObject::connect(&control, &Downloader::finished, [&](QString, QByteArray data, QString key) {
+    QObject::connect(&downloader, &Downloader::finished, [&](QString, QByteArray data, QString key) {
         if (data == "first")
-            control.DownloadFile(server.Url("/second"), Downloader::kReadNewest, key);
+            downloader.download(server.Url("/second"), Downloader::kReadNewest, key);
     });
-    control.DownloadFile(server.Url("/first"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/first"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(WaitForReports(1));
     // The second read is running, so its key must still be pending.
-    EXPECT_EQ(control.PendingKeys(), Nul() + "1" + Nul());
+    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
     ASSERT_TRUE(WaitForReports(2));
-    ASSERT_EQ(complete.count(), 2);
+    ASSERT_EQ(finished.count(), 2);
     EXPECT_EQ(DataOf(1), "second");
-    EXPECT_EQ(control.PendingKeys(), Nul());
+    EXPECT_EQ(downloader.pendingKeys(), Nul());
 }
 
-TEST_F(DownloaderTest, AControlDestroyedMidReadStaysSilent) {
+TEST_F(DownloaderTest, ADownloaderDestroyedMidReadStaysSilent) {
     server.SetRoute("/silent", Silent());
     auto doomed = std::make_unique<Downloader>();
     QSignalSpy reports(doomed.get(), &Downloader::failed);
-    doomed->DownloadFile(server.Url("/silent"), Downloader::kReadNewest, "1");
+    doomed->download(server.Url("/silent"), Downloader::kReadNewest, "1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }, kWaitMs));
     doomed.reset();
     QTest::qWait(100);

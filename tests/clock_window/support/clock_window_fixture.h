@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_values.h"
 #include "clock_window/clock_window.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
@@ -112,7 +111,6 @@ class ClockWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
-        savedVersion_ = VersionText;
         store_ = std::make_unique<SettingsStore>("Horvane");
         ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
         // No window of these tests may reach past this machine, not even when
@@ -124,7 +122,6 @@ class ClockWindowTest : public ::testing::Test {
     void TearDown() override {
         form_.reset();
         store_.reset();
-        VersionText = savedVersion_;
     }
 
     // A value the window finds in the store when it loads.
@@ -181,9 +178,6 @@ class ClockWindowTest : public ::testing::Test {
   protected:
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ClockWindow> form_;
-
-  private:
-    std::string savedVersion_;
 };
 
 }  // namespace horvane::test_support

@@ -1,13 +1,16 @@
-#include "app/program_values.h"
+#include "resources/program_version.h"
 
 #include <cstdio>
 
-#include "app/version.h"
+#include "resources/version_numbers.h"
 
 namespace horvane {
 
-std::string VersionText;
-int LangIndex = 0;
+namespace {
+
+constexpr const char* kAuthorTag = "Orlisk";
+
+}  // namespace
 
 std::string VersionNumberText() {
     char buf[32];
