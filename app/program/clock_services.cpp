@@ -117,15 +117,15 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QObject::connect(&termination, &TerminationSignals::Received, &app, &EndWithSession);
 
     ClockServices services(clockSetter, intervals);
-    auto* form = new ClockWindow(services.ForClockWindow());
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    KeepOnAllDesktops(*form);
+    auto* clockWindow = new ClockWindow(services.ForClockWindow());
+    clockWindow->setAttribute(Qt::WA_DeleteOnClose);
+    KeepOnAllDesktops(*clockWindow);
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, form, &ClockWindow::saveOnClose);
-    if (!form->load()) {
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, clockWindow, &ClockWindow::saveOnClose);
+    if (!clockWindow->load()) {
         // Another instance runs: end at once, nothing saved.
-        delete form;
+        delete clockWindow;
         return 0;
     }
     return app.exec();

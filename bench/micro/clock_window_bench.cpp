@@ -47,16 +47,16 @@ void BM_DisplayTick(benchmark::State& state) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    ClockWindow& form = window.form();
+    ClockWindow& clockWindow = window.clockWindow();
     if (state.range(0) == 1) {
-        form.loadRegion(kNorthAmerica);
-        form.onZoneChosen(kNorthAmerica, kEasternRow);
+        clockWindow.loadRegion(kNorthAmerica);
+        clockWindow.onZoneChosen(kNorthAmerica, kEasternRow);
     }
     const bool nextSecond = state.range(1) == 1;
-    form.onDisplayTick();
+    clockWindow.onDisplayTick();
     for (auto _ : state) {
         if (nextSecond) window.clock().AddSecond();
-        form.onDisplayTick();
+        clockWindow.onDisplayTick();
     }
 }
 BENCHMARK(BM_DisplayTick)
@@ -72,20 +72,20 @@ void BM_DisplayTickAndRepaint(benchmark::State& state) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    ClockWindow& form = window.form();
+    ClockWindow& clockWindow = window.clockWindow();
     if (state.range(0) == 1) {
-        form.loadRegion(kNorthAmerica);
-        form.onZoneChosen(kNorthAmerica, kEasternRow);
+        clockWindow.loadRegion(kNorthAmerica);
+        clockWindow.onZoneChosen(kNorthAmerica, kEasternRow);
     }
     const bool nextSecond = state.range(1) == 1;
     // Delivers the window's first expose; an unexposed window paints nothing.
     QCoreApplication::processEvents();
-    form.onDisplayTick();
+    clockWindow.onDisplayTick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    PaintCounter counter(&form);
+    PaintCounter counter(&clockWindow);
     for (auto _ : state) {
         if (nextSecond) window.clock().AddSecond();
-        form.onDisplayTick();
+        clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     state.counters["paints"] =
@@ -103,9 +103,9 @@ void BM_ZoneMenuRefreshRussia(benchmark::State& state) {
         state.SkipWithError("the clock window did not load");
         return;
     }
-    ClockWindow& form = window.form();
-    form.loadRegion(kRussia);
-    for (auto _ : state) form.refreshZoneMenuTimes();
+    ClockWindow& clockWindow = window.clockWindow();
+    clockWindow.loadRegion(kRussia);
+    for (auto _ : state) clockWindow.refreshZoneMenuTimes();
 }
 BENCHMARK(BM_ZoneMenuRefreshRussia)->DenseRange(0, 1)->ArgName("classic");
 

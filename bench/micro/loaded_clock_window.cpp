@@ -20,8 +20,8 @@ LoadedClockWindow::LoadedClockWindow(const char* zoneRules) {
     services.anotherInstanceRunning = [] { return false; };
     services.showMessage = [](const QString&, const QString&) {};
     services.showInformation = [](const QString&, const QString&) {};
-    form_ = std::make_unique<ClockWindow>(std::move(services));
-    loaded_ = form_->load();
+    clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
+    loaded_ = clockWindow_->load();
 }
 
 }  // namespace horvane::bench

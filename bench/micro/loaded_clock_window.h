@@ -20,7 +20,7 @@ class LoadedClockWindow {
     LoadedClockWindow(const LoadedClockWindow&) = delete;
     LoadedClockWindow& operator=(const LoadedClockWindow&) = delete;
 
-    ClockWindow& form() { return *form_; }
+    ClockWindow& clockWindow() { return *clockWindow_; }
     SteppingTimeSource& clock() { return clock_; }
     // False when the window refused to load.
     bool loaded() const { return loaded_; }
@@ -30,7 +30,7 @@ class LoadedClockWindow {
     QTemporaryDir settingsFolder_;
     SteppingTimeSource clock_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<ClockWindow> form_;
+    std::unique_ptr<ClockWindow> clockWindow_;
     bool loaded_ = false;
 };
 

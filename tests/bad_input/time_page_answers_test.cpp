@@ -102,29 +102,29 @@ class TimeCheckTest : public ::testing::Test {
         services.clockSetter = &setter_;
         // The notice stays until the test ends it with endNotice.
         services.intervals.noticeMs = 600000;
-        form_ = std::make_unique<ClockWindow>(std::move(services));
-        ASSERT_TRUE(form_->load());
+        clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
+        ASSERT_TRUE(clockWindow_->load());
         // Checks start when a test asks, not five seconds after the load.
-        Access::firstCheckTimer(*form_).stop();
-        Access::downloader(*form_).setTransferTimeout(kReadTimeout);
-        form_->onDisplayTick();
-        ASSERT_EQ(form_->windowTitle(), kTimeTitle);
-        QObject::connect(form_.get(), &QWidget::windowTitleChanged,
+        Access::firstCheckTimer(*clockWindow_).stop();
+        Access::downloader(*clockWindow_).setTransferTimeout(kReadTimeout);
+        clockWindow_->onDisplayTick();
+        ASSERT_EQ(clockWindow_->windowTitle(), kTimeTitle);
+        QObject::connect(clockWindow_.get(), &QWidget::windowTitleChanged,
                          [this](const QString& title) { titles_.push_back(title); });
     }
 
     void TearDown() override {
-        form_.reset();
+        clockWindow_.reset();
         store_.reset();
     }
 
     // Starts a check and waits until both pages have reported and `notice` shows.
     void CheckAndWaitFor(const QString& notice) {
-        form_->checkTime();
+        clockWindow_->checkTime();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return Access::downloader(*form_).pendingKeys() == QString(QChar(u'\0')) &&
-                       form_->windowTitle() == notice;
+                return Access::downloader(*clockWindow_).pendingKeys() == QString(QChar(u'\0')) &&
+                       clockWindow_->windowTitle() == notice;
             },
             kWaitMs);
         ASSERT_TRUE(reported) << "titles meanwhile: " << Joined(titles_);
@@ -132,35 +132,35 @@ class TimeCheckTest : public ::testing::Test {
 
     // The notice shows in place of the time, and the display tick waits.
     void ExpectNotice(std::uint32_t background) const {
-        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*form_)), background);
-        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)), 0xFFFFFFu);
-        EXPECT_FALSE(Access::displayTick(*form_).isActive());
-        EXPECT_TRUE(Access::noticeTimer(*form_).isActive());
+        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*clockWindow_)), background);
+        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*clockWindow_)), 0xFFFFFFu);
+        EXPECT_FALSE(Access::displayTick(*clockWindow_).isActive());
+        EXPECT_TRUE(Access::noticeTimer(*clockWindow_).isActive());
     }
 
     // The end of the notice hands the label back to the display tick, whose
     // next tick shows the time again.
     void ExpectTheClockTicksOn() {
         clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
-        form_->endNotice();
-        EXPECT_TRUE(Access::displayTick(*form_).isActive());
-        EXPECT_FALSE(Access::noticeTimer(*form_).isActive());
+        clockWindow_->endNotice();
+        EXPECT_TRUE(Access::displayTick(*clockWindow_).isActive());
+        EXPECT_FALSE(Access::noticeTimer(*clockWindow_).isActive());
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return form_->windowTitle() == kNextTimeTitle; }, kWaitMs))
-            << "title: " << form_->windowTitle().toStdString();
-        EXPECT_EQ(Access::timeLine(*form_).text(), " 15:04:06 ");
-        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*form_)), kBlack);
-        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*form_)),
-                  form_->settings().textColour);
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*form_)),
-                  Access::timeFontSize(*form_));
+            QTest::qWaitFor([&] { return clockWindow_->windowTitle() == kNextTimeTitle; }, kWaitMs))
+            << "title: " << clockWindow_->windowTitle().toStdString();
+        EXPECT_EQ(Access::timeLine(*clockWindow_).text(), " 15:04:06 ");
+        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*clockWindow_)), kBlack);
+        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*clockWindow_)),
+                  clockWindow_->settings().textColour);
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*clockWindow_)),
+                  Access::timeFontSize(*clockWindow_));
     }
 
     LocalHttpServer server_;
     RecordingClockSetter setter_;
     FakeTimeSource clock_;
     std::vector<QString> titles_;  // every change of the window title, in order
-    std::unique_ptr<ClockWindow> form_;
+    std::unique_ptr<ClockWindow> clockWindow_;
 
   private:
     // Declared before the store and the window so that it outlives both.

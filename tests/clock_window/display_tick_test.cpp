@@ -44,28 +44,28 @@ class PaintCounter : public QObject {
 class DisplayTickTest : public ClockWindowTest {
   protected:
     // Zone mode as a zone selection leaves it, with this offset and tooltip.
-    void ShowZone(ClockWindow& form, long offset, const QString& tip) {
-        Access::showZone(form, offset, tip);
+    void ShowZone(ClockWindow& clockWindow, long offset, const QString& tip) {
+        Access::showZone(clockWindow, offset, tip);
     }
 };
 
 TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     const char* const tips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     for (int mode : {2, 1, 0, 2}) {
-        form.setDisplayMode(static_cast<DisplayMode>(mode));
-        EXPECT_EQ(form.settings().displayMode, static_cast<DisplayMode>(mode));
-        EXPECT_FALSE(form.showsZone());
-        EXPECT_EQ(Access::zoneLine(form).toolTip().toStdString(), tips[mode]);
+        clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
+        EXPECT_EQ(clockWindow.settings().displayMode, static_cast<DisplayMode>(mode));
+        EXPECT_FALSE(clockWindow.showsZone());
+        EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
-            EXPECT_EQ(form.menu().displayModes.at(static_cast<std::size_t>(i))->isChecked(), i == mode) << "after " << mode;
+            EXPECT_EQ(clockWindow.menu().displayModes.at(static_cast<std::size_t>(i))->isChecked(), i == mode) << "after " << mode;
         }
     }
 }
 
 TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         int lines;
         int height;
@@ -77,48 +77,48 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         {2, e.TwoLineHeight(), true},
     };
     for (const Case& c : cases) {
-        Access::showLines(form, c.lines);
-        EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, c.height + e.growth)) << c.lines;
+        Access::showLines(clockWindow, c.lines);
+        EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, c.height + e.growth)) << c.lines;
         // Fixed for the window manager too: nothing else may resize the clock.
-        EXPECT_EQ(form.minimumSize(), form.size()) << c.lines;
-        EXPECT_EQ(form.maximumSize(), form.size()) << c.lines;
-        EXPECT_EQ(form.layoutSize(), QSize(e.Width(), c.height)) << c.lines;
-        EXPECT_EQ(!Access::zoneLine(form).isHidden(), c.zoneLineShown) << c.lines;
+        EXPECT_EQ(clockWindow.minimumSize(), clockWindow.size()) << c.lines;
+        EXPECT_EQ(clockWindow.maximumSize(), clockWindow.size()) << c.lines;
+        EXPECT_EQ(clockWindow.layoutSize(), QSize(e.Width(), c.height)) << c.lines;
+        EXPECT_EQ(!Access::zoneLine(clockWindow).isHidden(), c.zoneLineShown) << c.lines;
     }
     // The second line sits directly below the first, the same size.
-    EXPECT_EQ(Access::zoneLine(form).geometry(),
-              Access::timeLine(form).geometry().translated(0, e.labelHeight));
+    EXPECT_EQ(Access::zoneLine(clockWindow).geometry(),
+              Access::timeLine(clockWindow).geometry().translated(0, e.labelHeight));
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    ClockWindow& form = Load();
-    ShowZone(form, -300, " EST  Eastern Standard Time ");
-    ASSERT_EQ(form.height(), e.TwoLineHeight() + e.growth);
-    form.setDisplayMode(DisplayMode::Local24Hour);
-    EXPECT_FALSE(form.showsZone());
-    EXPECT_EQ(form.height(), e.OneLineHeight() + e.growth);
-    EXPECT_TRUE(Access::zoneLine(form).isHidden());
-    form.onDisplayTick();
-    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
+    ClockWindow& clockWindow = Load();
+    ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+    ASSERT_EQ(clockWindow.height(), e.TwoLineHeight() + e.growth);
+    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    EXPECT_FALSE(clockWindow.showsZone());
+    EXPECT_EQ(clockWindow.height(), e.OneLineHeight() + e.growth);
+    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
+    clockWindow.onDisplayTick();
+    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
 }
 
 TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5));
-    form.setDisplayMode(DisplayMode::Local24Hour);
-    EXPECT_EQ(Access::timeLine(form).text().toStdString(), "10:04:05");
-    form.loadRegion(0);
-    form.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
-    EXPECT_EQ(Access::zoneLine(form).text().toStdString(), " 19:34:05 ");
-    form.onDownloadFailed("1");
-    const QString notice = Access::timeLine(form).text();
-    form.setDisplayMode(DisplayMode::Utc);
-    EXPECT_EQ(Access::timeLine(form).text(), notice);
+    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), "10:04:05");
+    clockWindow.loadRegion(0);
+    clockWindow.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
+    EXPECT_EQ(Access::zoneLine(clockWindow).text().toStdString(), " 19:34:05 ");
+    clockWindow.onDownloadFailed("1");
+    const QString notice = Access::timeLine(clockWindow).text();
+    clockWindow.setDisplayMode(DisplayMode::Utc);
+    EXPECT_EQ(Access::timeLine(clockWindow).text(), notice);
 }
 
 TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         int mode;
         DateTime utc;
@@ -136,18 +136,18 @@ TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
         {2, Utc(23, 59, 59), Utc(0, 0, 1), "00:00:01", "UTC  23:59:59"},
     };
     for (const Case& c : cases) {
-        form.setDisplayMode(static_cast<DisplayMode>(c.mode));
+        clockWindow.setDisplayMode(static_cast<DisplayMode>(c.mode));
         clock.Set(c.utc, c.local);
-        form.onDisplayTick();
-        EXPECT_EQ(Access::timeLine(form).text().toStdString(), c.caption) << c.mode;
-        EXPECT_EQ(form.windowTitle().toStdString(), c.title) << c.mode;
-        EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden()) << c.mode;
-        EXPECT_TRUE(Access::displayTick(form).isActive()) << c.mode;
+        clockWindow.onDisplayTick();
+        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), c.caption) << c.mode;
+        EXPECT_EQ(clockWindow.windowTitle().toStdString(), c.title) << c.mode;
+        EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.mode;
+        EXPECT_TRUE(Access::displayTick(clockWindow).isActive()) << c.mode;
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         long offset;
         DateTime utc;
@@ -159,43 +159,43 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
         {-600, Utc(0, 0, 0), " 14:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
-        form.setDisplayMode(static_cast<DisplayMode>(mode));
+        clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
         for (const Case& c : cases) {
-            ShowZone(form, c.offset, " EST  Eastern Standard Time ");
+            ShowZone(clockWindow, c.offset, " EST  Eastern Standard Time ");
             clock.Set(c.utc, AddMinutes(c.utc, -300));
-            form.onDisplayTick();
-            EXPECT_EQ(Access::zoneLine(form).text().toStdString(), c.zoneLine) << c.offset;
+            clockWindow.onDisplayTick();
+            EXPECT_EQ(Access::zoneLine(clockWindow).text().toStdString(), c.zoneLine) << c.offset;
             // The title shows UTC whatever the window shows.
-            EXPECT_EQ(form.windowTitle(),
+            EXPECT_EQ(clockWindow.windowTitle(),
                       "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")));
-            EXPECT_TRUE(Access::displayTick(form).isActive());
+            EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
         }
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
-    ClockWindow& form = Load();
-    ShowZone(form, -300, " EST  Eastern Standard Time ");
-    form.onDisplayTick();
+    ClockWindow& clockWindow = Load();
+    ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+    clockWindow.onDisplayTick();
 
-    const QLabel& zone = Access::zoneAbbreviation(form);
+    const QLabel& zone = Access::zoneAbbreviation(clockWindow);
     EXPECT_EQ(zone.text(), " EST ");
     ASSERT_FALSE(zone.isHidden());
-    const QFontMetrics metrics(test_support::TimeFont(Access::timeFontSize(form) * 0.4));
+    const QFontMetrics metrics(test_support::TimeFont(Access::timeFontSize(clockWindow) * 0.4));
     EXPECT_EQ(zone.size(), QSize(metrics.horizontalAdvance(" EST "), metrics.height()));
-    const int left = test_support::Nearest(form.width() * 0.5 - zone.width() * 0.5);
-    EXPECT_EQ(zone.pos(), QPoint(left, form.height() - zone.height() - 3));
+    const int left = test_support::Nearest(clockWindow.width() * 0.5 - zone.width() * 0.5);
+    EXPECT_EQ(zone.pos(), QPoint(left, clockWindow.height() - zone.height() - 3));
     // It overlaps the zone line, and every tick brings it back in front.
-    const QRect overlap = zone.geometry() & Access::zoneLine(form).geometry();
+    const QRect overlap = zone.geometry() & Access::zoneLine(clockWindow).geometry();
     ASSERT_FALSE(overlap.isEmpty());
-    Access::zoneLine(form).raise();
-    ASSERT_EQ(form.childAt(overlap.center()), &Access::zoneLine(form));
-    form.onDisplayTick();
-    EXPECT_EQ(form.childAt(overlap.center()), &zone);
+    Access::zoneLine(clockWindow).raise();
+    ASSERT_EQ(clockWindow.childAt(overlap.center()), &Access::zoneLine(clockWindow));
+    clockWindow.onDisplayTick();
+    EXPECT_EQ(clockWindow.childAt(overlap.center()), &zone);
 }
 
 TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         const char* tip;
         std::optional<std::string> label;
@@ -210,20 +210,20 @@ TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
         {" EST  Eastern Standard Time ", " EST "},
     };
     for (const Case& c : cases) {
-        ShowZone(form, 0, c.tip);
-        form.onDisplayTick();
+        ShowZone(clockWindow, 0, c.tip);
+        clockWindow.onDisplayTick();
         if (c.label) {
-            EXPECT_FALSE(Access::zoneAbbreviation(form).isHidden()) << c.tip;
-            EXPECT_EQ(Access::zoneAbbreviation(form).text().toStdString(), *c.label) << c.tip;
+            EXPECT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.tip;
+            EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text().toStdString(), *c.label) << c.tip;
         } else {
-            EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden()) << c.tip;
+            EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.tip;
         }
-        EXPECT_EQ(Access::zoneLine(form).text(), " 15:04:05 ") << c.tip;
+        EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 15:04:05 ") << c.tip;
     }
 }
 
 TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         const char* what;
         DateTime utc;
@@ -240,21 +240,21 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
     };
     for (const Case& c : cases) {
         clock.Set(c.utc, AddMinutes(c.utc, -300), c.msIntoSecond);
-        form.onDisplayTick();
-        EXPECT_EQ(form.windowTitle(), "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")))
+        clockWindow.onDisplayTick();
+        EXPECT_EQ(clockWindow.windowTitle(), "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")))
             << c.what;
         // Armed for the next second plus a few ms; the slack is the time the
         // test itself took since arming.
         const int expected = 1000 - c.msIntoSecond + kTickAfterSecondMs;
-        EXPECT_LE(Access::displayTick(form).remainingTime(), expected) << c.what;
-        EXPECT_GE(Access::displayTick(form).remainingTime(), expected - 50) << c.what;
+        EXPECT_LE(Access::displayTick(clockWindow).remainingTime(), expected) << c.what;
+        EXPECT_GE(Access::displayTick(clockWindow).remainingTime(), expected - 50) << c.what;
     }
 }
 
 TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     // No time check may interrupt the ticks with its notice.
-    Access::firstCheckTimer(form).stop();
+    Access::firstCheckTimer(clockWindow).stop();
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
@@ -266,9 +266,9 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     };
     std::vector<Tick> ticks;
     int stretch = 0;
-    QObject::connect(&Access::displayTick(form), &SecondAlignedTimer::timeout, &form, [&] {
+    QObject::connect(&Access::displayTick(clockWindow), &SecondAlignedTimer::timeout, &clockWindow, [&] {
         ticks.push_back({clock.MillisecondsIntoSecond(),
-                         QTime::fromString(form.windowTitle().mid(5), "hh:mm:ss"), stretch});
+                         QTime::fromString(clockWindow.windowTitle().mid(5), "hh:mm:ss"), stretch});
     });
     const auto waitForTicks = [&](std::size_t count) {
         const std::size_t wanted = ticks.size() + count;
@@ -303,29 +303,29 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
 }
 
 TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         const char* what;
         bool zone;
     };
     for (const Case c : {Case{"one line", false}, Case{"zone line", true}}) {
-        if (c.zone) ShowZone(form, -300, " EST  Eastern Standard Time ");
-        form.show();
+        if (c.zone) ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+        clockWindow.show();
         QCoreApplication::processEvents();
         clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 100);
-        form.onDisplayTick();
+        clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
-        PaintCounter counter(form);
+        PaintCounter counter(clockWindow);
         clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 600);
-        form.onDisplayTick();
+        clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_EQ(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 0) << c.what;
 
         // The next second does repaint, so the counter sees paints at all.
         clock.Set(Utc(15, 4, 6), Utc(10, 4, 6), 3);
-        form.onDisplayTick();
+        clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_GT(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 1) << c.what;

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     services.settings = &store;
     services.anotherInstanceRunning = [] { return false; };
     services.clockSetter = &clockSetter;
-    horvane::ClockWindow form(std::move(services));
-    if (!form.load()) return 1;
-    std::printf("%d %s\n", form.settings().language, form.menu().close->text().toUtf8().constData());
+    horvane::ClockWindow clockWindow(std::move(services));
+    if (!clockWindow.load()) return 1;
+    std::printf("%d %s\n", clockWindow.settings().language, clockWindow.menu().close->text().toUtf8().constData());
     return 0;
 }

@@ -49,11 +49,11 @@ class FramesTest : public ClockWindowTest {
     // The drawn area of the layout (the growth strip excluded).
     int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
 
-    static void SetLines(ClockWindow& form, int lines) { Access::showLines(form, lines); }
+    static void SetLines(ClockWindow& clockWindow, int lines) { Access::showLines(clockWindow, lines); }
 
-    static void ExpectLabelsOpaque(const ClockWindow& form, bool opaque, const std::string& what) {
+    static void ExpectLabelsOpaque(const ClockWindow& clockWindow, bool opaque, const std::string& what) {
         for (const QLabel* label :
-             {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+             {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
             EXPECT_EQ(label->autoFillBackground(), opaque)
                 << what << label->objectName().toStdString();
         }
@@ -63,25 +63,25 @@ class FramesTest : public ClockWindowTest {
 };
 
 TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
-    ClockWindow& form = Load();
-    ASSERT_GT(Access::frameWidth(form), 1);
+    ClockWindow& clockWindow = Load();
+    ASSERT_GT(Access::frameWidth(clockWindow), 1);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
         const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
         const std::vector<std::uint32_t> right = RingColours(g.light, g.back, e.frameWidth);
-        form.applyFrame(style);
+        clockWindow.applyFrame(style);
         // The band follows the height when the window changes lines.
         for (int lines : {1, 2, 1}) {
-            SetLines(form, lines);
+            SetLines(clockWindow, lines);
             const std::string what =
                 std::string(g.name) + ", " + std::to_string(lines) + " line(s): ";
             const int W = e.Width() - 1;
             const int H = DrawnHeight(lines) - 1;
             const int midX = W / 2;
             const int midY = H / 2;
-            EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
+            EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
                 << what;
-            const QImage& image = form.drawingImage();
+            const QImage& image = clockWindow.drawingImage();
             for (int i = 0; i < e.frameWidth; ++i) {
                 const std::string ring = what + "ring " + std::to_string(i);
                 EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
@@ -95,25 +95,25 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
             EXPECT_EQ(PixelAt(image, W + e.growth, midY), Hex(g.back)) << what << "growth";
             EXPECT_EQ(PixelAt(image, midX, H + e.growth), Hex(g.back)) << what << "growth";
             // What is drawn is what the window shows.
-            EXPECT_EQ(PixelAt(form.grab().toImage(), 0, midY), Hex(left[0])) << what << "shown";
-            ExpectLabelsOpaque(form, true, what);
-            EXPECT_TRUE(form.mask().isEmpty()) << what;
+            EXPECT_EQ(PixelAt(clockWindow.grab().toImage(), 0, midY), Hex(left[0])) << what << "shown";
+            ExpectLabelsOpaque(clockWindow, true, what);
+            EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
         }
     }
 }
 
 TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
-    ClockWindow& form = Load();
-    form.applyFrame(5);
+    ClockWindow& clockWindow = Load();
+    clockWindow.applyFrame(5);
     for (int lines : {1, 2}) {
-        SetLines(form, lines);
+        SetLines(clockWindow, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
         const int width = e.Width();
         const int height = DrawnHeight(lines);
         const int midX = width / 2;
         const int midY = height / 2;
-        EXPECT_EQ(form.size(), QSize(width + e.growth, height + e.growth)) << what;
-        const QImage& image = form.drawingImage();
+        EXPECT_EQ(clockWindow.size(), QSize(width + e.growth, height + e.growth)) << what;
+        const QImage& image = clockWindow.drawingImage();
         EXPECT_EQ(PixelAt(image, 0, midY), Hex(kGrey)) << what << "left line";
         EXPECT_EQ(PixelAt(image, midX, 0), Hex(kGrey)) << what << "top line";
         EXPECT_EQ(PixelAt(image, 0, 0), Hex(kGrey)) << what << "corner";
@@ -125,33 +125,33 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
         EXPECT_EQ(PixelAt(image, width - 1, midY), Hex(kKey)) << what << "right edge";
         EXPECT_EQ(PixelAt(image, midX, height - 1), Hex(kKey)) << what << "bottom edge";
         EXPECT_EQ(PixelAt(image, width - 1 + e.growth, midY), Hex(kKey)) << what << "growth";
-        ExpectLabelsOpaque(form, true, what);
-        EXPECT_TRUE(form.mask().isEmpty()) << what;
+        ExpectLabelsOpaque(clockWindow, true, what);
+        EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
     }
 }
 
 TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
-    ClockWindow& form = Load();
-    form.applyFrame(6);
+    ClockWindow& clockWindow = Load();
+    clockWindow.applyFrame(6);
     for (int lines : {1, 2}) {
-        SetLines(form, lines);
+        SetLines(clockWindow, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
         const int height = DrawnHeight(lines);
-        EXPECT_EQ(form.size(), QSize(e.Width(), height)) << what << "no growth";
-        const QImage& image = form.drawingImage();
+        EXPECT_EQ(clockWindow.size(), QSize(e.Width(), height)) << what << "no growth";
+        const QImage& image = clockWindow.drawingImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
                                QPoint(e.Width() - 1, height - 1)}) {
             EXPECT_EQ(PixelAt(image, p.x(), p.y()), Hex(kKey)) << what << p.x() << "," << p.y();
         }
-        ExpectLabelsOpaque(form, false, what);
+        ExpectLabelsOpaque(clockWindow, false, what);
 
-        const QRegion shape = form.mask();
+        const QRegion shape = clockWindow.mask();
         ASSERT_FALSE(shape.isEmpty()) << what;
         EXPECT_FALSE(shape.contains(QPoint(0, 0))) << what << "frame corner";
         // Along the middle of the time: a text pixel is part of the window, a
         // key-colour pixel between the digits is not.
-        const QImage shot = form.grab().toImage();
-        const QRect time = Access::timeLine(form).geometry();
+        const QImage shot = clockWindow.grab().toImage();
+        const QRect time = Access::timeLine(clockWindow).geometry();
         const int y = time.center().y();
         std::vector<int> text;
         for (int x = time.left(); x <= time.right(); ++x) {
@@ -169,14 +169,14 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
 }
 
 TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
-    ClockWindow& form = Load();
-    form.applyFrame(6);
+    ClockWindow& clockWindow = Load();
+    clockWindow.applyFrame(6);
     for (const DateTime utc :
          {MakeDateTime(2009, 10, 14, 11, 11, 11), MakeDateTime(2009, 10, 14, 20, 48, 0)}) {
         clock.Set(utc, utc);
-        form.onDisplayTick();
-        const QImage shot = form.grab().toImage();
-        const QRegion shape = form.mask();
+        clockWindow.onDisplayTick();
+        const QImage shot = clockWindow.grab().toImage();
+        const QRegion shape = clockWindow.mask();
         int mismatches = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -184,27 +184,27 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
                 if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
             }
         }
-        EXPECT_EQ(mismatches, 0) << Access::timeLine(form).text().toStdString();
+        EXPECT_EQ(mismatches, 0) << Access::timeLine(clockWindow).text().toStdString();
     }
 }
 
 TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
-    ClockWindow& form = Load();
-    form.applyFrame(6);
-    ASSERT_FALSE(form.mask().isEmpty());
-    form.applyFrame(1);
-    EXPECT_TRUE(form.mask().isEmpty());
-    ExpectLabelsOpaque(form, true, "medium wood: ");
-    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
+    ClockWindow& clockWindow = Load();
+    clockWindow.applyFrame(6);
+    ASSERT_FALSE(clockWindow.mask().isEmpty());
+    clockWindow.applyFrame(1);
+    EXPECT_TRUE(clockWindow.mask().isEmpty());
+    ExpectLabelsOpaque(clockWindow, true, "medium wood: ");
+    EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
 }
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
-    ClockWindow& form = Load();
-    form.minimizeWindow();
-    ASSERT_TRUE(form.isMinimized());
-    form.applyFrame(2);
-    EXPECT_EQ(PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
+    ClockWindow& clockWindow = Load();
+    clockWindow.minimizeWindow();
+    ASSERT_TRUE(clockWindow.isMinimized());
+    clockWindow.applyFrame(2);
+    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
 }
 
 TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
@@ -214,12 +214,12 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         Bgr(128, 0, 128),   Bgr(255, 0, 255),   Bgr(128, 128, 0), Bgr(255, 255, 0),
         Bgr(192, 192, 192), Bgr(255, 255, 255),
     };
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (int item = 0; item < 14; ++item) {
-        form.applyTextColour(item);
-        EXPECT_EQ(Hex(form.settings().textColour), Hex(colours[item])) << item;
+        clockWindow.applyTextColour(item);
+        EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(colours[item])) << item;
         for (const QLabel* label :
-             {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+             {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
             EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
             const QColor shown = label->palette().color(QPalette::WindowText);
@@ -228,7 +228,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         }
     }
     // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(form.menu().textColours.at(static_cast<std::size_t>(item))->isChecked());
+    for (int item = 0; item < 14; ++item) EXPECT_FALSE(clockWindow.menu().textColours.at(static_cast<std::size_t>(item))->isChecked());
 }
 
 }  // namespace

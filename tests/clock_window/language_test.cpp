@@ -18,31 +18,31 @@ using test_support::ExpectCaptions;
 class LanguageTest : public ClockWindowTest {};
 
 TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
-    ClockWindow& form = Load();
-    form.setLanguage(2);
-    EXPECT_EQ(form.settings().language, 2);
-    ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(Access::okNoticeLine1(form), "Synchronisierung");
-    EXPECT_EQ(Access::okNoticeLine2(form), "erfolgreich");
-    EXPECT_EQ(Access::failNoticeLine1(form), "Synchronisierung");
-    EXPECT_EQ(Access::failNoticeLine2(form), "fehlgeschlagen");
+    ClockWindow& clockWindow = Load();
+    clockWindow.setLanguage(2);
+    EXPECT_EQ(clockWindow.settings().language, 2);
+    ExpectCaptions(clockWindow, test_support::kGermanCaptions);
+    EXPECT_EQ(Access::okNoticeLine1(clockWindow), "Synchronisierung");
+    EXPECT_EQ(Access::okNoticeLine2(clockWindow), "erfolgreich");
+    EXPECT_EQ(Access::failNoticeLine1(clockWindow), "Synchronisierung");
+    EXPECT_EQ(Access::failNoticeLine2(clockWindow), "fehlgeschlagen");
 }
 
 TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (int lang : {3, 1, 4, 2}) {
-        form.setLanguage(lang);
-        form.setLanguage(0);
-        ExpectCaptions(form, test_support::kEnglishCaptions);
-        EXPECT_EQ(Access::failNoticeLine2(form), "failed") << "after " << lang;
+        clockWindow.setLanguage(lang);
+        clockWindow.setLanguage(0);
+        ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
+        EXPECT_EQ(Access::failNoticeLine2(clockWindow), "failed") << "after " << lang;
     }
 }
 
 // The About window takes the language the clock shows when it opens.
 TEST_F(LanguageTest, AboutOpensInTheClocksLanguage) {
-    ClockWindow& form = Load();
-    form.setLanguage(2);
-    form.showAbout();
+    ClockWindow& clockWindow = Load();
+    clockWindow.setLanguage(2);
+    clockWindow.showAbout();
     AboutWindow* about = CurrentAboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->rightCredits()->text().startsWith("Danke an\n"));

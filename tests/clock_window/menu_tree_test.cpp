@@ -150,16 +150,16 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, NamedItem
     }
 }
 
-Walked WalkPopup(const ClockWindow& form) {
+Walked WalkPopup(const ClockWindow& clockWindow) {
     std::map<const QAction*, NamedItem> items;
-    for (const NamedItem& item : NamedItems(form.menu())) items.emplace(item.action, item);
+    for (const NamedItem& item : NamedItems(clockWindow.menu())) items.emplace(item.action, item);
     Walked walked;
-    Walk(*form.menu().popup, 0, items, walked);
+    Walk(*clockWindow.menu().popup, 0, items, walked);
     return walked;
 }
 
-void ExpectTree(const ClockWindow& form, const std::vector<Node>& expected) {
-    const Walked walked = WalkPopup(form);
+void ExpectTree(const ClockWindow& clockWindow, const std::vector<Node>& expected) {
+    const Walked walked = WalkPopup(clockWindow);
     EXPECT_TRUE(walked.problems.empty()) << ::testing::PrintToString(walked.problems);
     ASSERT_EQ(walked.rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -170,9 +170,9 @@ void ExpectTree(const ClockWindow& form, const std::vector<Node>& expected) {
 class MenuTreeTest : public ClockWindowTest {};
 
 TEST_F(MenuTreeTest, PopupIsHiddenUntilOpened) {
-    const ClockWindow& form = Create();
-    ASSERT_NE(form.menu().popup, nullptr);
-    EXPECT_FALSE(form.menu().popup->isVisible());
+    const ClockWindow& clockWindow = Create();
+    ASSERT_NE(clockWindow.menu().popup, nullptr);
+    EXPECT_FALSE(clockWindow.menu().popup->isVisible());
 }
 
 TEST_F(MenuTreeTest, TreeAtCreation) {
@@ -195,8 +195,8 @@ TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
 }
 
 TEST_F(MenuTreeTest, ItemListsHaveTheirSizes) {
-    const ClockWindow& form = Create();
-    const ClockMenu& menu = form.menu();
+    const ClockWindow& clockWindow = Create();
+    const ClockMenu& menu = clockWindow.menu();
     EXPECT_EQ(menu.displayModes.size(), 3u);
     EXPECT_EQ(menu.textColours.size(), 14u);
     EXPECT_EQ(menu.frames.size(), 7u);
@@ -218,38 +218,38 @@ TEST_F(MenuTreeTest, AmpersandsInCaptionsStayCharacters) {
 
 // Choosing an item in the menu reaches its handler with the item's index.
 TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
-    ClockWindow& form = Load();
-    const ClockMenu& menu = form.menu();
+    ClockWindow& clockWindow = Load();
+    const ClockMenu& menu = clockWindow.menu();
     menu.displayModes[2]->trigger();
-    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{2});
     menu.frames[3]->trigger();
-    EXPECT_EQ(form.settings().frameStyle, 3);
+    EXPECT_EQ(clockWindow.settings().frameStyle, 3);
     menu.textColours[2]->trigger();
-    EXPECT_EQ(form.settings().textColour, test_support::Bgr(0, 128, 0));
+    EXPECT_EQ(clockWindow.settings().textColour, test_support::Bgr(0, 128, 0));
     menu.languages[4]->trigger();
-    EXPECT_EQ(form.settings().language, 4);
+    EXPECT_EQ(clockWindow.settings().language, 4);
     menu.startMinimized->trigger();
-    EXPECT_TRUE(form.settings().startMinimized);
+    EXPECT_TRUE(clockWindow.settings().startMinimized);
     emit menu.regions[15].menu->aboutToShow();
-    EXPECT_EQ(form.chosenZone().region, 15);
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
+    EXPECT_EQ(clockWindow.chosenZone().region, 15);
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
     menu.regions[15].zones[2]->trigger();
-    EXPECT_TRUE(form.showsZone());
-    EXPECT_EQ(Access::zoneLine(form).toolTip(), " EST    Eastern Standard Time ");
+    EXPECT_TRUE(clockWindow.showsZone());
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");
 }
 
 // Qt clears a checked item's mark when it is chosen; the marks still follow
 // the choices, with no empty box at the next opening.
 TEST_F(MenuTreeTest, ChoosingACheckedItemKeepsTheMarksRight) {
-    ClockWindow& form = Load();
-    const ClockMenu& menu = form.menu();
+    ClockWindow& clockWindow = Load();
+    const ClockMenu& menu = clockWindow.menu();
     menu.displayModes[0]->trigger();
-    EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc);
+    EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Utc);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{0});
     for (int expected : {1, 0, 1}) {
         menu.startMinimized->trigger();
-        EXPECT_EQ(form.settings().startMinimized, expected);
+        EXPECT_EQ(clockWindow.settings().startMinimized, expected);
         EXPECT_EQ(menu.startMinimized->isChecked(), expected == 1);
         EXPECT_EQ(menu.startMinimized->isCheckable(), expected == 1);
     }

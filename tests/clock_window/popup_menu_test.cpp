@@ -18,18 +18,18 @@ using test_support::ClockWindowTest;
 class PopupMenuTest : public ClockWindowTest {};
 
 TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         int lang;
         int frame;
     };
     const Case cases[] = {{0, 0}, {2, 6}, {4, 3}, {2, 5}, {1, 0}};
     for (const Case& c : cases) {
-        form.setLanguage(c.lang);
-        form.applyFrame(c.frame);
-        form.prepareMenu();
-        EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{c.lang}) << c.lang;
-        EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{c.frame}) << c.frame;
+        clockWindow.setLanguage(c.lang);
+        clockWindow.applyFrame(c.frame);
+        clockWindow.prepareMenu();
+        EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{c.lang}) << c.lang;
+        EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{c.frame}) << c.frame;
     }
 }
 
@@ -51,70 +51,70 @@ bool IsChecked(const std::vector<QAction*>& items, int index) {
 }
 
 TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         const char* what;
         std::function<void()> act;
     };
     const Case cases[] = {
         {"first opening", [] {}},
-        {"another language and frame", [&] { form.setLanguage(3); form.applyFrame(5); }},
-        {"local 24 hour", [&] { form.setDisplayMode(DisplayMode::Local24Hour); }},
-        {"start minimized on", [&] { form.toggleStartMinimized(); }},
-        {"start minimized off", [&] { form.toggleStartMinimized(); }},
+        {"another language and frame", [&] { clockWindow.setLanguage(3); clockWindow.applyFrame(5); }},
+        {"local 24 hour", [&] { clockWindow.setDisplayMode(DisplayMode::Local24Hour); }},
+        {"start minimized on", [&] { clockWindow.toggleStartMinimized(); }},
+        {"start minimized off", [&] { clockWindow.toggleStartMinimized(); }},
     };
     for (const Case& c : cases) {
         c.act();
-        form.prepareMenu();
-        EXPECT_EQ(EmptyBoxes(*form.menu().popup), std::vector<std::string>{}) << c.what;
-        EXPECT_TRUE(IsChecked(form.menu().languages, form.settings().language)) << c.what;
-        EXPECT_TRUE(IsChecked(form.menu().frames, form.settings().frameStyle)) << c.what;
-        EXPECT_TRUE(IsChecked(form.menu().displayModes, static_cast<int>(form.settings().displayMode))) << c.what;
+        clockWindow.prepareMenu();
+        EXPECT_EQ(EmptyBoxes(*clockWindow.menu().popup), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(IsChecked(clockWindow.menu().languages, clockWindow.settings().language)) << c.what;
+        EXPECT_TRUE(IsChecked(clockWindow.menu().frames, clockWindow.settings().frameStyle)) << c.what;
+        EXPECT_TRUE(IsChecked(clockWindow.menu().displayModes, static_cast<int>(clockWindow.settings().displayMode))) << c.what;
     }
 }
 
 TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
-    ClockWindow& form = Load();
-    form.prepareMenu();
-    form.setLanguage(2);
-    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{0});
-    form.prepareMenu();
-    EXPECT_EQ(CheckedItems(form.menu().languages), std::vector<int>{2});
+    ClockWindow& clockWindow = Load();
+    clockWindow.prepareMenu();
+    clockWindow.setLanguage(2);
+    EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{0});
+    clockWindow.prepareMenu();
+    EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{2});
 }
 
 TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
-    ClockWindow& form = Load();
-    EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
-    Access::showLines(form, 2);
-    EXPECT_EQ(form.popupPoint(false), QPoint(0, form.height()));
+    ClockWindow& clockWindow = Load();
+    EXPECT_EQ(clockWindow.popupPoint(false), QPoint(0, clockWindow.height()));
+    Access::showLines(clockWindow, 2);
+    EXPECT_EQ(clockWindow.popupPoint(false), QPoint(0, clockWindow.height()));
     // A frame width below the top of the second line.
-    EXPECT_EQ(form.popupPoint(true),
-              QPoint(0, Access::zoneLine(form).y() + Access::frameWidth(form)));
+    EXPECT_EQ(clockWindow.popupPoint(true),
+              QPoint(0, Access::zoneLine(clockWindow).y() + Access::frameWidth(clockWindow)));
 }
 
 TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
     for (const char* stored : {"0", "1"}) {
         Store("Geometry", "Startup", stored);
-        ClockWindow& form = Load();
-        const bool before = form.settings().startMinimized;
-        const bool minimised = form.isMinimized();
-        form.toggleStartMinimized();
-        EXPECT_EQ(form.settings().startMinimized, 1 - before) << stored;
-        EXPECT_EQ(form.menu().startMinimized->isChecked(), form.settings().startMinimized == 1) << stored;
-        form.toggleStartMinimized();
-        EXPECT_EQ(form.settings().startMinimized, before) << stored;
-        EXPECT_EQ(form.menu().startMinimized->isChecked(), before == 1) << stored;
+        ClockWindow& clockWindow = Load();
+        const bool before = clockWindow.settings().startMinimized;
+        const bool minimised = clockWindow.isMinimized();
+        clockWindow.toggleStartMinimized();
+        EXPECT_EQ(clockWindow.settings().startMinimized, 1 - before) << stored;
+        EXPECT_EQ(clockWindow.menu().startMinimized->isChecked(), clockWindow.settings().startMinimized == 1) << stored;
+        clockWindow.toggleStartMinimized();
+        EXPECT_EQ(clockWindow.settings().startMinimized, before) << stored;
+        EXPECT_EQ(clockWindow.menu().startMinimized->isChecked(), before == 1) << stored;
         // The option waits for the next start; the window stays as it is.
-        EXPECT_EQ(form.isMinimized(), minimised) << stored;
+        EXPECT_EQ(clockWindow.isMinimized(), minimised) << stored;
     }
 }
 
 TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
-    ClockWindow& form = Load();
-    form.minimizeWindow();
-    EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(form.settings().startMinimized);
-    EXPECT_FALSE(form.menu().startMinimized->isChecked());
+    ClockWindow& clockWindow = Load();
+    clockWindow.minimizeWindow();
+    EXPECT_TRUE(clockWindow.isMinimized());
+    EXPECT_FALSE(clockWindow.settings().startMinimized);
+    EXPECT_FALSE(clockWindow.menu().startMinimized->isChecked());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(timeFontSize, FollowsTheScreenHeightInInches) {
 }
 
 TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
-    ClockWindow& form = Create();
+    ClockWindow& clockWindow = Create();
     struct Case {
         const char* name;
         const QTimer* timer;
@@ -75,65 +75,65 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
     };
     // The zone menu refresh waits for a region's submenu to open.
     const Case atCreation[] = {
-        {"noticeTimer", &Access::noticeTimer(form), 2000, false},
-        {"minuteTimer", &Access::minuteTimer(form), 60000, true},
-        {"firstCheckTimer", &Access::firstCheckTimer(form), 5000, false},
-        {"zoneMenuRefresh", &Access::zoneMenuRefresh(form), 100, false},
+        {"noticeTimer", &Access::noticeTimer(clockWindow), 2000, false},
+        {"minuteTimer", &Access::minuteTimer(clockWindow), 60000, true},
+        {"firstCheckTimer", &Access::firstCheckTimer(clockWindow), 5000, false},
+        {"zoneMenuRefresh", &Access::zoneMenuRefresh(clockWindow), 100, false},
     };
     for (const Case& c : atCreation) {
         EXPECT_EQ(c.timer->interval(), c.interval) << c.name;
         EXPECT_EQ(c.timer->isActive(), c.enabled) << c.name;
     }
-    EXPECT_TRUE(Access::displayTick(form).isActive());
-    ASSERT_TRUE(form.load());
-    EXPECT_TRUE(Access::firstCheckTimer(form).isActive());
-    EXPECT_FALSE(Access::noticeTimer(form).isActive());
+    EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
+    ASSERT_TRUE(clockWindow.load());
+    EXPECT_TRUE(Access::firstCheckTimer(clockWindow).isActive());
+    EXPECT_FALSE(Access::noticeTimer(clockWindow).isActive());
 }
 
 TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
 
-    EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc);
-    EXPECT_FALSE(form.showsZone());
-    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0});
-    EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF));
-    for (const QLabel* label : {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+    EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Utc);
+    EXPECT_FALSE(clockWindow.showsZone());
+    EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{0});
+    EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(0x00FFFF));
+    for (const QLabel* label : {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(form.settings().frameStyle, 0);
-    EXPECT_EQ(form.settings().language, 0);
-    ExpectCaptions(form, test_support::kEnglishCaptions);
-    EXPECT_EQ(Access::okNoticeLine2(form), "successful");
-    EXPECT_FALSE(form.settings().startMinimized);
-    EXPECT_FALSE(form.menu().startMinimized->isChecked());
-    EXPECT_FALSE(form.isMinimized());
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(clockWindow.settings().frameStyle, 0);
+    EXPECT_EQ(clockWindow.settings().language, 0);
+    ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
+    EXPECT_EQ(Access::okNoticeLine2(clockWindow), "successful");
+    EXPECT_FALSE(clockWindow.settings().startMinimized);
+    EXPECT_FALSE(clockWindow.menu().startMinimized->isChecked());
+    EXPECT_FALSE(clockWindow.isMinimized());
+    EXPECT_TRUE(clockWindow.isVisible());
 
     // Borderless, on top of other windows, with a taskbar button (a plain
     // window, not a tool window), at the top-left of the work area.
-    EXPECT_EQ(form.windowFlags(),
+    EXPECT_EQ(clockWindow.windowFlags(),
               Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form.pos(), WorkAreaOrigin());
+    EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
-    EXPECT_EQ(Access::timeFontSize(form), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::timeLine(form)), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::zoneLine(form)), e.timeFontSize);
-    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(form)), e.timeFontSize * 0.4,
+    EXPECT_EQ(Access::timeFontSize(clockWindow), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::timeLine(clockWindow)), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::zoneLine(clockWindow)), e.timeFontSize);
+    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(clockWindow)), e.timeFontSize * 0.4,
                 1e-5);
-    EXPECT_EQ(Access::frameWidth(form), e.frameWidth);
-    EXPECT_EQ(Access::timeLine(form).geometry(),
+    EXPECT_EQ(Access::frameWidth(clockWindow), e.frameWidth);
+    EXPECT_EQ(Access::timeLine(clockWindow).geometry(),
               QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
-    EXPECT_EQ(Access::zoneLine(form).geometry(),
+    EXPECT_EQ(Access::zoneLine(clockWindow).geometry(),
               QRect(e.frameWidth, e.frameWidth + e.labelHeight, e.labelWidth, e.labelHeight));
-    EXPECT_TRUE(Access::zoneLine(form).isHidden());
-    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
-    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(form.layoutSize(), QSize(e.Width(), e.OneLineHeight()));
+    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
+    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
+    EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    EXPECT_EQ(clockWindow.layoutSize(), QSize(e.Width(), e.OneLineHeight()));
 
     // The UTC text is there before the first tick.
-    EXPECT_EQ(Access::utcText(form), "15:04:05");
+    EXPECT_EQ(Access::utcText(clockWindow), "15:04:05");
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
@@ -154,30 +154,30 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     };
     for (const auto& [key, value] : geometry) Store("Geometry", key, value);
     Store("FRAME", "STYLE", "3");
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
 
-    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
-    EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{2});
-    EXPECT_EQ(Access::timeLine(form).text(), "10:04:05");
-    EXPECT_EQ(form.settings().language, 2);
-    ExpectCaptions(form, test_support::kGermanCaptions);
-    EXPECT_EQ(Access::failNoticeLine2(form), "fehlgeschlagen");
-    EXPECT_EQ(form.settings().frameStyle, 3);
-    EXPECT_EQ(Hex(form.settings().textColour), Hex(Bgr(0, 255, 0)));
+    EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{2});
+    EXPECT_EQ(Access::timeLine(clockWindow).text(), "10:04:05");
+    EXPECT_EQ(clockWindow.settings().language, 2);
+    ExpectCaptions(clockWindow, test_support::kGermanCaptions);
+    EXPECT_EQ(Access::failNoticeLine2(clockWindow), "fehlgeschlagen");
+    EXPECT_EQ(clockWindow.settings().frameStyle, 3);
+    EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(Bgr(0, 255, 0)));
     for (const QLabel* label :
-         {&Access::timeLine(form), &Access::zoneAbbreviation(form), &Access::zoneLine(form)}) {
+         {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(Bgr(0, 255, 0)))
             << label->objectName().toStdString();
     }
-    EXPECT_TRUE(form.settings().startMinimized);
-    EXPECT_TRUE(form.menu().startMinimized->isChecked());
-    EXPECT_TRUE(form.isMinimized());
+    EXPECT_TRUE(clockWindow.settings().startMinimized);
+    EXPECT_TRUE(clockWindow.menu().startMinimized->isChecked());
+    EXPECT_TRUE(clockWindow.isMinimized());
     // The stored rectangle places the window; its size comes from the font.
-    EXPECT_EQ(form.pos(), WorkAreaOrigin() + QPoint(30, 40));
-    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
+    EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin() + QPoint(30, 40));
+    EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     // The silver band was drawn before the window went to the taskbar, so it
     // is there when the window is restored.
-    EXPECT_EQ(test_support::PixelAt(form.drawingImage(), 0, e.OneLineHeight() / 2),
+    EXPECT_EQ(test_support::PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
 }
 
@@ -201,9 +201,9 @@ TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
         Store("Geometry", "Top", QString::number(c.top));
         Store("Geometry", "Right", QString::number(c.right));
         Store("Geometry", "Bottom", QString::number(c.bottom));
-        const ClockWindow& form = Load();
-        EXPECT_TRUE(workArea.contains(form.geometry())) << c.left << "," << c.top;
-        EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth))
+        const ClockWindow& clockWindow = Load();
+        EXPECT_TRUE(workArea.contains(clockWindow.geometry())) << c.left << "," << c.top;
+        EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth))
             << c.left << "," << c.top;
     }
 }
@@ -226,58 +226,58 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
     };
     for (const Case& c : cases) {
         Store(c.section, c.key, c.text);
-        const ClockWindow& form = Load();
+        const ClockWindow& clockWindow = Load();
         const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
-        EXPECT_EQ(form.settings().displayMode, DisplayMode::Utc) << what;
-        EXPECT_EQ(CheckedItems(form.menu().displayModes), std::vector<int>{0}) << what;
-        EXPECT_EQ(form.settings().frameStyle, 0) << what;
-        EXPECT_FALSE(form.settings().startMinimized) << what;
-        EXPECT_FALSE(form.isMinimized()) << what;
-        EXPECT_EQ(Hex(form.settings().textColour), Hex(0x00FFFF)) << what;
+        EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Utc) << what;
+        EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{0}) << what;
+        EXPECT_EQ(clockWindow.settings().frameStyle, 0) << what;
+        EXPECT_FALSE(clockWindow.settings().startMinimized) << what;
+        EXPECT_FALSE(clockWindow.isMinimized()) << what;
+        EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(0x00FFFF)) << what;
     }
 }
 
 TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     Store("Geometry", "Language", "9");
-    ClockWindow& form = Load();
-    EXPECT_EQ(form.menu().languages.at(2)->text(), "French");
-    EXPECT_EQ(form.menu().languages.at(3)->text(), "German");
-    EXPECT_EQ(form.menu().close->text(), "Close");
-    EXPECT_TRUE(Access::okNoticeLine1(form).isEmpty());
-    form.prepareMenu();
-    EXPECT_TRUE(CheckedItems(form.menu().languages).empty());
-    EXPECT_EQ(CheckedItems(form.menu().frames), std::vector<int>{0});
+    ClockWindow& clockWindow = Load();
+    EXPECT_EQ(clockWindow.menu().languages.at(2)->text(), "French");
+    EXPECT_EQ(clockWindow.menu().languages.at(3)->text(), "German");
+    EXPECT_EQ(clockWindow.menu().close->text(), "Close");
+    EXPECT_TRUE(Access::okNoticeLine1(clockWindow).isEmpty());
+    clockWindow.prepareMenu();
+    EXPECT_TRUE(CheckedItems(clockWindow.menu().languages).empty());
+    EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{0});
 }
 
 TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
     anotherInstance = true;
-    ClockWindow& form = Create();
-    EXPECT_FALSE(form.load());
+    ClockWindow& clockWindow = Create();
+    EXPECT_FALSE(clockWindow.load());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Another instance of Horvane is running");
     EXPECT_EQ(messages[0].title, "Horvane");
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(Access::firstCheckTimer(form).isActive());
+    EXPECT_FALSE(clockWindow.isVisible());
+    EXPECT_FALSE(Access::firstCheckTimer(clockWindow).isActive());
     // Even a close of the refused window saves nothing.
-    form.close();
-    form_.reset();
+    clockWindow.close();
+    clockWindow_.reset();
     EXPECT_EQ(ProgramKeysOnDisk().join(" ").toStdString(), "");
 }
 
 TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     EXPECT_TRUE(messages.empty());
-    form.setLanguage(3);
-    form.setDisplayMode(DisplayMode::Local12Hour);
-    form.applyFrame(4);
-    form.toggleStartMinimized();
-    form.applyTextColour(12);
+    clockWindow.setLanguage(3);
+    clockWindow.setDisplayMode(DisplayMode::Local12Hour);
+    clockWindow.applyFrame(4);
+    clockWindow.toggleStartMinimized();
+    clockWindow.applyTextColour(12);
     // A zone on show is not kept: the next start shows the display mode.
-    form.loadRegion(5);
-    form.onZoneChosen(5, 2);
-    form.move(WorkAreaOrigin() + QPoint(40, 30));
-    const QSize size = form.size();
-    form.close();
+    clockWindow.loadRegion(5);
+    clockWindow.onZoneChosen(5, 2);
+    clockWindow.move(WorkAreaOrigin() + QPoint(40, 30));
+    const QSize size = clockWindow.size();
+    clockWindow.close();
 
     ASSERT_TRUE(QFile::exists(SettingsFile()));
     const std::pair<const char*, std::string> written[] = {
@@ -298,7 +298,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
     EXPECT_EQ(ProgramKeysOnDisk().size(), static_cast<qsizetype>(std::size(written)));
 
-    form_.reset();
+    clockWindow_.reset();
     ClockWindow& again = Load();
     EXPECT_EQ(again.settings().language, 3);
     EXPECT_EQ(again.settings().displayMode, DisplayMode::Local12Hour);
@@ -312,23 +312,23 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
 }
 
 TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
-    ClockWindow& form = Load();
-    form.move(WorkAreaOrigin() + QPoint(12, 34));
-    form.minimizeWindow();
-    ASSERT_TRUE(form.isMinimized());
-    form.close();
+    ClockWindow& clockWindow = Load();
+    clockWindow.move(WorkAreaOrigin() + QPoint(12, 34));
+    clockWindow.minimizeWindow();
+    ASSERT_TRUE(clockWindow.isMinimized());
+    clockWindow.close();
     EXPECT_EQ(OnDisk("Geometry/showCmd"), "1");
     EXPECT_EQ(OnDisk("Geometry/Left"), "12");
     EXPECT_EQ(OnDisk("Geometry/Top"), "34");
 
-    form_.reset();
+    clockWindow_.reset();
     EXPECT_FALSE(Load().isMinimized());
 }
 
 // Whatever ends the program later (a lost display, a crash, a power cut),
 // each choice is on disk from the moment it is made.
 TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -336,13 +336,13 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
         std::string value;
     };
     const Case cases[] = {
-        {"display mode", [&] { form.setDisplayMode(DisplayMode::Local24Hour); },
+        {"display mode", [&] { clockWindow.setDisplayMode(DisplayMode::Local24Hour); },
          "Geometry/displayTime", "2"},
-        {"frame", [&] { form.applyFrame(5); }, "FRAME/STYLE", "5"},
-        {"text colour", [&] { form.applyTextColour(12); }, "Geometry/txtCol",
+        {"frame", [&] { clockWindow.applyFrame(5); }, "FRAME/STYLE", "5"},
+        {"text colour", [&] { clockWindow.applyTextColour(12); }, "Geometry/txtCol",
          std::to_string(Bgr(192, 192, 192))},
-        {"language", [&] { form.setLanguage(2); }, "Geometry/Language", "2"},
-        {"start minimised", [&] { form.toggleStartMinimized(); }, "Geometry/Startup", "1"},
+        {"language", [&] { clockWindow.setLanguage(2); }, "Geometry/Language", "2"},
+        {"start minimised", [&] { clockWindow.toggleStartMinimized(); }, "Geometry/Startup", "1"},
     };
     for (const Case& c : cases) {
         c.make();
@@ -352,9 +352,9 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
 }
 
 TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
-    ClockWindow& form = Load();
-    form.onTimeLinePressed(Qt::LeftButton);
-    for (int step = 1; step <= 5; ++step) form.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
+    ClockWindow& clockWindow = Load();
+    clockWindow.onTimeLinePressed(Qt::LeftButton);
+    for (int step = 1; step <= 5; ++step) clockWindow.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
     EXPECT_EQ(OnDisk("Geometry/Top"), "35");
 }
@@ -363,37 +363,37 @@ TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
 // arrive as a double click, starts a drag: the moves that follow are saved.
 TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
-        ClockWindow& form = Load();
-        QLabel& timeLine = Access::timeLine(form);
+        ClockWindow& clockWindow = Load();
+        QLabel& timeLine = Access::timeLine(clockWindow);
         const QPointF at(timeLine.width() / 2.0, timeLine.height() / 2.0);
         QMouseEvent press(type, at, timeLine.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&timeLine, &press);
         EXPECT_TRUE(press.isAccepted()) << type;
-        form.move(WorkAreaOrigin() + QPoint(21, 13));
+        clockWindow.move(WorkAreaOrigin() + QPoint(21, 13));
         EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "21"; }, 5000)) << type;
-        form_.reset();
+        clockWindow_.reset();
     }
 }
 
 TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     // A folder where the file belongs: no one, root included, can save there.
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    form.applyFrame(3);
-    form.setDisplayMode(DisplayMode::Local12Hour);
+    clockWindow.applyFrame(3);
+    clockWindow.setDisplayMode(DisplayMode::Local12Hour);
     ASSERT_EQ(saveProblems.size(), 1u);
     EXPECT_TRUE(saveProblems[0].text.startsWith("Horvane cannot save its settings")) << saveProblems[0].text.toStdString();
     EXPECT_TRUE(saveProblems[0].text.contains(SettingsFile())) << saveProblems[0].text.toStdString();
     EXPECT_EQ(saveProblems[0].title, "Horvane");
-    form.close();
+    clockWindow.close();
     EXPECT_EQ(saveProblems.size(), 1u);
 }
 
 TEST_F(StartupTest, AFailedSaveAtCloseShowsNoBox) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    form.close();
+    clockWindow.close();
     EXPECT_TRUE(saveProblems.empty());
 }
 

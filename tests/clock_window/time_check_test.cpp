@@ -135,34 +135,34 @@ class TimeCheckTest : public ClockWindowTest {
     }
 
     // Both downloads of a check have reported.
-    static bool WaitForCheckToEnd(const ClockWindow& form) {
-        return QTest::qWaitFor([&] { return Access::downloader(form).pendingKeys() == Nul(); },
+    static bool WaitForCheckToEnd(const ClockWindow& clockWindow) {
+        return QTest::qWaitFor([&] { return Access::downloader(clockWindow).pendingKeys() == Nul(); },
                                kWaitMs);
     }
 
     // timeLine and the title show a notice, over the given background.
-    static void ExpectNotice(ClockWindow& form, std::uint32_t background, const std::string& caption,
+    static void ExpectNotice(ClockWindow& clockWindow, std::uint32_t background, const std::string& caption,
                              const char* title) {
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)),
-                  Access::timeFontSize(form) / 2.0);
-        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(background));
-        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))), Hex(kWhite));
-        EXPECT_EQ(Access::timeLine(form).text().toStdString(), caption);
-        EXPECT_EQ(form.windowTitle().toStdString(), title);
-        EXPECT_FALSE(Access::displayTick(form).isActive());
-        EXPECT_TRUE(Access::noticeTimer(form).isActive());
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(clockWindow)),
+                  Access::timeFontSize(clockWindow) / 2.0);
+        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(clockWindow))), Hex(background));
+        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(clockWindow))), Hex(kWhite));
+        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), caption);
+        EXPECT_EQ(clockWindow.windowTitle().toStdString(), title);
+        EXPECT_FALSE(Access::displayTick(clockWindow).isActive());
+        EXPECT_TRUE(Access::noticeTimer(clockWindow).isActive());
         // The label draws the colour, not just keeps it: its corner is background.
-        EXPECT_EQ(PixelAt(Access::timeLine(form).grab().toImage(), 0, 0), Hex(background));
+        EXPECT_EQ(PixelAt(Access::timeLine(clockWindow).grab().toImage(), 0, 0), Hex(background));
     }
 
     // timeLine shows the time line's normal appearance and no notice is on.
-    static void ExpectNoNotice(ClockWindow& form) {
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(form)), Access::timeFontSize(form));
-        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(form))), Hex(kBlack));
-        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(form))),
-                  Hex(form.settings().textColour));
-        EXPECT_TRUE(Access::displayTick(form).isActive());
-        EXPECT_FALSE(Access::noticeTimer(form).isActive());
+    static void ExpectNoNotice(ClockWindow& clockWindow) {
+        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(clockWindow)), Access::timeFontSize(clockWindow));
+        EXPECT_EQ(Hex(test_support::BackgroundColourOf(Access::timeLine(clockWindow))), Hex(kBlack));
+        EXPECT_EQ(Hex(test_support::TextColourOf(Access::timeLine(clockWindow))),
+                  Hex(clockWindow.settings().textColour));
+        EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
+        EXPECT_FALSE(Access::noticeTimer(clockWindow).isActive());
     }
 
     LocalHttpServer server;
@@ -172,13 +172,13 @@ TEST_F(TimeCheckTest, TimePageSetsTheClockAndShowsTheGreenNoticeInEachLanguage) 
     for (const NoticeTexts& t : kNoticeTexts) {
         SCOPED_TRACE(t.lang);
         clockSetter.calls.clear();
-        ClockWindow& form = Load();
-        form.setLanguage(t.lang);
+        ClockWindow& clockWindow = Load();
+        clockWindow.setLanguage(t.lang);
         // The fake PC shows 15:04:05 UTC: the nearest 03:48:10 is that morning's.
-        form.onDownloadFinished("", kTimePage, "1");
+        clockWindow.onDownloadFinished("", kTimePage, "1");
         EXPECT_EQ(UtcTexts(clockSetter.calls),
                   std::vector<std::string>{"2009-10-14T03:48:10.500000Z"});
-        ExpectNotice(form, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
+        ExpectNotice(clockWindow, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
     }
 }
 
@@ -205,32 +205,32 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         {"fast after midnight: the day before", MakeDateTime(2026, 12, 14, 0, 0, 3),
          "<BR>Dec. 13, 23:59:58 UTC", {"2026-12-13T23:59:58.500000Z"}},
     };
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clockSetter.calls.clear();
         // Local time is the setter's business; only UTC matters here.
         clock.Set(c.pcUtc, AddHours(c.pcUtc, -5));
-        form.onDownloadFinished("", c.page, "1");
+        clockWindow.onDownloadFinished("", c.page, "1");
         EXPECT_EQ(UtcTexts(clockSetter.calls), c.set);
-        ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
+        ExpectNotice(clockWindow, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
     }
 }
 
 TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
     clockSetter.refusal = "the time service refused";
     CaughtWarnings warnings;
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (int check = 0; check < 3; ++check) {
-        form.onDownloadFinished("", kTimePage, "1");
-        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+        clockWindow.onDownloadFinished("", kTimePage, "1");
+        ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     }
     EXPECT_EQ(clockSetter.calls.size(), 3u);
     ASSERT_EQ(warnings.Lines().size(), 1u);
     EXPECT_NE(warnings.Lines()[0].find("the time service refused"), std::string::npos);
     // Another reason is news again.
     clockSetter.refusal = "no system bus";
-    form.onDownloadFinished("", kTimePage, "1");
+    clockWindow.onDownloadFinished("", kTimePage, "1");
     EXPECT_EQ(warnings.Lines().size(), 2u);
 }
 
@@ -257,23 +257,23 @@ TEST_F(TimeCheckTest, EveryKindOfFailureShowsTheRedNotice) {
         SCOPED_TRACE(c.name);
         clockSetter.calls.clear();
         clockSetter.refusal = c.refusal;
-        ClockWindow& form = Load();
+        ClockWindow& clockWindow = Load();
         if (c.noImageKey) {
-            form.onDownloadFailed(c.noImageKey);
+            clockWindow.onDownloadFailed(c.noImageKey);
         } else {
-            form.onDownloadFinished("", c.page, "1");
+            clockWindow.onDownloadFinished("", c.page, "1");
         }
         EXPECT_EQ(clockSetter.calls.size(), c.setterCalls);
-        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+        ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     }
 }
 
 TEST_F(TimeCheckTest, FailureNoticeSpeaksTheCurrentLanguage) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const NoticeTexts& t : kNoticeTexts) {
-        form.setLanguage(t.lang);
-        form.onDownloadFailed("1");
-        EXPECT_EQ(Access::timeLine(form).text().toStdString(), TwoLines(t.failLine1, t.failLine2))
+        clockWindow.setLanguage(t.lang);
+        clockWindow.onDownloadFailed("1");
+        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), TwoLines(t.failLine1, t.failLine2))
             << t.lang;
     }
 }
@@ -285,45 +285,45 @@ TEST_F(TimeCheckTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
     };
     for (const Case c : {Case{"after success", true}, Case{"after failure", false}}) {
         SCOPED_TRACE(c.name);
-        ClockWindow& form = Load();
+        ClockWindow& clockWindow = Load();
         // Silver, so that a notice end that restored the default colour would show.
-        form.applyTextColour(12);
-        ASSERT_EQ(Hex(form.settings().textColour), Hex(Bgr(192, 192, 192)));
+        clockWindow.applyTextColour(12);
+        ASSERT_EQ(Hex(clockWindow.settings().textColour), Hex(Bgr(192, 192, 192)));
         if (c.ok) {
-            form.onDownloadFinished("", kTimePage, "1");
+            clockWindow.onDownloadFinished("", kTimePage, "1");
         } else {
-            form.onDownloadFailed("1");
+            clockWindow.onDownloadFailed("1");
         }
-        ASSERT_TRUE(Access::noticeTimer(form).isActive());
+        ASSERT_TRUE(Access::noticeTimer(clockWindow).isActive());
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 8), MakeDateTime(2009, 10, 14, 16, 7, 8), 400);
-        form.endNotice();
-        ExpectNoNotice(form);
-        EXPECT_EQ(Access::timeLine(form).text().toStdString(), " 21:07:08 ");
-        EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:08");
-        EXPECT_EQ(PixelAt(Access::timeLine(form).grab().toImage(), 0, 0), Hex(kBlack));
+        clockWindow.endNotice();
+        ExpectNoNotice(clockWindow);
+        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), " 21:07:08 ");
+        EXPECT_EQ(clockWindow.windowTitle().toStdString(), "UTC  21:07:08");
+        EXPECT_EQ(PixelAt(Access::timeLine(clockWindow).grab().toImage(), 0, 0), Hex(kBlack));
         // Ticks resume on the second.
-        EXPECT_LE(Access::displayTick(form).remainingTime(), MsUntilTickAfterNextSecond(400));
+        EXPECT_LE(Access::displayTick(clockWindow).remainingTime(), MsUntilTickAfterNextSecond(400));
 
         clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
-        form.onDisplayTick();
-        EXPECT_EQ(Access::timeLine(form).text().toStdString(), " 21:07:09 ");
-        EXPECT_EQ(form.windowTitle().toStdString(), "UTC  21:07:09");
-        EXPECT_TRUE(Access::displayTick(form).isActive());
+        clockWindow.onDisplayTick();
+        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), " 21:07:09 ");
+        EXPECT_EQ(clockWindow.windowTitle().toStdString(), "UTC  21:07:09");
+        EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
     }
 }
 
 TEST_F(TimeCheckTest, SecondResultDuringANoticeReplacesIt) {
-    ClockWindow& form = Load();
-    form.onDownloadFinished("", kTimePage, "1");
-    ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
+    ClockWindow& clockWindow = Load();
+    clockWindow.onDownloadFinished("", kTimePage, "1");
+    ExpectNotice(clockWindow, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
     // The maker's page of the same check fails while the green notice is on.
-    form.onDownloadFailed("2");
-    ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
-    form.onDownloadFinished("", kTimePage, "1");
-    ExpectNotice(form, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
-    form.endNotice();
-    ExpectNoNotice(form);
+    clockWindow.onDownloadFailed("2");
+    ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+    clockWindow.onDownloadFinished("", kTimePage, "1");
+    ExpectNotice(clockWindow, kNoticeGreen, "Synchronize\nsuccessful", "UTC  sync ok");
+    clockWindow.endNotice();
+    ExpectNoNotice(clockWindow);
 }
 
 TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
@@ -341,44 +341,44 @@ TEST_F(TimeCheckTest, MakersPageShowsOrHidesTheDownloadEntry) {
         {"Horvane 2.0", true, "Download Horvane 2.0"},
         {"Horvane X.Y", false, nullptr},
     };
-    ClockWindow& form = Load();
-    ASSERT_FALSE(form.menu().newVersion->isVisible());
+    ClockWindow& clockWindow = Load();
+    ASSERT_FALSE(clockWindow.menu().newVersion->isVisible());
     for (const Step& s : steps) {
-        form.onDownloadFinished("", s.page, "2");
-        EXPECT_EQ(form.menu().newVersion->isVisible(), s.visible) << s.page.toStdString();
+        clockWindow.onDownloadFinished("", s.page, "2");
+        EXPECT_EQ(clockWindow.menu().newVersion->isVisible(), s.visible) << s.page.toStdString();
         if (s.caption) {
-            EXPECT_EQ(form.menu().newVersion->text().toStdString(), s.caption);
+            EXPECT_EQ(clockWindow.menu().newVersion->text().toStdString(), s.caption);
         }
     }
     // The maker's page is no time check result: no notice, the clock untouched.
-    ExpectNoNotice(form);
+    ExpectNoNotice(clockWindow);
     EXPECT_TRUE(clockSetter.calls.empty());
 }
 
 TEST_F(TimeCheckTest, ResultUnderAnotherKeyIsIgnored) {
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const char* key : {"3", "01", ""}) {
-        form.onDownloadFinished("", kTimePage, key);
-        form.onDownloadFinished("", "Horvane 9.9", key);
+        clockWindow.onDownloadFinished("", kTimePage, key);
+        clockWindow.onDownloadFinished("", "Horvane 9.9", key);
     }
     EXPECT_TRUE(clockSetter.calls.empty());
-    EXPECT_FALSE(form.menu().newVersion->isVisible());
-    ExpectNoNotice(form);
+    EXPECT_FALSE(clockWindow.menu().newVersion->isVisible());
+    ExpectNoNotice(clockWindow);
 }
 
 TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
     ServeBothPages();
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (int minute = 1; minute <= 29; ++minute) {
-        form.onMinute();
-        ASSERT_EQ(form.minuteCounter(), minute);
-        ASSERT_EQ(Access::downloader(form).pendingKeys(), Nul())
+        clockWindow.onMinute();
+        ASSERT_EQ(clockWindow.minuteCounter(), minute);
+        ASSERT_EQ(Access::downloader(clockWindow).pendingKeys(), Nul())
             << "check started at minute " << minute;
     }
-    form.onMinute();
-    EXPECT_EQ(form.minuteCounter(), 0);
-    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
-    ASSERT_TRUE(WaitForCheckToEnd(form));
+    clockWindow.onMinute();
+    EXPECT_EQ(clockWindow.minuteCounter(), 0);
+    EXPECT_EQ(Access::downloader(clockWindow).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    ASSERT_TRUE(WaitForCheckToEnd(clockWindow));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     // The answers went through: the clock was set from the time page.
     EXPECT_EQ(clockSetter.calls.size(), 1u);
@@ -386,39 +386,39 @@ TEST_F(TimeCheckTest, EveryThirtiethMinuteTickStartsACheck) {
 
 TEST_F(TimeCheckTest, FirstCheckTimerStartsTheCheckOnce) {
     ServeBothPages();
-    ClockWindow& form = Load();
-    ASSERT_TRUE(Access::firstCheckTimer(form).isActive());
-    form.runFirstCheck();
-    EXPECT_FALSE(Access::firstCheckTimer(form).isActive());
-    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
-    ASSERT_TRUE(WaitForCheckToEnd(form));
+    ClockWindow& clockWindow = Load();
+    ASSERT_TRUE(Access::firstCheckTimer(clockWindow).isActive());
+    clockWindow.runFirstCheck();
+    EXPECT_FALSE(Access::firstCheckTimer(clockWindow).isActive());
+    EXPECT_EQ(Access::downloader(clockWindow).pendingKeys(), Nul() + "1" + Nul() + "2" + Nul());
+    ASSERT_TRUE(WaitForCheckToEnd(clockWindow));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
 }
 
 TEST_F(TimeCheckTest, AutomaticCheckOfflineAsksNoProbeAndEndsInTheFailureNotice) {
     // The fixture's addresses all point at a closed port on this machine.
-    ClockWindow& form = Load();
-    for (const QUrl& url : {form.networkEndpoints().timePage, form.networkEndpoints().makerPage,
-                            form.networkEndpoints().probeSite}) {
+    ClockWindow& clockWindow = Load();
+    for (const QUrl& url : {clockWindow.networkEndpoints().timePage, clockWindow.networkEndpoints().makerPage,
+                            clockWindow.networkEndpoints().probeSite}) {
         ASSERT_EQ(url.host().toStdString(), "127.0.0.1");
     }
-    form.runFirstCheck();
-    ASSERT_TRUE(WaitForCheckToEnd(form));
-    ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+    clockWindow.runFirstCheck();
+    ASSERT_TRUE(WaitForCheckToEnd(clockWindow));
+    ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
     EXPECT_TRUE(informations.empty());
     EXPECT_TRUE(clockSetter.calls.empty());
 }
 
 TEST_F(TimeCheckTest, ManualCheckWithoutConnectionOnlyShowsTheMessage) {
     // The fixture's addresses all point at a closed port.
-    ClockWindow& form = Load();
-    form.checkTimeNow();
+    ClockWindow& clockWindow = Load();
+    clockWindow.checkTimeNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !informations.empty(); }, kWaitMs));
     ASSERT_EQ(informations.size(), 1u);
     EXPECT_EQ(informations[0].text.toStdString(), "No internet connection found");
     EXPECT_EQ(informations[0].title.toStdString(), "Horvane");
-    EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul());
-    EXPECT_FALSE(Access::noticeTimer(form).isActive());
+    EXPECT_EQ(Access::downloader(clockWindow).pendingKeys(), Nul());
+    EXPECT_FALSE(Access::noticeTimer(clockWindow).isActive());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -428,11 +428,11 @@ TEST_F(TimeCheckTest, ManualCheckWithConnectionReadsBothPages) {
     ASSERT_TRUE(probeSite.Start());
     probeSite.SetRoute("/", Page("<html>up</html>"));
     Store("Network", "ProbeSite", probeSite.Url("/"));
-    ClockWindow& form = Load();
-    form.checkTimeNow();
+    ClockWindow& clockWindow = Load();
+    clockWindow.checkTimeNow();
     // The probe answers first; only then do the downloads start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() >= 2; }, kWaitMs));
-    ASSERT_TRUE(WaitForCheckToEnd(form));
+    ASSERT_TRUE(WaitForCheckToEnd(clockWindow));
     EXPECT_EQ(RequestedPaths(probeSite), std::vector<std::string>{"GET /"});
     EXPECT_EQ(RequestedPaths(server), kBothPages);
     EXPECT_TRUE(informations.empty());
@@ -456,8 +456,8 @@ TEST_F(TimeCheckTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest) {
     };
     for (const Case& c : cases) {
         Store("Network", "MakerPage", c.stored);
-        ClockWindow& form = Create();
-        EXPECT_EQ(form.networkEndpoints().makerPage.toString().toStdString(), c.used.toStdString())
+        ClockWindow& clockWindow = Create();
+        EXPECT_EQ(clockWindow.networkEndpoints().makerPage.toString().toStdString(), c.used.toStdString())
             << c.stored.toStdString();
     }
     EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
@@ -474,19 +474,19 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
         SCOPED_TRACE(stored);
         for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) Store("Network", key, stored);
         CaughtWarnings warnings;
-        ClockWindow& form = Load();
+        ClockWindow& clockWindow = Load();
         ASSERT_EQ(warnings.Lines().size(), 3u);
         EXPECT_NE(warnings.Lines()[0].find("Network/TimePage"), std::string::npos);
         EXPECT_NE(warnings.Lines()[1].find("Network/MakerPage"), std::string::npos);
         EXPECT_NE(warnings.Lines()[2].find("Network/ProbeSite"), std::string::npos);
 
-        form.runFirstCheck();
-        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
-        form.endNotice();
-        form.checkTimeNow();
-        ExpectNotice(form, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+        clockWindow.runFirstCheck();
+        ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
+        clockWindow.endNotice();
+        clockWindow.checkTimeNow();
+        ExpectNotice(clockWindow, kNoticeRed, "Synchronize\nfailed", "UTC  sync failed");
         QTest::qWait(300);
-        EXPECT_EQ(Access::downloader(form).pendingKeys(), Nul());
+        EXPECT_EQ(Access::downloader(clockWindow).pendingKeys(), Nul());
         EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().path.toStdString();
         EXPECT_TRUE(server.Requests().empty());
         EXPECT_TRUE(informations.empty());
@@ -498,8 +498,8 @@ TEST_F(TimeCheckTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {
 TEST_F(TimeCheckTest, DownloadEntryOpensTheMakersPage) {
     Store("Network", "MakerPage", server.Url("/maker/"));
     OpenedUrls opened("http");
-    ClockWindow& form = Load();
-    form.openDownloadPage();
+    ClockWindow& clockWindow = Load();
+    clockWindow.openDownloadPage();
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0].toString().toStdString(), server.Url("/maker/").toStdString());
     // Opening the page is not a download.

@@ -20,8 +20,8 @@ DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
     return MakeDateTime(2026, mo, d, h, mi, s);
 }
 
-std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu()
+std::string CaptionOf(const ClockWindow& clockWindow, int region, int item) {
+    return clockWindow.menu()
         .regions.at(static_cast<std::size_t>(region))
         .zones.at(static_cast<std::size_t>(item))
         ->text()
@@ -32,13 +32,13 @@ class ZoneDatabaseTest : public ClockWindowTest {
   protected:
     // The PC runs on UTC + 2 h; only the built-in rules look at it.
     void SetClock(DateTime utc) { clock.Set(utc, AddHours(utc, 2)); }
-    static void Choose(ClockWindow& form, int region, int item) {
-        form.loadRegion(region);
-        form.onZoneChosen(region, item);
+    static void Choose(ClockWindow& clockWindow, int region, int item) {
+        clockWindow.loadRegion(region);
+        clockWindow.onZoneChosen(region, item);
     }
-    static std::string ZoneLine(ClockWindow& form) {
-        form.onDisplayTick();
-        return Access::zoneLine(form).text().toStdString();
+    static std::string ZoneLine(ClockWindow& clockWindow) {
+        clockWindow.onDisplayTick();
+        return Access::zoneLine(clockWindow).text().toStdString();
     }
 };
 
@@ -60,17 +60,17 @@ TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
         {"Peru Colombia Ecuador, a fixed band", 19, 2, Utc(1, 15, 12, 0, 0), " 07:00:00 ", -300},
     };
     SetClock(cases[0].utc);
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const Case& c : cases) {
         SetClock(c.utc);
-        Choose(form, c.region, c.item);
-        EXPECT_EQ(form.chosenZone().offset, c.offset) << c.zone;
-        EXPECT_EQ(ZoneLine(form), c.line) << c.zone;
+        Choose(clockWindow, c.region, c.item);
+        EXPECT_EQ(clockWindow.chosenZone().offset, c.offset) << c.zone;
+        EXPECT_EQ(ZoneLine(clockWindow), c.line) << c.zone;
     }
-    Choose(form, kEurope, kMoscowRow);
-    form.onDisplayTick();
-    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " MSK ");
-    EXPECT_EQ(Access::zoneLine(form).toolTip(), " MSK    Moscow Standard Time ");
+    Choose(clockWindow, kEurope, kMoscowRow);
+    clockWindow.onDisplayTick();
+    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " MSK ");
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " MSK    Moscow Standard Time ");
 }
 
 TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
@@ -93,38 +93,38 @@ TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
         {"Santiago, back to standard time", 19, 5, Utc(4, 5, 2, 59, 59), " 23:59:59 ",
          Utc(4, 5, 3, 0, 0), " 23:00:00 "},
     };
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const Case& c : cases) {
         SetClock(c.picked);
-        Choose(form, c.region, c.item);
-        EXPECT_EQ(ZoneLine(form), c.before) << c.zone;
+        Choose(clockWindow, c.region, c.item);
+        EXPECT_EQ(ZoneLine(clockWindow), c.before) << c.zone;
         SetClock(c.later);
-        EXPECT_EQ(ZoneLine(form), c.after) << c.zone;
+        EXPECT_EQ(ZoneLine(clockWindow), c.after) << c.zone;
     }
 }
 
 TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     SetClock(Utc(7, 15, 12, 0, 0));
-    ClockWindow& form = Load();
-    form.loadRegion(1);
-    form.onDisplayTick();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 1, 0), "CET       13:00  Tunisia");
-    EXPECT_EQ(CaptionOf(form, 1, 1), "WAT       14:00  Namibia");
-    EXPECT_EQ(CaptionOf(form, 1, 2), "EG-EET    15:00  Egypt");
-    EXPECT_EQ(CaptionOf(form, 1, 3), "    11:00  CVT");
+    ClockWindow& clockWindow = Load();
+    clockWindow.loadRegion(1);
+    clockWindow.onDisplayTick();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "CET       13:00  Tunisia");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 1), "WAT       14:00  Namibia");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 2), "EG-EET    15:00  Egypt");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 3), "    11:00  CVT");
 
-    form.loadRegion(kEurope);
+    clockWindow.loadRegion(kEurope);
     SetClock(Utc(3, 29, 0, 59, 59));
-    form.onDisplayTick();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    01:59  Central European Time");
-    EXPECT_EQ(CaptionOf(form, kEurope, 4), "MSK    03:59  Moscow Standard Time");
+    clockWindow.onDisplayTick();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 2), "CET    01:59  Central European Time");
+    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 4), "MSK    03:59  Moscow Standard Time");
     SetClock(Utc(3, 29, 1, 0, 0));
-    form.onDisplayTick();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, kEurope, 2), "CET    03:00  Central European Time");
-    EXPECT_EQ(CaptionOf(form, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
+    clockWindow.onDisplayTick();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 2), "CET    03:00  Central European Time");
+    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
 }
 
 TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
@@ -142,12 +142,12 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
     for (const Case& c : cases) {
         if (c.stored) Store("Zones", "Rules", c.stored);
         SetClock(Utc(7, 15, 12, 0, 0));
-        ClockWindow& form = Load();
-        Choose(form, kEurope, kMoscowRow);
-        EXPECT_EQ(ZoneLine(form), c.line) << (c.stored ? c.stored : "no key");
-        form.refreshZoneMenuTimes();
-        EXPECT_EQ(CaptionOf(form, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
-        form_.reset();
+        ClockWindow& clockWindow = Load();
+        Choose(clockWindow, kEurope, kMoscowRow);
+        EXPECT_EQ(ZoneLine(clockWindow), c.line) << (c.stored ? c.stored : "no key");
+        clockWindow.refreshZoneMenuTimes();
+        EXPECT_EQ(CaptionOf(clockWindow, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
+        clockWindow_.reset();
     }
 }
 
@@ -155,27 +155,27 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
 TEST_F(ZoneDatabaseTest, ClassicRulesKeepTheOffsetOfTheSelection) {
     Store("Zones", "Rules", "classic");
     SetClock(Utc(3, 28, 21, 59, 58));  // local 23:59:58, the day before the EU rule holds
-    ClockWindow& form = Load();
-    Choose(form, kEurope, 2);
-    EXPECT_EQ(ZoneLine(form), " 22:59:58 ");
+    ClockWindow& clockWindow = Load();
+    Choose(clockWindow, kEurope, 2);
+    EXPECT_EQ(ZoneLine(clockWindow), " 22:59:58 ");
     SetClock(Utc(3, 29, 1, 0, 1));
-    EXPECT_EQ(ZoneLine(form), " 02:00:01 ");
+    EXPECT_EQ(ZoneLine(clockWindow), " 02:00:01 ");
 }
 
 // A screen reader reads the labels by their accessible names.
 TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
     SetClock(Utc(7, 15, 12, 34, 56));
-    ClockWindow& form = Load();
-    Choose(form, kEurope, kMoscowRow);
-    form.onDisplayTick();
+    ClockWindow& clockWindow = Load();
+    Choose(clockWindow, kEurope, kMoscowRow);
+    clockWindow.onDisplayTick();
     for (const QLabel* label :
-         {&Access::timeLine(form), &Access::zoneLine(form), &Access::zoneAbbreviation(form)}) {
+         {&Access::timeLine(clockWindow), &Access::zoneLine(clockWindow), &Access::zoneAbbreviation(clockWindow)}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
-    EXPECT_EQ(Access::zoneLine(form).text(), " 15:34:56 ");
+    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 15:34:56 ");
 }
 
 }  // namespace

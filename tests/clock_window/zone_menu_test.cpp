@@ -22,8 +22,8 @@ const DateTime kJulyLocal = MakeDateTime(2009, 7, 15, 17, 4, 5);
 const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
 const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
 
-std::string CaptionOf(const ClockWindow& form, int region, int item) {
-    return form.menu()
+std::string CaptionOf(const ClockWindow& clockWindow, int region, int item) {
+    return clockWindow.menu()
         .regions.at(static_cast<std::size_t>(region))
         .zones.at(static_cast<std::size_t>(item))
         ->text()
@@ -43,17 +43,17 @@ class ZoneMenuTest : public ClockWindowTest {
         return Load();
     }
     // What a user does to pick a zone: open its region, then click it.
-    static void Choose(ClockWindow& form, int region, int item) {
-        form.loadRegion(region);
-        form.onZoneChosen(region, item);
+    static void Choose(ClockWindow& clockWindow, int region, int item) {
+        clockWindow.loadRegion(region);
+        clockWindow.onZoneChosen(region, item);
     }
 };
 
 TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
-    ClockWindow& form = LoadInJuly();
-    form.loadRegion(1);
-    form.loadRegion(0);
-    EXPECT_EQ(form.chosenZone().region, 0);
+    ClockWindow& clockWindow = LoadInJuly();
+    clockWindow.loadRegion(1);
+    clockWindow.loadRegion(0);
+    EXPECT_EQ(clockWindow.chosenZone().region, 0);
     const TZTable::value_type rows[] = {
         {"AFT  ", "270", "Afghanistan Time"},
         {"WAT     ", "60", "Namibia"},
@@ -66,11 +66,11 @@ TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
         {"  ", "240", "MUT, SCT"},
     };
     for (std::size_t r = 0; r < std::size(rows); ++r)
-        EXPECT_EQ(form.chosenZone().table[r], rows[r]) << r;
+        EXPECT_EQ(clockWindow.chosenZone().table[r], rows[r]) << r;
 
-    form.onZoneChosen(0, 0);
-    EXPECT_EQ(form.chosenZone().offset, 270);
-    EXPECT_EQ(Access::zoneLine(form).toolTip(), " AFT    Afghanistan Time ");
+    clockWindow.onZoneChosen(0, 0);
+    EXPECT_EQ(clockWindow.chosenZone().offset, 270);
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " AFT    Afghanistan Time ");
 }
 
 TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
@@ -105,120 +105,120 @@ TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
         {"Peru Colombia Ecuador", kJanuaryUtc, kJanuaryLocal, 19, 2, -300},
         {"Indochina Peninsula", kJulyUtc, kJulyLocal, 8, 0, 420},
     };
-    ClockWindow& form = Load();
+    ClockWindow& clockWindow = Load();
     for (const Case& c : cases) {
         clock.Set(c.utc, c.local);
-        Choose(form, c.region, c.item);
-        EXPECT_EQ(form.chosenZone().offset, c.offset)
+        Choose(clockWindow, c.region, c.item);
+        EXPECT_EQ(clockWindow.chosenZone().offset, c.offset)
             << c.zone << " on " << FormatTime(c.local, "hh:mm");
-        EXPECT_TRUE(form.showsZone()) << c.zone;
+        EXPECT_TRUE(clockWindow.showsZone()) << c.zone;
     }
 }
 
 TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
-    ClockWindow& form = LoadInJuly();
-    form.loadRegion(1);
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 1, 0), "CET       17:04  Tunisia");
-    EXPECT_EQ(CaptionOf(form, 1, 1), "WAT       16:04  Namibia");
-    EXPECT_EQ(CaptionOf(form, 1, 2), "EG-EET    18:04  Egypt");
-    EXPECT_EQ(CaptionOf(form, 1, 3), "    14:04  CVT");
-    EXPECT_EQ(CaptionOf(form, 1, 8), "    19:04  MUT, SCT");
+    ClockWindow& clockWindow = LoadInJuly();
+    clockWindow.loadRegion(1);
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "CET       17:04  Tunisia");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 1), "WAT       16:04  Namibia");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 2), "EG-EET    18:04  Egypt");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 3), "    14:04  CVT");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 8), "    19:04  MUT, SCT");
 
-    form.onZoneChosen(1, 0);
-    EXPECT_EQ(form.chosenZone().offset, 60);
-    form.onDisplayTick();
-    EXPECT_EQ(Access::zoneLine(form).text(), " 16:04:05 ");
-    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " CET ");
+    clockWindow.onZoneChosen(1, 0);
+    EXPECT_EQ(clockWindow.chosenZone().offset, 60);
+    clockWindow.onDisplayTick();
+    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 16:04:05 ");
+    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " CET ");
 }
 
 TEST_F(ZoneMenuTest, NewfoundlandInUsSummer) {
-    ClockWindow& form = LoadInJuly();
-    Choose(form, 15, 0);
-    EXPECT_EQ(form.chosenZone().offset, -150);
-    EXPECT_EQ(Access::zoneLine(form).toolTip(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(Access::zoneLine(form).toolTip().size(), 35);
-    form.onDisplayTick();
-    EXPECT_EQ(Access::zoneLine(form).text(), " 12:34:05 ");
-    EXPECT_EQ(Access::zoneAbbreviation(form).text(), " NST ");
-    EXPECT_FALSE(Access::zoneAbbreviation(form).isHidden());
+    ClockWindow& clockWindow = LoadInJuly();
+    Choose(clockWindow, 15, 0);
+    EXPECT_EQ(clockWindow.chosenZone().offset, -150);
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().size(), 35);
+    clockWindow.onDisplayTick();
+    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 12:34:05 ");
+    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " NST ");
+    EXPECT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden());
 }
 
 TEST_F(ZoneMenuTest, OmanHasNoAbbreviationLabel) {
-    ClockWindow& form = LoadInJuly();
-    Choose(form, 15, 2);
-    form.onDisplayTick();
-    ASSERT_FALSE(Access::zoneAbbreviation(form).isHidden());
+    ClockWindow& clockWindow = LoadInJuly();
+    Choose(clockWindow, 15, 2);
+    clockWindow.onDisplayTick();
+    ASSERT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden());
 
-    Choose(form, 16, 0);
-    EXPECT_EQ(Access::zoneLine(form).toolTip(), "     Oman ");
-    EXPECT_EQ(Access::zoneLine(form).toolTip().size(), 10);
-    form.onDisplayTick();
-    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
-    EXPECT_EQ(Access::zoneLine(form).text(), " 19:04:05 ");
+    Choose(clockWindow, 16, 0);
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), "     Oman ");
+    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().size(), 10);
+    clockWindow.onDisplayTick();
+    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
+    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 19:04:05 ");
 }
 
 TEST_F(ZoneMenuTest, RefreshBeforeAnyRegionWritesTheUtcTimeIntoTheAfghanistanItem) {
-    ClockWindow& form = LoadInJuly();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 0, 0), "  15:04  ");
+    ClockWindow& clockWindow = LoadInJuly();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 0, 0), "  15:04  ");
     // The other regions keep their design captions until they are opened.
-    EXPECT_EQ(CaptionOf(form, 15, 0), "NST Newfoundland Standard Time");
-    EXPECT_EQ(CaptionOf(form, 1, 0), "");
+    EXPECT_EQ(CaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
+    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "");
 
-    form.loadRegion(0);
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 0, 0), "AFT    19:34  Afghanistan Time");
+    clockWindow.loadRegion(0);
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
 }
 
 TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
     clock.Set(MakeDateTime(2009, 7, 15, 10, 0, 0), MakeDateTime(2009, 7, 15, 12, 0, 0));
-    ClockWindow& form = Load();
-    form.loadRegion(5);
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(CaptionOf(form, 5, 2), "CET    12:00  Central European Time");
+    ClockWindow& clockWindow = Load();
+    clockWindow.loadRegion(5);
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
+    EXPECT_EQ(CaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
 
     clock.Set(MakeDateTime(2009, 7, 15, 11, 30, 0), MakeDateTime(2009, 7, 15, 13, 30, 0));
-    form.onDisplayTick();
-    form.loadRegion(18);
-    form.refreshZoneMenuTimes();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 18, 0), "RT2    15:30  Russia Zone 2");
-    EXPECT_EQ(CaptionOf(form, 18, 9), "USZ11  00:30  USSR Zone 11");
-    EXPECT_EQ(CaptionOf(form, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(CaptionOf(form, 5, 2), "CET    12:00  Central European Time");
+    clockWindow.onDisplayTick();
+    clockWindow.loadRegion(18);
+    clockWindow.refreshZoneMenuTimes();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 18, 0), "RT2    15:30  Russia Zone 2");
+    EXPECT_EQ(CaptionOf(clockWindow, 18, 9), "USZ11  00:30  USSR Zone 11");
+    EXPECT_EQ(CaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
+    EXPECT_EQ(CaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
 }
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
-    ClockWindow& form = LoadInJuly();
-    EXPECT_FALSE(Access::zoneMenuRefresh(form).isActive());
-    form.loadRegion(3);
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
-    EXPECT_TRUE(Access::zoneMenuRefresh(form).isActive());
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 2000);
-    form.loadRegion(3);
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
+    ClockWindow& clockWindow = LoadInJuly();
+    EXPECT_FALSE(Access::zoneMenuRefresh(clockWindow).isActive());
+    clockWindow.loadRegion(3);
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
+    EXPECT_TRUE(Access::zoneMenuRefresh(clockWindow).isActive());
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 2000);
+    clockWindow.loadRegion(3);
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
 
     // An index no region has loads nothing and refreshes nothing.
-    const TZTable before = form.chosenZone().table;
-    const std::string australia = CaptionOf(form, 3, 0);
-    form.loadRegion(20);
-    EXPECT_EQ(form.chosenZone().region, 20);
-    EXPECT_EQ(form.chosenZone().table, before);
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100);
+    const TZTable before = clockWindow.chosenZone().table;
+    const std::string australia = CaptionOf(clockWindow, 3, 0);
+    clockWindow.loadRegion(20);
+    EXPECT_EQ(clockWindow.chosenZone().region, 20);
+    EXPECT_EQ(clockWindow.chosenZone().table, before);
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
     clock.Set(AddMinutes(kJulyUtc, 10), AddMinutes(kJulyLocal, 10));
-    form.onDisplayTick();
-    form.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(form, 3, 0), australia);
-    EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 2000);
+    clockWindow.onDisplayTick();
+    clockWindow.refreshZoneMenuTimes();
+    EXPECT_EQ(CaptionOf(clockWindow, 3, 0), australia);
+    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 2000);
 }
 
 TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
-    ClockWindow& form = LoadInJuly();
-    QMenu* europe = form.menu().regions.at(5).menu;
-    QMenu* russia = form.menu().regions.at(18).menu;
+    ClockWindow& clockWindow = LoadInJuly();
+    QMenu* europe = clockWindow.menu().regions.at(5).menu;
+    QMenu* russia = clockWindow.menu().regions.at(18).menu;
     struct Step {
         const char* what;
         QMenu* menu;
@@ -232,48 +232,48 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
         {"Europe opens", europe, true, true},   {"Russia opens", russia, true, true},
         {"Europe closes", europe, false, true}, {"Russia closes", russia, false, false},
     };
-    EXPECT_FALSE(Access::zoneMenuRefresh(form).isActive());
+    EXPECT_FALSE(Access::zoneMenuRefresh(clockWindow).isActive());
     for (const Step& s : steps) {
         if (s.open) {
             s.menu->popup(QPoint(0, 0));
         } else {
             s.menu->hide();
         }
-        EXPECT_EQ(Access::zoneMenuRefresh(form).isActive(), s.refreshing) << s.what;
+        EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).isActive(), s.refreshing) << s.what;
         if (s.open) {
-            EXPECT_EQ(Access::zoneMenuRefresh(form).interval(), 100) << s.what;
-            form.refreshZoneMenuTimes();
+            EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100) << s.what;
+            clockWindow.refreshZoneMenuTimes();
         }
     }
-    EXPECT_EQ(CaptionOf(form, 18, 0), "RT2    19:04  Russia Zone 2");
+    EXPECT_EQ(CaptionOf(clockWindow, 18, 0), "RT2    19:04  Russia Zone 2");
 }
 
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
-    ClockWindow& form = LoadInJuly();
-    const QSize size = form.size();
-    form.loadRegion(15);
-    EXPECT_FALSE(form.showsZone());
-    EXPECT_EQ(form.chosenZone().offset, 0);
-    EXPECT_EQ(form.size(), size);
-    EXPECT_TRUE(Access::zoneLine(form).isHidden());
+    ClockWindow& clockWindow = LoadInJuly();
+    const QSize size = clockWindow.size();
+    clockWindow.loadRegion(15);
+    EXPECT_FALSE(clockWindow.showsZone());
+    EXPECT_EQ(clockWindow.chosenZone().offset, 0);
+    EXPECT_EQ(clockWindow.size(), size);
+    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
 }
 
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    ClockWindow& form = LoadInJuly();
-    form.setDisplayMode(DisplayMode::Local24Hour);
-    Choose(form, 8, 0);
-    EXPECT_TRUE(form.showsZone());
-    EXPECT_EQ(form.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
-    EXPECT_FALSE(Access::zoneLine(form).isHidden());
+    ClockWindow& clockWindow = LoadInJuly();
+    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    Choose(clockWindow, 8, 0);
+    EXPECT_TRUE(clockWindow.showsZone());
+    EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
+    EXPECT_FALSE(Access::zoneLine(clockWindow).isHidden());
     // The display mode and its check mark stay as they were.
-    EXPECT_EQ(form.settings().displayMode, DisplayMode::Local24Hour);
-    EXPECT_TRUE(form.menu().displayModes.at(2)->isChecked());
+    EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
+    EXPECT_TRUE(clockWindow.menu().displayModes.at(2)->isChecked());
 
-    form.onDisplayTick();
-    EXPECT_EQ(Access::timeLine(form).text(), "17:04:05");
-    EXPECT_EQ(Access::zoneLine(form).text(), " 22:04:05 ");
-    EXPECT_TRUE(Access::zoneAbbreviation(form).isHidden());
+    clockWindow.onDisplayTick();
+    EXPECT_EQ(Access::timeLine(clockWindow).text(), "17:04:05");
+    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 22:04:05 ");
+    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
 }
 
 }  // namespace

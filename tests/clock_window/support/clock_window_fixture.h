@@ -120,7 +120,7 @@ class ClockWindowTest : public ::testing::Test {
         PointNetworkAt(QString("http://127.0.0.1:%1").arg(closedPort));
     }
     void TearDown() override {
-        form_.reset();
+        clockWindow_.reset();
         store_.reset();
     }
 
@@ -153,15 +153,15 @@ class ClockWindowTest : public ::testing::Test {
             saveProblems.push_back({text, title});
         };
         services.clockSetter = &clockSetter;
-        form_ = std::make_unique<ClockWindow>(std::move(services));
-        return *form_;
+        clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
+        return *clockWindow_;
     }
 
     // Creates the window and runs its load, which must succeed.
     ClockWindow& Load() {
         Create();
-        EXPECT_TRUE(form_->load());
-        return *form_;
+        EXPECT_TRUE(clockWindow_->load());
+        return *clockWindow_;
     }
 
     FakeTimeSource clock;
@@ -177,7 +177,7 @@ class ClockWindowTest : public ::testing::Test {
 
   protected:
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<ClockWindow> form_;
+    std::unique_ptr<ClockWindow> clockWindow_;
 };
 
 }  // namespace horvane::test_support

@@ -73,9 +73,9 @@ inline constexpr ItemCaption kGermanCaptions[] = {
 };
 
 // Each item shows its caption as the menu draws it.
-inline void ExpectCaptions(const ClockWindow& form, std::span<const ItemCaption> expected) {
+inline void ExpectCaptions(const ClockWindow& clockWindow, std::span<const ItemCaption> expected) {
     for (const ItemCaption& c : expected) {
-        const QAction* item = ItemNamed(form.menu(), c.name, c.index);
+        const QAction* item = ItemNamed(clockWindow.menu(), c.name, c.index);
         ASSERT_NE(item, nullptr) << c.name << "(" << c.index << ")";
         EXPECT_EQ(item->text().toStdString(), c.text) << c.name << "(" << c.index << ")";
     }
