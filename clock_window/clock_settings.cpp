@@ -9,7 +9,7 @@ namespace horvane {
 namespace {
 
 long ReadKey(const SettingsStore& store, const SettingKey& key) {
-    const QString text = store.GetSetting(FromUtf8(key.section), FromUtf8(key.key),
+    const QString text = store.value(FromUtf8(key.section), FromUtf8(key.key),
                                           QString::number(key.defaultValue));
     return StoredValue(text.toStdString(), key);
 }
@@ -17,13 +17,13 @@ long ReadKey(const SettingsStore& store, const SettingKey& key) {
 int ReadLanguage(const SettingsStore& store, const std::vector<std::string>& preferredLanguages) {
     const QString absent = QStringLiteral("absent");  // no stored number reads back as this
     const QString text =
-        store.GetSetting(FromUtf8(keys::kLanguage.section), FromUtf8(keys::kLanguage.key), absent);
+        store.value(FromUtf8(keys::kLanguage.section), FromUtf8(keys::kLanguage.key), absent);
     if (text != absent) return static_cast<int>(StoredValue(text.toStdString(), keys::kLanguage));
     return LanguageIndexFor(preferredLanguages);
 }
 
 void WriteKey(SettingsStore& store, const SettingKey& key, long value) {
-    store.SaveSetting(FromUtf8(key.section), FromUtf8(key.key), QString::number(value));
+    store.setValue(FromUtf8(key.section), FromUtf8(key.key), QString::number(value));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
     s.textColour = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
     s.frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
     s.zoneRules = ZoneRulesFromText(store
-                                        .GetSetting(FromUtf8(keys::kZoneRules.section),
+                                        .value(FromUtf8(keys::kZoneRules.section),
                                                     FromUtf8(keys::kZoneRules.key),
                                                     FromUtf8(keys::kZoneRules.defaultValue))
                                         .toStdString());

@@ -19,16 +19,16 @@ QString ClockWindow::timeLineText(const QString& utcText) const {
         case DisplayMode::Utc:
             return " " + utcText + " ";
         case DisplayMode::Local12Hour:
-            return FromUtf8(FormatTime(services_.time->NowLocal(), "h:mm:ss a/p")).chopped(2);
+            return FromUtf8(FormatTime(services_.time->nowLocal(), "h:mm:ss a/p")).chopped(2);
         case DisplayMode::Local24Hour:
-            return FromUtf8(FormatTime(services_.time->NowLocal(), "hh:mm:ss"));
+            return FromUtf8(FormatTime(services_.time->nowLocal(), "hh:mm:ss"));
     }
     return {};
 }
 
 void ClockWindow::onDisplayTick() {
     displayTick_.stop();
-    utcShown_ = services_.time->NowUtc();
+    utcShown_ = services_.time->nowUtc();
     utcText_ = utcTextAt(utcShown_);
     timeLine_->setText(timeLineText(utcText_));
     // The abbreviation label is hidden unless a zone with one is shown; it is
@@ -96,7 +96,7 @@ void ClockWindow::adjustHeight() {
 }
 
 void ClockWindow::readUtcText() {
-    utcShown_ = services_.time->NowUtc();
+    utcShown_ = services_.time->nowUtc();
     utcText_ = utcTextAt(utcShown_);
 }
 

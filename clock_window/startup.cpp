@@ -74,7 +74,7 @@ bool ClockWindow::load() {
     SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
     showsZone_ = false;
     // Until the first tick the UTC hour shows without a leading zero.
-    timeLine_->setText(timeLineText(FromUtf8(FormatTime(services_.time->NowUtc(), "h:mm:ss"))));
+    timeLine_->setText(timeLineText(FromUtf8(FormatTime(services_.time->nowUtc(), "h:mm:ss"))));
 
     if (settings_.startMinimized) {
         SetCheckMark(menu_.startMinimized, true);
@@ -113,11 +113,11 @@ void ClockWindow::saveSettings() {
     p = GetWindowPlacement(*this, p);
     p.showCmd = ShowStateToSave(p.showCmd);
     SaveClockSettings(store, settings_);
-    if (store.Flush() || saveProblemTold_ || !services_.showSaveProblem) return;
+    if (store.flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
     services_.showSaveProblem(
         "Horvane cannot save its settings, so the choices you make now will be lost when it ends.\n\n" +
-            store.Problem(),
+            store.problem(),
         "Horvane", this);
 }
 

@@ -92,7 +92,7 @@ void ClockWindow::checkClockAgainst(const TimeOfDay& pageUtc) {
     const std::chrono::microseconds roundTrip{
         timePageRequest_.isValid() ? timePageRequest_.nsecsElapsed() / 1000 : 0};
     timePageRequest_.invalidate();
-    const ClockReading reading = ReadClock(pageUtc, services_.time->NowUtcInstant(), roundTrip);
+    const ClockReading reading = ReadClock(pageUtc, services_.time->nowUtcInstant(), roundTrip);
     // A right clock is left alone: most PCs keep their own time already.
     if (reading.clockIsRight) {
         showCheckNotice(true);
@@ -103,7 +103,7 @@ void ClockWindow::checkClockAgainst(const TimeOfDay& pageUtc) {
         return;
     }
     // The change may wait for a password prompt; the window may be gone by then.
-    services_.clockSetter->ChangeClockTo(
+    services_.clockSetter->changeClockTo(
         reading.trueNow, [window = QPointer<ClockWindow>(this)](bool set, const std::string& reason) {
             if (window) window->onClockChangeEnded(set, reason);
         });

@@ -32,7 +32,7 @@ void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fro
     // the window moved first). Where only the window system may move windows
     // (Wayland), the left button hands the move over to it.
     static const bool onlySystemMoves = QGuiApplication::platformName().startsWith("wayland");
-    mover_.Begin(this, label, button, QCursor::pos(), button == Qt::LeftButton && onlySystemMoves,
+    mover_.startMove(this, label, button, QCursor::pos(), button == Qt::LeftButton && onlySystemMoves,
                  std::move(onEnd));
 }
 

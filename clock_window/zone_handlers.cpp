@@ -7,7 +7,7 @@
 namespace horvane {
 
 bool ClockWindow::ruleHoldsNow(DstRule rule) const {
-    return IsDst(rule, services_.time->NowLocal(), dateFormat_);
+    return IsDst(rule, services_.time->nowLocal(), dateFormat_);
 }
 
 void ClockWindow::loadRegion(int Index) {
@@ -37,7 +37,7 @@ void ClockWindow::onZoneChosen(int region, int Index) {
     chosenZone_.offset = selection->zoneOffset;
     chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[Index], settings_.zoneRules);
     if (chosenZone_.zone) {
-        chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->NowUtc());
+        chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->nowUtc());
     }
     zoneLine_->setToolTip(QString::fromStdString(selection->tooltip));
     showChoiceNow();

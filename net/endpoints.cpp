@@ -9,7 +9,7 @@ namespace horvane {
 namespace {
 
 QUrl ReadAddress(const SettingsStore& store, const char* key, const char* fallback) {
-    const QString stored = store.GetSetting("Network", key, QString());
+    const QString stored = store.value("Network", key, QString());
     if (stored.isEmpty()) return QUrl(fallback);
     const QUrl url(stored, QUrl::StrictMode);
     if (IsWebAddress(url)) return url;

@@ -18,7 +18,7 @@ class ClockSetter {
     // Sets the clock to `instant`. `outcome` is called exactly once: before
     // this returns, or later from the event loop when the system first asks
     // the user for a password.
-    virtual void ChangeClockTo(UtcInstant instant, Outcome outcome) = 0;
+    virtual void changeClockTo(UtcInstant instant, Outcome outcome) = 0;
 };
 
 }  // namespace horvane

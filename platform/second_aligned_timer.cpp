@@ -11,7 +11,7 @@ SecondAlignedTimer::SecondAlignedTimer(const TimeSource& time, QObject* parent)
 }
 
 void SecondAlignedTimer::start() {
-    timer_.start(MsUntilTickAfterNextSecond(time_.MillisecondsIntoSecond()));
+    timer_.start(MsUntilTickAfterNextSecond(time_.millisecondsIntoSecond()));
 }
 
 }  // namespace horvane

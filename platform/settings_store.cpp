@@ -44,7 +44,7 @@ SettingsStore::SettingsStore(const QString& appName)
     // Reading a FIFO or a device would block the start, or read endless data.
     const QFileInfo info(fileName_);
     if (info.exists() && !info.isFile()) {
-        ReportOnce(QString("%1 is not a regular file; starting with default settings, which will not be saved")
+        reportOnce(QString("%1 is not a regular file; starting with default settings, which will not be saved")
                        .arg(fileName_));
         return;
     }
@@ -56,7 +56,7 @@ SettingsStore::SettingsStore(const QString& appName)
     unparsableCopy_ = CopyAside(fileName_);
     if (unparsableCopy_.isEmpty()) {
         settings_.reset();
-        ReportOnce(QString("%1 cannot be read and could not be copied aside; starting with default settings, "
+        reportOnce(QString("%1 cannot be read and could not be copied aside; starting with default settings, "
                            "and the file is left as it is")
                        .arg(fileName_));
         return;
@@ -73,14 +73,14 @@ SettingsStore::SettingsStore(const QString& appName)
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::GetSetting(const QString& section, const QString& key,
+QString SettingsStore::value(const QString& section, const QString& key,
                                   const QString& defaultValue) const {
     const QString path = section + "/" + key;
     if (!settings_) return memory_.value(path, defaultValue);
     return settings_->value(path, defaultValue).toString();
 }
 
-void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
     const QString path = section + "/" + key;
     if (!settings_) {
         memory_.insert(path, value);
@@ -89,15 +89,15 @@ void SettingsStore::SaveSetting(const QString& section, const QString& key, cons
     settings_->setValue(path, value);
 }
 
-bool SettingsStore::Flush() {
+bool SettingsStore::flush() {
     if (!settings_) return false;  // the reason was told at the start
     settings_->sync();
     if (settings_->status() == QSettings::NoError) return true;
-    ReportOnce(QString("the settings could not be saved to %1; changes made now will not be kept").arg(fileName_));
+    reportOnce(QString("the settings could not be saved to %1; changes made now will not be kept").arg(fileName_));
     return false;
 }
 
-void SettingsStore::ReportOnce(const QString& problem) {
+void SettingsStore::reportOnce(const QString& problem) {
     if (!problem_.isEmpty()) return;
     problem_ = problem;
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(appName_), qUtf8Printable(problem));

@@ -26,20 +26,20 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const;
-    void SaveSetting(const QString& section, const QString& key, const QString& value);
+    QString value(const QString& section, const QString& key, const QString& defaultValue) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
-    bool Flush();
-    QString FileName() const { return fileName_; }
+    bool flush();
+    QString fileName() const { return fileName_; }
     // Where an unparsable settings file was copied before it could be
     // overwritten; empty when the file was fine.
-    QString UnparsableCopy() const { return unparsableCopy_; }
+    QString unparsableCopy() const { return unparsableCopy_; }
     // The first problem of this run with the settings file, as told on
     // standard error; empty while there has been none.
-    QString Problem() const { return problem_; }
+    QString problem() const { return problem_; }
 
 private:
-    void ReportOnce(const QString& problem);
+    void reportOnce(const QString& problem);
 
     QString appName_;
     QString fileName_;

@@ -137,10 +137,10 @@ ShortDateFormat::ShortDateFormat(std::string_view pattern) {
         }
     }
     // Writing and reading agree with the date text adaptation by construction.
-    readingOrder_ = SampleDateOrder(FormatDate(ShortDateSample()));
+    readingOrder_ = SampleDateOrder(formatDate(ShortDateSample()));
 }
 
-std::string ShortDateFormat::FormatDate(DateTime date) const {
+std::string ShortDateFormat::formatDate(DateTime date) const {
     const year_month_day ymd = CivilDate(date);
     std::string text;
     for (int f = 0; f < 3; ++f) {
@@ -164,7 +164,7 @@ std::string ShortDateFormat::FormatDate(DateTime date) const {
     return text;
 }
 
-std::optional<DateTime> ShortDateFormat::ReadDate(std::string_view text) const {
+std::optional<DateTime> ShortDateFormat::readDate(std::string_view text) const {
     const std::vector<std::string_view> runs = DigitRuns(text);
     if (runs.size() != 3) return std::nullopt;
     std::string_view d, m, y;

@@ -38,14 +38,14 @@ public:
     explicit ShortDateFormat(std::string_view pattern);
 
     // The calendar date of `date` (time of day ignored), e.g. "14.10.2009".
-    std::string FormatDate(DateTime date) const;
+    std::string formatDate(DateTime date) const;
 
-    // Three ASCII-digit fields separated by non-digits, in ReadingOrder().
+    // Three ASCII-digit fields separated by non-digits, in readingOrder().
     // Years of one or two digits pivot: 0..29 -> 2000s, 30..99 -> 1900s.
     // Returns nothing for any other text or an impossible date (31 February).
-    std::optional<DateTime> ReadDate(std::string_view text) const;
+    std::optional<DateTime> readDate(std::string_view text) const;
 
-    DateOrder ReadingOrder() const { return readingOrder_; }
+    DateOrder readingOrder() const { return readingOrder_; }
 
 private:
     enum class Field { Day, Month, Year };

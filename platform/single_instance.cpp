@@ -67,12 +67,12 @@ SingleInstanceGuard::~SingleInstanceGuard() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool SingleInstanceGuard::TryAcquire() {
+bool SingleInstanceGuard::tryAcquire() {
     if (fd_ >= 0 || !problem_.isEmpty()) return true;
     // Each retry follows a change at the path: something in the way cleared,
     // or the file replaced between our open and our lock.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        switch (TryOnce()) {
+        switch (tryOnce()) {
             case Outcome::Held:
             case Outcome::Failed:
                 return true;
@@ -82,11 +82,11 @@ bool SingleInstanceGuard::TryAcquire() {
                 break;
         }
     }
-    Fail("the lock file keeps changing");
+    fail("the lock file keeps changing");
     return true;
 }
 
-SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
+SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
     const QByteArray name = QFile::encodeName(path_);
     const QByteArray folder = QFile::encodeName(QFileInfo(path_).path());
     struct stat found {};
@@ -96,7 +96,7 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
         // clear it away rather than open it.
         const int error = RemoveIfStillThere(folder, name, found);
         if (error == 0) return Outcome::Retry;
-        Fail(QString("something that is not a lock file is in the way: %1").arg(ErrorText(error)));
+        fail(QString("something that is not a lock file is in the way: %1").arg(ErrorText(error)));
         return Outcome::Failed;
     }
 
@@ -114,14 +114,14 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
         if (exists && (error == EACCES || error == EPERM) && RemoveIfStillThere(folder, name, found) == 0) {
             return Outcome::Retry;
         }
-        Fail(ErrorText(error));
+        fail(ErrorText(error));
         return Outcome::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return Outcome::HeldElsewhere;
-        Fail(ErrorText(error));
+        fail(ErrorText(error));
         return Outcome::Failed;
     }
     // The lock counts only on the file the path names now, not on one that
@@ -137,7 +137,7 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::TryOnce() {
     return Outcome::Held;
 }
 
-void SingleInstanceGuard::Fail(const QString& why) {
+void SingleInstanceGuard::fail(const QString& why) {
     problem_ = why;
     std::fprintf(stderr, "%s: cannot take the single-instance lock %s (%s); starting anyway\n",
                  qUtf8Printable(appName_), qUtf8Printable(path_), qUtf8Printable(why));

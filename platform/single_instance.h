@@ -19,16 +19,16 @@ public:
     // False only when another instance holds the lock. When the lock cannot
     // be taken for any other reason the program runs anyway (a second clock
     // harms less than none): true, with the reason on standard error.
-    bool TryAcquire();
-    QString LockPath() const { return path_; }
+    bool tryAcquire();
+    QString lockPath() const { return path_; }
     // Why the lock could not be taken although no other instance holds it;
     // empty otherwise.
-    QString Problem() const { return problem_; }
+    QString problem() const { return problem_; }
 
 private:
     enum class Outcome { Held, HeldElsewhere, Retry, Failed };
-    Outcome TryOnce();
-    void Fail(const QString& why);
+    Outcome tryOnce();
+    void fail(const QString& why);
 
     QString appName_;
     QString path_;

@@ -23,7 +23,7 @@ namespace horvane {
 
 #ifdef _WIN32
 
-void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
+void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     using namespace std::chrono;
     // FILETIME counts 100 ns steps from 1601-01-01 UTC.
     constexpr sys_days kFileTimeEpoch = sys_days{year{1601} / January / 1};
@@ -93,11 +93,11 @@ SystemClockSetter::SystemClockSetter()
 
 SystemClockSetter::SystemClockSetter(DirectSetting direct) : direct_(std::move(direct)) {}
 
-void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
+void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     const auto asked = std::chrono::steady_clock::now();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        ServiceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
+        serviceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
                        outcome);
         return;
     }
@@ -112,7 +112,7 @@ void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
             answered->deleteLater();
             const QDBusPendingReply<> reply = *answered;
             if (reply.isError()) {
-                ServiceRefused(instant, asked,
+                serviceRefused(instant, asked,
                                reply.error().name().toStdString() + ": " +
                                    reply.error().message().toStdString(),
                                outcome);
@@ -122,7 +122,7 @@ void SystemClockSetter::ChangeClockTo(UtcInstant instant, Outcome outcome) {
         });
 }
 
-void SystemClockSetter::ServiceRefused(UtcInstant instant,
+void SystemClockSetter::serviceRefused(UtcInstant instant,
                                        std::chrono::steady_clock::time_point asked,
                                        const std::string& reason, const Outcome& outcome) {
     if (!direct_.permitted()) {

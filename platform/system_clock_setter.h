@@ -33,11 +33,11 @@ class SystemClockSetter final : public ClockSetter {
     explicit SystemClockSetter(DirectSetting direct);
 #endif
 
-    void ChangeClockTo(UtcInstant instant, Outcome outcome) override;
+    void changeClockTo(UtcInstant instant, Outcome outcome) override;
 
 #ifndef _WIN32
   private:
-    void ServiceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
+    void serviceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
                         const std::string& reason, const Outcome& outcome);
 
     DirectSetting direct_;

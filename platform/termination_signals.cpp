@@ -9,7 +9,7 @@ namespace horvane {
 // Windows ends a session through window messages, which Qt turns into a quit.
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
 TerminationSignals::~TerminationSignals() = default;
-void TerminationSignals::ReadPending() {}
+void TerminationSignals::readPending() {}
 
 }  // namespace horvane
 
@@ -59,7 +59,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
         sigaction(kSignals[i], &action, &previousActions[i]);
     }
     notifier_ = new QSocketNotifier(readFd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPending);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPending);
 }
 
 TerminationSignals::~TerminationSignals() {
@@ -73,11 +73,11 @@ TerminationSignals::~TerminationSignals() {
     ::close(readFd_);
 }
 
-void TerminationSignals::ReadPending() {
+void TerminationSignals::readPending() {
     unsigned char numbers[16];
     ssize_t count;
     while ((count = ::read(readFd_, numbers, sizeof numbers)) > 0) {
-        for (ssize_t i = 0; i < count; ++i) emit Received(numbers[i]);
+        for (ssize_t i = 0; i < count; ++i) emit received(numbers[i]);
     }
 }
 

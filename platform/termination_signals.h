@@ -20,13 +20,13 @@ class TerminationSignals : public QObject {
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
     // False when the pipe or the handlers could not be set up.
-    bool IsWatching() const { return notifier_ != nullptr; }
+    bool isWatching() const { return notifier_ != nullptr; }
 
   signals:
-    void Received(int signalNumber);
+    void received(int signalNumber);
 
   private:
-    void ReadPending();
+    void readPending();
 
     int readFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;

@@ -23,7 +23,7 @@ std::time_t NowSeconds() {
 
 }  // namespace
 
-DateTime SystemTimeSource::NowUtc() const {
+DateTime SystemTimeSource::nowUtc() const {
     const std::time_t now = NowSeconds();
     std::tm t{};
 #ifdef _WIN32
@@ -34,7 +34,7 @@ DateTime SystemTimeSource::NowUtc() const {
     return FromTm(t);
 }
 
-DateTime SystemTimeSource::NowLocal() const {
+DateTime SystemTimeSource::nowLocal() const {
     const std::time_t now = NowSeconds();
     std::tm t{};
 #ifdef _WIN32
@@ -45,13 +45,13 @@ DateTime SystemTimeSource::NowLocal() const {
     return FromTm(t);
 }
 
-int SystemTimeSource::MillisecondsIntoSecond() const {
+int SystemTimeSource::millisecondsIntoSecond() const {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
     return static_cast<int>(ms < 0 ? ms + 1000 : ms);
 }
 
-UtcInstant SystemTimeSource::NowUtcInstant() const {
+UtcInstant SystemTimeSource::nowUtcInstant() const {
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now());
 }

@@ -10,23 +10,23 @@ namespace horvane {
 class TimeSource {
 public:
     virtual ~TimeSource() = default;
-    virtual DateTime NowUtc() const = 0;
-    virtual DateTime NowLocal() const = 0;
+    virtual DateTime nowUtc() const = 0;
+    virtual DateTime nowLocal() const = 0;
     // How far the clock is into its current second, 0..999 ms; the display
     // tick uses it to wake just after the next second begins.
-    virtual int MillisecondsIntoSecond() const = 0;
+    virtual int millisecondsIntoSecond() const = 0;
     // The UTC instant now, as finely as the clock tells it; by default the
     // whole second of NowUtc.
-    virtual UtcInstant NowUtcInstant() const { return UtcInstantOf(NowUtc()); }
+    virtual UtcInstant nowUtcInstant() const { return UtcInstantOf(nowUtc()); }
 };
 
 // The PC's own clock and time zone.
 class SystemTimeSource final : public TimeSource {
 public:
-    DateTime NowUtc() const override;
-    DateTime NowLocal() const override;
-    int MillisecondsIntoSecond() const override;
-    UtcInstant NowUtcInstant() const override;
+    DateTime nowUtc() const override;
+    DateTime nowLocal() const override;
+    int millisecondsIntoSecond() const override;
+    UtcInstant nowUtcInstant() const override;
 };
 
 }  // namespace horvane

@@ -12,9 +12,9 @@ constexpr int kMoveThreshold = 3;
 
 }  // namespace
 
-void WindowMover::Begin(QWidget* window, QWidget* source, Qt::MouseButton button,
+void WindowMover::startMove(QWidget* window, QWidget* source, Qt::MouseButton button,
                         QPoint globalPress, bool useSystemMove, std::function<void()> onEnd) {
-    Finish();
+    finish();
     window_ = window;
     source_ = source;
     button_ = button;
@@ -39,7 +39,7 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
             QWindow* handle = window_->windowHandle();
             if (useSystemMove_ && handle && handle->startSystemMove()) {
                 auto onEnd = std::move(onEnd_);
-                Finish();
+                finish();
                 if (onEnd) onEnd();
             }
             return true;
@@ -50,14 +50,14 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == button_) {
         auto onEnd = std::move(onEnd_);
-        Finish();
+        finish();
         if (onEnd) onEnd();
         return true;
     }
     return false;
 }
 
-void WindowMover::Finish() {
+void WindowMover::finish() {
     if (source_) source_->removeEventFilter(this);
     source_.clear();
     window_.clear();

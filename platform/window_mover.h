@@ -22,15 +22,15 @@ public:
 
     // `source` holds the implicit pointer grab of the press; onEnd runs once
     // the button is released, or when the window system has taken the move over.
-    void Begin(QWidget* window, QWidget* source, Qt::MouseButton button, QPoint globalPress,
+    void startMove(QWidget* window, QWidget* source, Qt::MouseButton button, QPoint globalPress,
                bool useSystemMove, std::function<void()> onEnd);
-    bool Active() const { return !source_.isNull(); }
+    bool isActive() const { return !source_.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Finish();
+    void finish();
 
     QPointer<QWidget> window_;
     QPointer<QWidget> source_;

@@ -27,7 +27,7 @@ std::string ConvDate(std::string_view dt, std::string_view renderedSample) {
 }
 
 std::string ConvDate(std::string_view dt, const ShortDateFormat& fmt) {
-    return ConvDate(dt, fmt.FormatDate(ShortDateSample()));
+    return ConvDate(dt, fmt.formatDate(ShortDateSample()));
 }
 
 }  // namespace horvane

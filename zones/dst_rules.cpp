@@ -43,7 +43,7 @@ std::optional<DateTime> ReadAnchor(const Rule& rule, std::string_view prefix, in
                                    const ShortDateFormat& fmt) {
     const std::string text = std::string{prefix} + std::to_string(year);
     if (rule.longEnglishAnchors) return ReadLongEnglishDate(text);
-    return fmt.ReadDate(ConvDate(text, fmt));
+    return fmt.readDate(ConvDate(text, fmt));
 }
 
 std::optional<DateTime> SwitchDay(const Rule& rule, const Switch& sw, int year,

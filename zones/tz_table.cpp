@@ -13,7 +13,7 @@ void LoadRegion(int Index, TZTable& table) {
     const auto zones = ZoneRegions()[Index].zones;
     for (std::size_t r = 0; r < zones.size(); ++r) {
         table[r][kTZAbbreviation] = zones[r].abbreviation;
-        table[r][kTZOffset] = zones[r].OffsetText();
+        table[r][kTZOffset] = zones[r].offsetText();
         table[r][kTZDescription] = zones[r].description;
     }
 }

@@ -22,7 +22,7 @@ struct Zone {
     std::string_view place;
 
     // The offset as the working table holds it: "-210", "0", "570".
-    std::string OffsetText() const { return std::to_string(offsetMinutes); }
+    std::string offsetText() const { return std::to_string(offsetMinutes); }
 };
 
 struct ZoneRegion {

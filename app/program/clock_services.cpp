@@ -30,11 +30,11 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
 ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
     : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
 
-ClockWindowServices ClockServices::ForClockWindow() {
+ClockWindowServices ClockServices::forClockWindow() {
     ClockWindowServices s;
     s.time = &time_;
     s.settings = &settings_;
-    s.anotherInstanceRunning = [this] { return !instance_.TryAcquire(); };
+    s.anotherInstanceRunning = [this] { return !instance_.tryAcquire(); };
     s.showMessage = [](const QString& text, const QString& title) {
         QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
     };
@@ -114,10 +114,10 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
 
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::Received, &app, &EndWithSession);
+    QObject::connect(&termination, &TerminationSignals::received, &app, &EndWithSession);
 
     ClockServices services(clockSetter, intervals);
-    auto* clockWindow = new ClockWindow(services.ForClockWindow());
+    auto* clockWindow = new ClockWindow(services.forClockWindow());
     clockWindow->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*clockWindow);
     // Asked at logout and at checkpoints alike: save, but keep running; the

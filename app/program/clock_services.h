@@ -14,7 +14,7 @@ namespace horvane {
 class ClockServices {
 public:
     ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals);
-    ClockWindowServices ForClockWindow();
+    ClockWindowServices forClockWindow();
 
 private:
     ClockSetter& clockSetter_;

@@ -55,7 +55,7 @@ void BM_DisplayTick(benchmark::State& state) {
     const bool nextSecond = state.range(1) == 1;
     clockWindow.onDisplayTick();
     for (auto _ : state) {
-        if (nextSecond) window.clock().AddSecond();
+        if (nextSecond) window.clock().addSecond();
         clockWindow.onDisplayTick();
     }
 }
@@ -84,7 +84,7 @@ void BM_DisplayTickAndRepaint(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     PaintCounter counter(&clockWindow);
     for (auto _ : state) {
-        if (nextSecond) window.clock().AddSecond();
+        if (nextSecond) window.clock().addSecond();
         clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }

@@ -9,10 +9,10 @@ LoadedClockWindow::LoadedClockWindow(const char* zoneRules) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
     store_ = std::make_unique<SettingsStore>("Horvane");
     // No download may leave this machine, even if a timer were to fire.
-    store_->SaveSetting("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
-    store_->SaveSetting("Network", "MakerPage", "http://127.0.0.1:9/");
-    store_->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:9/");
-    store_->SaveSetting("Zones", "Rules", zoneRules);
+    store_->setValue("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
+    store_->setValue("Network", "MakerPage", "http://127.0.0.1:9/");
+    store_->setValue("Network", "ProbeSite", "http://127.0.0.1:9/");
+    store_->setValue("Zones", "Rules", zoneRules);
 
     ClockWindowServices services;
     services.time = &clock_;

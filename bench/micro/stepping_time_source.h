@@ -10,10 +10,10 @@ namespace horvane::bench {
 
 class SteppingTimeSource final : public TimeSource {
   public:
-    DateTime NowUtc() const override { return FromSeconds(utcStart_ + elapsed_); }
-    DateTime NowLocal() const override { return FromSeconds(localStart_ + elapsed_); }
-    int MillisecondsIntoSecond() const override { return 0; }
-    void AddSecond() { ++elapsed_; }
+    DateTime nowUtc() const override { return FromSeconds(utcStart_ + elapsed_); }
+    DateTime nowLocal() const override { return FromSeconds(localStart_ + elapsed_); }
+    int millisecondsIntoSecond() const override { return 0; }
+    void addSecond() { ++elapsed_; }
 
   private:
     // 15:04:05 UTC on 14 October 2009, local time five hours behind.

@@ -89,10 +89,10 @@ class TimeCheckTest : public ::testing::Test {
         server_.SetRoute("/", Page("<html><body>Horvane 1.0</body></html>"));
 
         store_ = std::make_unique<SettingsStore>("Horvane");
-        ASSERT_TRUE(settingsFolder_.Holds(store_->FileName()));
-        store_->SaveSetting("Network", "TimePage", server_.Url(kTimePath));
-        store_->SaveSetting("Network", "MakerPage", server_.Url("/"));
-        store_->SaveSetting("Network", "ProbeSite", server_.Url("/"));
+        ASSERT_TRUE(settingsFolder_.Holds(store_->fileName()));
+        store_->setValue("Network", "TimePage", server_.Url(kTimePath));
+        store_->setValue("Network", "MakerPage", server_.Url("/"));
+        store_->setValue("Network", "ProbeSite", server_.Url("/"));
 
         ClockWindowServices services;
         services.time = &clock_;

@@ -22,10 +22,10 @@ class ClockSettingsTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(folder_.IsValid());
         store = std::make_unique<SettingsStore>("Horvane");
-        ASSERT_TRUE(folder_.Holds(store->FileName()));
+        ASSERT_TRUE(folder_.Holds(store->fileName()));
     }
     std::string OnDisk(const QString& key) const {
-        QSettings file(store->FileName(), QSettings::IniFormat);
+        QSettings file(store->fileName(), QSettings::IniFormat);
         return file.value(key, "<absent>").toString().toStdString();
     }
 
@@ -57,7 +57,7 @@ TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
     s.textColour = 0x00FF00;
     s.frameStyle = 6;
     SaveClockSettings(*store, s);
-    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->flush());
 
     const std::pair<const char*, const char*> written[] = {
         {"Geometry/flags", "0"},       {"Geometry/showCmd", "1"},  {"Geometry/MinX", "100"},
@@ -105,7 +105,7 @@ TEST_F(ClockSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefaults) {
         {"Geometry", "txtCol", "-1"},     {"FRAME", "STYLE", "7"},
         {"Zones", "Rules", " Classic "},
     };
-    for (const Case& c : stored) store->SaveSetting(c.section, c.key, c.text);
+    for (const Case& c : stored) store->setValue(c.section, c.key, c.text);
     const ClockSettings s = LoadClockSettings(*store, {"de-DE"});
     EXPECT_EQ(s.language, 9);
     ExpectDefaultLook(s);

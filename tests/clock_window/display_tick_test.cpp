@@ -267,7 +267,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     std::vector<Tick> ticks;
     int stretch = 0;
     QObject::connect(&Access::displayTick(clockWindow), &SecondAlignedTimer::timeout, &clockWindow, [&] {
-        ticks.push_back({clock.MillisecondsIntoSecond(),
+        ticks.push_back({clock.millisecondsIntoSecond(),
                          QTime::fromString(clockWindow.windowTitle().mid(5), "hh:mm:ss"), stretch});
     });
     const auto waitForTicks = [&](std::size_t count) {

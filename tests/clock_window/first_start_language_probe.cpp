@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
     if (!folder.IsValid()) return 1;
     horvane::SettingsStore store("Horvane");
     // No window here runs its event loop, but no address may lead off this machine.
-    store.SaveSetting("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
-    store.SaveSetting("Network", "MakerPage", "http://127.0.0.1:9/");
-    store.SaveSetting("Network", "ProbeSite", "http://127.0.0.1:9/");
-    if (argc > 1) store.SaveSetting("Geometry", "Language", QString::fromLocal8Bit(argv[1]));
+    store.setValue("Network", "TimePage", "http://127.0.0.1:9/cgi-bin/timer.pl");
+    store.setValue("Network", "MakerPage", "http://127.0.0.1:9/");
+    store.setValue("Network", "ProbeSite", "http://127.0.0.1:9/");
+    if (argc > 1) store.setValue("Geometry", "Language", QString::fromLocal8Bit(argv[1]));
 
     horvane::test_support::FakeTimeSource clock;
     horvane::test_support::RecordingClockSetter clockSetter;

@@ -30,9 +30,9 @@ TEST_F(EndpointsTest, DefaultsWhenNothingIsStored) {
 }
 
 TEST_F(EndpointsTest, StoredWebAddressesOverrideTheDefaults) {
-    store->SaveSetting("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
-    store->SaveSetting("Network", "MakerPage", "HTTPS://Example.org/horvane/");
-    store->SaveSetting("Network", "ProbeSite", "http://[::1]:81/");
+    store->setValue("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
+    store->setValue("Network", "MakerPage", "HTTPS://Example.org/horvane/");
+    store->setValue("Network", "ProbeSite", "http://[::1]:81/");
     const Endpoints endpoints = ReadEndpoints(*store);
     EXPECT_EQ(endpoints.timePage, QUrl("http://127.0.0.1:8080/cgi-bin/timer.pl"));
     EXPECT_EQ(endpoints.makerPage, QUrl("https://example.org/horvane/"));
@@ -41,7 +41,7 @@ TEST_F(EndpointsTest, StoredWebAddressesOverrideTheDefaults) {
 
 TEST_F(EndpointsTest, AnEmptyValueMeansTheDefault) {
     for (const char* key : {"TimePage", "MakerPage", "ProbeSite"})
-        store->SaveSetting("Network", key, "");
+        store->setValue("Network", key, "");
     const Endpoints endpoints = ReadEndpoints(*store);
     EXPECT_EQ(endpoints.timePage, QUrl(kDefaultTimePage));
     EXPECT_EQ(endpoints.makerPage, QUrl(kDefaultMakerPage));
@@ -64,10 +64,10 @@ TEST_F(EndpointsTest, AnythingElseButAWebAddressDisablesThatAddressAlone) {
     for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) {
         for (const char* value : rejected) {
             SCOPED_TRACE(std::string(key) + "=" + value);
-            store->SaveSetting("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
-            store->SaveSetting("Network", "MakerPage", "http://127.0.0.1:8080/");
-            store->SaveSetting("Network", "ProbeSite", "http://127.0.0.1:8081/");
-            store->SaveSetting("Network", key, value);
+            store->setValue("Network", "TimePage", "http://127.0.0.1:8080/cgi-bin/timer.pl");
+            store->setValue("Network", "MakerPage", "http://127.0.0.1:8080/");
+            store->setValue("Network", "ProbeSite", "http://127.0.0.1:8081/");
+            store->setValue("Network", key, value);
             const Endpoints endpoints = ReadEndpoints(*store);
             const std::string k = key;
             EXPECT_EQ(endpoints.timePage.isEmpty(), k == "TimePage");
@@ -79,8 +79,8 @@ TEST_F(EndpointsTest, AnythingElseButAWebAddressDisablesThatAddressAlone) {
 
 TEST_F(EndpointsTest, ReadingWritesNothing) {
     ReadEndpoints(*store);
-    ASSERT_TRUE(store->Flush());
-    EXPECT_FALSE(QFile::exists(store->FileName()));
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(QFile::exists(store->fileName()));
 }
 
 }  // namespace

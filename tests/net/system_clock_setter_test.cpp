@@ -56,7 +56,7 @@ class SystemClockSetterTest : public ::testing::Test {
 
     static Outcome Change(SystemClockSetter& setter, UtcInstant instant) {
         std::optional<Outcome> outcome;
-        setter.ChangeClockTo(instant, [&](bool set, const std::string& reason) {
+        setter.changeClockTo(instant, [&](bool set, const std::string& reason) {
             EXPECT_FALSE(outcome) << "a second outcome";
             outcome = Outcome{set, reason};
         });

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
     horvane::SingleInstanceGuard guard(QString::fromLocal8Bit(argv[1]));
-    const bool won = guard.TryAcquire();
+    const bool won = guard.tryAcquire();
     std::printf("%s\n", won ? "won" : "lost");
     std::fflush(stdout);
     if (won) QThread::msleep(static_cast<unsigned long>(QString(argv[2]).toULong()));

@@ -7,10 +7,10 @@
 
 int main() {
     horvane::SettingsStore store("Horvane");
-    std::printf("read %s\n", qUtf8Printable(store.GetSetting("FRAME", "STYLE", "default")));
+    std::printf("read %s\n", qUtf8Printable(store.value("FRAME", "STYLE", "default")));
     for (const char* style : {"5", "6"}) {
-        store.SaveSetting("FRAME", "STYLE", style);
-        std::printf("%s\n", store.Flush() ? "saved" : "not saved");
+        store.setValue("FRAME", "STYLE", style);
+        std::printf("%s\n", store.flush() ? "saved" : "not saved");
     }
     return 0;
 }

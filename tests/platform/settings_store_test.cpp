@@ -35,16 +35,16 @@ protected:
 TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefaultAndSavedOnesComeBack) {
     {
         SettingsStore store("Horvane");
-        EXPECT_EQ(store.GetSetting("Geometry", "Left", "0"), "0");
-        store.SaveSetting("Geometry", "Left", "120");
-        store.SaveSetting("FRAME", "STYLE", "3");
-        EXPECT_TRUE(store.Flush());
-        EXPECT_TRUE(store.UnparsableCopy().isEmpty());
+        EXPECT_EQ(store.value("Geometry", "Left", "0"), "0");
+        store.setValue("Geometry", "Left", "120");
+        store.setValue("FRAME", "STYLE", "3");
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.unparsableCopy().isEmpty());
     }
     SettingsStore again("Horvane");
-    EXPECT_EQ(again.GetSetting("Geometry", "Left", "0"), "120");
-    EXPECT_EQ(again.GetSetting("FRAME", "STYLE", "0"), "3");
-    EXPECT_EQ(again.FileName(), FilePath());
+    EXPECT_EQ(again.value("Geometry", "Left", "0"), "120");
+    EXPECT_EQ(again.value("FRAME", "STYLE", "0"), "3");
+    EXPECT_EQ(again.fileName(), FilePath());
 }
 
 TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
@@ -54,24 +54,24 @@ TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     WriteFile(garbage);
     {
         SettingsStore store("Horvane");
-        ASSERT_FALSE(store.UnparsableCopy().isEmpty());
-        EXPECT_EQ(ReadFile(store.UnparsableCopy()), garbage);
-        EXPECT_EQ(store.GetSetting("Geometry", "displayTime", "0"), "0");
-        store.SaveSetting("Geometry", "displayTime", "2");
-        EXPECT_TRUE(store.Flush());
+        ASSERT_FALSE(store.unparsableCopy().isEmpty());
+        EXPECT_EQ(ReadFile(store.unparsableCopy()), garbage);
+        EXPECT_EQ(store.value("Geometry", "displayTime", "0"), "0");
+        store.setValue("Geometry", "displayTime", "2");
+        EXPECT_TRUE(store.flush());
     }
     // The next broken file gets a copy of its own; the first copy stays.
     WriteFile("[Geometry\nLeft=3\n\x01\x02");
     SettingsStore second("Horvane");
-    EXPECT_EQ(second.UnparsableCopy(), FilePath() + ".unreadable.2");
+    EXPECT_EQ(second.unparsableCopy(), FilePath() + ".unreadable.2");
     EXPECT_EQ(ReadFile(FilePath() + ".unreadable"), garbage);
 }
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {
     WriteFile("");
     SettingsStore store("Horvane");
-    EXPECT_TRUE(store.UnparsableCopy().isEmpty());
-    EXPECT_EQ(store.GetSetting("Geometry", "txtCol", "65535"), "65535");
+    EXPECT_TRUE(store.unparsableCopy().isEmpty());
+    EXPECT_EQ(store.value("Geometry", "txtCol", "65535"), "65535");
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenReportsTheFailedSave) {
@@ -80,9 +80,9 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenReportsTheFailedSave) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsStore store("Horvane");
-    EXPECT_EQ(store.GetSetting("Geometry", "Left", "0"), "0");
-    store.SaveSetting("Geometry", "Left", "1");
-    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.value("Geometry", "Left", "0"), "0");
+    store.setValue("Geometry", "Left", "1");
+    EXPECT_FALSE(store.flush());
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
                                     "Bottom", "Language", "displayTime", "Startup", "txtCol"};
     for (long round = 1;; ++round) {
         const QString value = QString::number(round);
-        for (const char* key : geometry) store.SaveSetting("Geometry", key, value);
-        store.SaveSetting("FRAME", "STYLE", value);
-        store.Flush();
+        for (const char* key : geometry) store.setValue("Geometry", key, value);
+        store.setValue("FRAME", "STYLE", value);
+        store.flush();
     }
 }

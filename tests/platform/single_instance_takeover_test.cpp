@@ -84,8 +84,8 @@ TEST_P(LockTakeover, StartsOrRefusesAsItShould) {
     std::unique_ptr<SingleInstanceGuard> running;
     if (c.runningInstance) {
         running = std::make_unique<SingleInstanceGuard>("Horvane");
-        ASSERT_TRUE(running->TryAcquire());
-        ASSERT_EQ(running->LockPath(), runtime.lock);
+        ASSERT_TRUE(running->tryAcquire());
+        ASSERT_EQ(running->lockPath(), runtime.lock);
     }
     if (!c.prepare(runtime)) GTEST_SKIP() << "this machine cannot set up: " << c.name;
 

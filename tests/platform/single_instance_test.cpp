@@ -32,9 +32,9 @@ protected:
 TEST_F(SingleInstanceTest, OnlyTheFirstGuardWins) {
     SingleInstanceGuard first("HorvaneTest");
     SingleInstanceGuard second("HorvaneTest");
-    EXPECT_TRUE(first.TryAcquire());
-    EXPECT_FALSE(second.TryAcquire());
-    EXPECT_TRUE(first.TryAcquire());  // asking again keeps the lock
+    EXPECT_TRUE(first.tryAcquire());
+    EXPECT_FALSE(second.tryAcquire());
+    EXPECT_TRUE(first.tryAcquire());  // asking again keeps the lock
 }
 
 TEST_F(SingleInstanceTest, ALockLeftByACrashedRunIsTakenOver) {
@@ -43,12 +43,12 @@ TEST_F(SingleInstanceTest, ALockLeftByACrashedRunIsTakenOver) {
     ASSERT_TRUE(crashed.waitForReadyRead(5000));
     EXPECT_EQ(crashed.readAll().trimmed(), "won");
     SingleInstanceGuard meanwhile("HorvaneTest");
-    EXPECT_FALSE(meanwhile.TryAcquire());
+    EXPECT_FALSE(meanwhile.tryAcquire());
     crashed.kill();  // SIGKILL: the lock file stays behind
     crashed.waitForFinished();
-    ASSERT_TRUE(QFile::exists(meanwhile.LockPath()));
+    ASSERT_TRUE(QFile::exists(meanwhile.lockPath()));
     SingleInstanceGuard after("HorvaneTest");
-    EXPECT_TRUE(after.TryAcquire());
+    EXPECT_TRUE(after.tryAcquire());
 }
 
 TEST_F(SingleInstanceTest, OfManyStartsAtTheSameMomentExactlyOneRuns) {

@@ -28,9 +28,9 @@ class TerminationSignalsTest : public ::testing::Test {
 TEST_F(TerminationSignalsTest, EachSignalArrivesOnTheEventLoopInsteadOfEndingTheProcess) {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         TerminationSignals watcher;
-        ASSERT_TRUE(watcher.IsWatching());
+        ASSERT_TRUE(watcher.isWatching());
         std::vector<int> received;
-        QObject::connect(&watcher, &TerminationSignals::Received,
+        QObject::connect(&watcher, &TerminationSignals::received,
                          [&received](int number) { received.push_back(number); });
         ASSERT_EQ(std::raise(signalNumber), 0);
         EXPECT_TRUE(received.empty()) << "delivered inside the handler";

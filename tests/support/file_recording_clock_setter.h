@@ -14,7 +14,7 @@ namespace horvane::test_support {
 
 class FileRecordingClockSetter final : public ClockSetter {
 public:
-    void ChangeClockTo(UtcInstant instant, Outcome outcome) override {
+    void changeClockTo(UtcInstant instant, Outcome outcome) override {
         QFile file(QString::fromLocal8Bit(qgetenv("HORVANE_RECORD_FILE")));
         const bool recorded = file.open(QIODevice::Append | QIODevice::Text) &&
                               file.write(QByteArray::fromStdString(UtcText(instant) + "\n")) > 0;

@@ -101,7 +101,7 @@ TEST(DstRulesInEveryLocale, EveryAnchorTextReadsBackAsItsDay) {
             const std::string anchor = std::to_string(static_cast<unsigned>(ymd.month())) + "/" +
                                        std::to_string(static_cast<unsigned>(ymd.day())) + "/" +
                                        std::to_string(static_cast<int>(ymd.year()));
-            ASSERT_EQ(fmt.ReadDate(ConvDate(anchor, fmt)), ToDateTime(d))
+            ASSERT_EQ(fmt.readDate(ConvDate(anchor, fmt)), ToDateTime(d))
                 << anchor << " under \"" << pattern << "\"";
         }
     }

@@ -47,10 +47,10 @@ TEST(ShortDateFormat, WritesOrderAndFirstSeparatorWithFourDigitYears) {
     };
     for (const Case& c : cases) {
         const ShortDateFormat fmt{c.pattern};
-        EXPECT_EQ(fmt.FormatDate(ShortDateSample()), c.sample) << c.pattern;
-        EXPECT_EQ(fmt.FormatDate(MakeDateTime(2009, 3, 1, 23, 59, 59)), c.firstOfMarch)
+        EXPECT_EQ(fmt.formatDate(ShortDateSample()), c.sample) << c.pattern;
+        EXPECT_EQ(fmt.formatDate(MakeDateTime(2009, 3, 1, 23, 59, 59)), c.firstOfMarch)
             << c.pattern;
-        EXPECT_EQ(fmt.ReadingOrder(), c.order) << c.pattern;
+        EXPECT_EQ(fmt.readingOrder(), c.order) << c.pattern;
     }
 }
 
@@ -117,7 +117,7 @@ TEST(ShortDateFormat, ReadsThreeFieldsInItsOrder) {
          std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShortDateFormat{c.pattern}.ReadDate(c.text), c.date)
+        EXPECT_EQ(ShortDateFormat{c.pattern}.readDate(c.text), c.date)
             << c.pattern << " " << c.text;
     }
 }
@@ -134,7 +134,7 @@ TEST(ShortDateFormat, EveryWrittenDayReadsBack) {
             const DateTime date =
                 DateSerial(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                            static_cast<unsigned>(ymd.day()));
-            ASSERT_EQ(fmt.ReadDate(fmt.FormatDate(date)), date) << pattern << " " << date;
+            ASSERT_EQ(fmt.readDate(fmt.formatDate(date)), date) << pattern << " " << date;
         }
     }
 }

@@ -89,12 +89,12 @@ TEST(ZoneCatalogue, AbbreviationLengthsKeepTheirTrailingBlanks) {
 TEST(ZoneCatalogue, OffsetTextsAreWholeNumbers) {
     for (const auto& region : ZoneRegions()) {
         for (const auto& zone : region.zones) {
-            EXPECT_EQ(ParseWholeNumber(zone.OffsetText()), zone.offsetMinutes) << zone.description;
+            EXPECT_EQ(ParseWholeNumber(zone.offsetText()), zone.offsetMinutes) << zone.description;
         }
     }
-    EXPECT_EQ(ZoneRegions()[15].zones[0].OffsetText(), "-210");
-    EXPECT_EQ(ZoneRegions()[5].zones[0].OffsetText(), "0");
-    EXPECT_EQ(ZoneRegions()[3].zones[2].OffsetText(), "570");
+    EXPECT_EQ(ZoneRegions()[15].zones[0].offsetText(), "-210");
+    EXPECT_EQ(ZoneRegions()[5].zones[0].offsetText(), "0");
+    EXPECT_EQ(ZoneRegions()[3].zones[2].offsetText(), "570");
 }
 
 // The design-time captions of the zone items, which the menu is built from,

@@ -112,7 +112,7 @@ class ClockWindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(settingsFolder_.IsValid());
         store_ = std::make_unique<SettingsStore>("Horvane");
-        ASSERT_TRUE(settingsFolder_.Holds(store_->FileName())) << store_->FileName().toStdString();
+        ASSERT_TRUE(settingsFolder_.Holds(store_->fileName())) << store_->fileName().toStdString();
         // No window of these tests may reach past this machine, not even when
         // its first-check timer fires: every address points at a closed port.
         const quint16 closedPort = UnusedLocalPort();
@@ -126,9 +126,9 @@ class ClockWindowTest : public ::testing::Test {
 
     // A value the window finds in the store when it loads.
     void Store(const QString& section, const QString& key, const QString& value) {
-        store_->SaveSetting(section, key, value);
+        store_->setValue(section, key, value);
     }
-    QString SettingsFile() const { return store_->FileName(); }
+    QString SettingsFile() const { return store_->fileName(); }
 
     // The time page, the maker's page and the probe site on `origin`
     // ("http://127.0.0.1:<port>"). The window reads them when it is created.

@@ -24,9 +24,9 @@ class FakeTimeSource final : public TimeSource {
         running_ = true;
         since_ = std::chrono::steady_clock::now();
     }
-    DateTime NowUtc() const override { return Advanced(utc_); }
-    DateTime NowLocal() const override { return Advanced(local_); }
-    int MillisecondsIntoSecond() const override { return static_cast<int>(MsFromSet() % 1000); }
+    DateTime nowUtc() const override { return Advanced(utc_); }
+    DateTime nowLocal() const override { return Advanced(local_); }
+    int millisecondsIntoSecond() const override { return static_cast<int>(MsFromSet() % 1000); }
 
   private:
     long long MsFromSet() const {

@@ -12,7 +12,7 @@ namespace horvane::test_support {
 
 class RecordingClockSetter final : public ClockSetter {
   public:
-    void ChangeClockTo(UtcInstant instant, Outcome outcome) override {
+    void changeClockTo(UtcInstant instant, Outcome outcome) override {
         calls.push_back(instant);
         outcome(refusal.empty(), refusal);
     }
