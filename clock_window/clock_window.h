@@ -90,9 +90,9 @@ public:
     void showAbout();
     void closeClock();
 
-    void loadRegion(int Index);
-    // Zone item `Index` of region `region`'s submenu was chosen.
-    void onZoneChosen(int region, int Index);
+    void loadRegion(int region);
+    // Zone item `row` of region `region`'s submenu was chosen.
+    void onZoneChosen(int region, int row);
     void refreshZoneMenuTimes();
     // A region's submenu closed: its times need no more refreshing.
     void onRegionMenuClosed(int region);
@@ -106,9 +106,9 @@ public:
     void onDownloadFinished(const QString& url, const QByteArray& body, const QString& key);
     void onDownloadFailed(const QString& id);
 
-    void applyFrame(int Index);
-    void applyTextColour(int Index);
-    void setLanguage(int Index);
+    void applyFrame(int style);
+    void applyTextColour(int index);
+    void setLanguage(int language);
 
     // --- read-only queries ---
     const ClockSettings& settings() const { return settings_; }

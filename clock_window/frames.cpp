@@ -111,14 +111,14 @@ void ClockWindow::updateTransparencyMask() {
     setMask(QBitmap::fromImage(shape));
 }
 
-void ClockWindow::applyFrame(int Index) {
-    settings_.frameStyle = Index;
+void ClockWindow::applyFrame(int style) {
+    settings_.frameStyle = style;
     applyFrameStyle();
     saveSettings();
 }
 
-void ClockWindow::applyTextColour(int Index) {
-    const auto colour = TextColourFor(Index);
+void ClockWindow::applyTextColour(int index) {
+    const auto colour = TextColourFor(index);
     if (!colour) return;
     settings_.textColour = *colour;
     setLabelsTextColour(settings_.textColour);

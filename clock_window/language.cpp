@@ -18,8 +18,8 @@ void ClockWindow::applyLanguage() {
     }
 }
 
-void ClockWindow::setLanguage(int Index) {
-    settings_.language = Index;
+void ClockWindow::setLanguage(int language) {
+    settings_.language = language;
     applyLanguage();
     saveSettings();
 }

@@ -10,13 +10,13 @@ bool ClockWindow::ruleHoldsNow(DstRule rule) const {
     return IsDst(rule, services_.time->nowLocal(), dateFormat_);
 }
 
-void ClockWindow::loadRegion(int Index) {
-    chosenZone_.region = Index;
-    LoadRegion(Index, chosenZone_.table);
+void ClockWindow::loadRegion(int region) {
+    chosenZone_.region = region;
+    LoadRegion(region, chosenZone_.table);
     // Made once per opening: a refresh every 2 s only asks them.
     regionZones_.clear();
-    if (Index >= 0 && Index < kRegionCount) {
-        regionZones_ = DatabaseZones(ZoneRegions()[Index].zones, settings_.zoneRules);
+    if (region >= 0 && region < kRegionCount) {
+        regionZones_ = DatabaseZones(ZoneRegions()[region].zones, settings_.zoneRules);
     }
     // The opened region gets its times about 100 ms from now.
     zoneMenuRefresh_.start(100);
@@ -28,14 +28,14 @@ void ClockWindow::onRegionMenuClosed(int region) {
     if (region == chosenZone_.region) zoneMenuRefresh_.stop();
 }
 
-void ClockWindow::onZoneChosen(int region, int Index) {
+void ClockWindow::onZoneChosen(int region, int row) {
     showsZone_ = true;
     adjustHeight();
-    const auto selection = SelectZone(region, Index, chosenZone_.table,
+    const auto selection = SelectZone(region, row, chosenZone_.table,
                                       [this](DstRule rule) { return ruleHoldsNow(rule); });
     if (!selection) return;
     chosenZone_.offset = selection->zoneOffset;
-    chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[Index], settings_.zoneRules);
+    chosenZone_.zone = DatabaseZone(ZoneRegions()[region].zones[row], settings_.zoneRules);
     if (chosenZone_.zone) {
         chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, services_.time->nowUtc());
     }

@@ -8,9 +8,9 @@
 
 namespace horvane {
 
-void LoadRegion(int Index, TZTable& table) {
-    if (Index < 0 || Index >= kRegionCount) return;
-    const auto zones = ZoneRegions()[Index].zones;
+void LoadRegion(int region, TZTable& table) {
+    if (region < 0 || region >= kRegionCount) return;
+    const auto zones = ZoneRegions()[region].zones;
     for (std::size_t r = 0; r < zones.size(); ++r) {
         table[r][kTZAbbreviation] = zones[r].abbreviation;
         table[r][kTZOffset] = zones[r].offsetText();

@@ -5,16 +5,16 @@
 
 namespace horvane {
 
-std::optional<ZoneSelection> SelectZone(int region, int Index, const TZTable& table,
+std::optional<ZoneSelection> SelectZone(int region, int row, const TZTable& table,
                                         const DstAnswer& ruleHolds) {
     if (region < 0 || region >= kRegionCount) return std::nullopt;
     const auto zones = ZoneRegions()[region].zones;
-    if (Index < 0 || Index >= static_cast<int>(zones.size())) return std::nullopt;
-    const DstRule rule = zones[Index].selectionRule;
-    int offset = OffsetMinutes(table, Index);
+    if (row < 0 || row >= static_cast<int>(zones.size())) return std::nullopt;
+    const DstRule rule = zones[row].selectionRule;
+    int offset = OffsetMinutes(table, row);
     if (rule != DstRule::None && ruleHolds(rule)) offset += 60;
     return ZoneSelection{offset,
-                         ZoneLineTip(table[Index][kTZAbbreviation], table[Index][kTZDescription])};
+                         ZoneLineTip(table[row][kTZAbbreviation], table[row][kTZDescription])};
 }
 
 }  // namespace horvane

@@ -14,11 +14,11 @@ struct ZoneSelection {
     std::string tooltip;  // for zoneAbbreviation, see ZoneLineTip
 };
 
-// Zone item `Index` of region `region`'s submenu was chosen. The
-// offset and texts come from TZTable row Index; 60 minutes are added when
-// the array's rule on selection holds (the Africa rows have none). Nothing
+// Zone item `row` of region `region`'s submenu was chosen. The
+// offset and texts come from that row of the table; 60 minutes are added when
+// the zone's rule on selection holds (the Africa rows have none). Nothing
 // for a region or item that does not exist.
-std::optional<ZoneSelection> SelectZone(int region, int Index, const TZTable& table,
+std::optional<ZoneSelection> SelectZone(int region, int row, const TZTable& table,
                                         const DstAnswer& ruleHolds);
 
 }  // namespace horvane
