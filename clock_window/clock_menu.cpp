@@ -49,10 +49,10 @@ void CheckOnly(const std::vector<QAction*>& items, int index) {
 QAction* ClockMenu::itemFor(CaptionSlot slot) const {
     using S = CaptionSlot;
     switch (slot) {
-        case S::okNoticeLine1:
-        case S::okNoticeLine2:
-        case S::failNoticeLine1:
-        case S::failNoticeLine2:
+        case S::OkNoticeLine1:
+        case S::OkNoticeLine2:
+        case S::FailNoticeLine1:
+        case S::FailNoticeLine2:
             return nullptr;
         case S::CheckTime:
             return checkTime;

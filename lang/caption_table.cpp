@@ -18,13 +18,13 @@ using S = CaptionSlot;
 // (two blanks), "Schlieszen" and "Uber" are the product's own.
 // clang-format off
 constexpr std::array<CaptionRow, kCaptionSlotCount> kCaptionRows = {{
-    {S::okNoticeLine1,
+    {S::OkNoticeLine1,
      {"Synchronize", "Sincronia", "Synchronisierung", "Succès de la", "Synchronisatie"}},
-    {S::okNoticeLine2,
+    {S::OkNoticeLine2,
      {"successful", "exitosa", "erfolgreich", "synchronisation", "gelukt"}},
-    {S::failNoticeLine1,
+    {S::FailNoticeLine1,
      {"Synchronize", "Sincronia", "Synchronisierung", "Echec de la", "Synchronisatie"}},
-    {S::failNoticeLine2,
+    {S::FailNoticeLine2,
      {"failed", "fallida", "fehlgeschlagen", "synchronisation", "mislukt"}},
     {S::CheckTime,
      {"Synchronize time", "Tiempo sincronizado", "Synchronisiere Zeit",
@@ -90,8 +90,8 @@ constexpr std::string_view TextOf(CaptionSlot slot, int lang) {
 
 std::optional<NoticeTexts> NoticeTextsFor(int lang) {
     if (!IsLanguageColumn(lang)) return std::nullopt;
-    return NoticeTexts{TextOf(S::okNoticeLine1, lang), TextOf(S::okNoticeLine2, lang),
-                       TextOf(S::failNoticeLine1, lang), TextOf(S::failNoticeLine2, lang)};
+    return NoticeTexts{TextOf(S::OkNoticeLine1, lang), TextOf(S::OkNoticeLine2, lang),
+                       TextOf(S::FailNoticeLine1, lang), TextOf(S::FailNoticeLine2, lang)};
 }
 
 std::optional<std::array<MenuCaption, kMenuCaptionCount>> MenuCaptionsFor(int lang) {

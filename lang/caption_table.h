@@ -19,10 +19,10 @@ inline constexpr bool IsKnownLanguage(int index) { return index >= 0 && index < 
 // Every translated text, in the order applyLanguage writes them: the four
 // notice lines first, then the menu captions.
 enum class CaptionSlot {
-    okNoticeLine1,
-    okNoticeLine2,
-    failNoticeLine1,
-    failNoticeLine2,
+    OkNoticeLine1,
+    OkNoticeLine2,
+    FailNoticeLine1,
+    FailNoticeLine2,
     CheckTime,
     Minimize,
     LanguageMenu,
