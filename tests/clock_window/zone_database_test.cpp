@@ -12,20 +12,13 @@ namespace horvane {
 namespace {
 
 using test_support::ClockWindowTest;
+using test_support::ZoneCaptionOf;
 
 constexpr int kEurope = 5;
 constexpr int kMoscowRow = 4;
 
 DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
     return MakeDateTime(2026, mo, d, h, mi, s);
-}
-
-std::string CaptionOf(const ClockWindow& clockWindow, int region, int item) {
-    return clockWindow.menu()
-        .regions.at(static_cast<std::size_t>(region))
-        .zones.at(static_cast<std::size_t>(item))
-        ->text()
-        .toStdString();
 }
 
 class ZoneDatabaseTest : public ClockWindowTest {
@@ -109,22 +102,22 @@ TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     clockWindow.loadRegion(1);
     clockWindow.onDisplayTick();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "CET       13:00  Tunisia");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 1), "WAT       14:00  Namibia");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 2), "EG-EET    15:00  Egypt");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 3), "    11:00  CVT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       13:00  Tunisia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       14:00  Namibia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    15:00  Egypt");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    11:00  CVT");
 
     clockWindow.loadRegion(kEurope);
     SetClock(Utc(3, 29, 0, 59, 59));
     clockWindow.onDisplayTick();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 2), "CET    01:59  Central European Time");
-    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 4), "MSK    03:59  Moscow Standard Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    01:59  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 4), "MSK    03:59  Moscow Standard Time");
     SetClock(Utc(3, 29, 1, 0, 0));
     clockWindow.onDisplayTick();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 2), "CET    03:00  Central European Time");
-    EXPECT_EQ(CaptionOf(clockWindow, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    03:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
 }
 
 TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
@@ -146,7 +139,7 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
         Choose(clockWindow, kEurope, kMoscowRow);
         EXPECT_EQ(ZoneLine(clockWindow), c.line) << (c.stored ? c.stored : "no key");
         clockWindow.refreshZoneMenuTimes();
-        EXPECT_EQ(CaptionOf(clockWindow, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
+        EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
         clockWindow_.reset();
     }
 }

@@ -12,6 +12,7 @@ namespace horvane {
 namespace {
 
 using test_support::ClockWindowTest;
+using test_support::ZoneCaptionOf;
 using test_support::ExpectedLayout;
 using test_support::ExpectedLayoutForScreen;
 
@@ -21,14 +22,6 @@ const DateTime kJulyLocal = MakeDateTime(2009, 7, 15, 17, 4, 5);
 // 15 January 2010: Australian, New Zealand, Brazilian, Chilean and Namibian summer.
 const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
 const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
-
-std::string CaptionOf(const ClockWindow& clockWindow, int region, int item) {
-    return clockWindow.menu()
-        .regions.at(static_cast<std::size_t>(region))
-        .zones.at(static_cast<std::size_t>(item))
-        ->text()
-        .toStdString();
-}
 
 // The built-in rules, as chosen with "classic": every row at its catalogue
 // offset, the summer hour from the rules, fixed at selection.
@@ -119,11 +112,11 @@ TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
     ClockWindow& clockWindow = LoadInJuly();
     clockWindow.loadRegion(1);
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "CET       17:04  Tunisia");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 1), "WAT       16:04  Namibia");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 2), "EG-EET    18:04  Egypt");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 3), "    14:04  CVT");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 8), "    19:04  MUT, SCT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       17:04  Tunisia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       16:04  Namibia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    18:04  Egypt");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    14:04  CVT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 8), "    19:04  MUT, SCT");
 
     clockWindow.onZoneChosen(1, 0);
     EXPECT_EQ(clockWindow.chosenZone().offset, 60);
@@ -161,14 +154,14 @@ TEST_F(ZoneMenuTest, OmanHasNoAbbreviationLabel) {
 TEST_F(ZoneMenuTest, RefreshBeforeAnyRegionWritesTheUtcTimeIntoTheAfghanistanItem) {
     ClockWindow& clockWindow = LoadInJuly();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 0, 0), "  15:04  ");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "  15:04  ");
     // The other regions keep their design captions until they are opened.
-    EXPECT_EQ(CaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
-    EXPECT_EQ(CaptionOf(clockWindow, 1, 0), "");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "");
 
     clockWindow.loadRegion(0);
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
 }
 
 TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
@@ -176,18 +169,18 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
     ClockWindow& clockWindow = Load();
     clockWindow.loadRegion(5);
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(CaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
 
     clock.Set(MakeDateTime(2009, 7, 15, 11, 30, 0), MakeDateTime(2009, 7, 15, 13, 30, 0));
     clockWindow.onDisplayTick();
     clockWindow.loadRegion(18);
     clockWindow.refreshZoneMenuTimes();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 18, 0), "RT2    15:30  Russia Zone 2");
-    EXPECT_EQ(CaptionOf(clockWindow, 18, 9), "USZ11  00:30  USSR Zone 11");
-    EXPECT_EQ(CaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(CaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    15:30  Russia Zone 2");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 9), "USZ11  00:30  USSR Zone 11");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
 }
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
@@ -203,7 +196,7 @@ TEST_F(ZoneMenuTest, RefreshCadence) {
 
     // An index no region has loads nothing and refreshes nothing.
     const TZTable before = clockWindow.chosenZone().table;
-    const std::string australia = CaptionOf(clockWindow, 3, 0);
+    const std::string australia = ZoneCaptionOf(clockWindow, 3, 0);
     clockWindow.loadRegion(20);
     EXPECT_EQ(clockWindow.chosenZone().region, 20);
     EXPECT_EQ(clockWindow.chosenZone().table, before);
@@ -211,7 +204,7 @@ TEST_F(ZoneMenuTest, RefreshCadence) {
     clock.Set(AddMinutes(kJulyUtc, 10), AddMinutes(kJulyLocal, 10));
     clockWindow.onDisplayTick();
     clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(CaptionOf(clockWindow, 3, 0), australia);
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 3, 0), australia);
     EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 2000);
 }
 
@@ -245,7 +238,7 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
             clockWindow.refreshZoneMenuTimes();
         }
     }
-    EXPECT_EQ(CaptionOf(clockWindow, 18, 0), "RT2    19:04  Russia Zone 2");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    19:04  Russia Zone 2");
 }
 
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {

@@ -102,6 +102,15 @@ inline std::vector<int> CheckedItems(const std::vector<QAction*>& items) {
     return checked;
 }
 
+// The caption of zone row `row` in region `region`'s submenu.
+inline std::string ZoneCaptionOf(const ClockWindow& clockWindow, int region, int row) {
+    return clockWindow.menu()
+        .regions.at(static_cast<std::size_t>(region))
+        .zones.at(static_cast<std::size_t>(row))
+        ->text()
+        .toStdString();
+}
+
 struct ShownMessage {
     QString text;
     QString title;
