@@ -3,14 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
 #include "about/about_layout.h"
+#include "about/about_texts.h"
 #include "platform/screen_metrics.h"
-#include "platform/utf8_text.h"
 #include "resources/program_version.h"
 #include "resources/resource_paths.h"
 
@@ -60,9 +61,10 @@ void Place(QWidget* widget, const PixelRect& rect) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(int language) : QWidget(nullptr) {
+AboutWindow::AboutWindow() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Title bar with a close box only: no minimise or maximise, no resizing.
+    // Window managers offer what the flags allow, so only the close box is set.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromLatin1(kProductName));
@@ -92,7 +94,7 @@ AboutWindow::AboutWindow(int language) : QWidget(nullptr) {
     creditsOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     layOut();
-    setTexts(language);
+    setTexts();
     showPhoto(0);
 
     slideTimer_ = new QTimer(this);
@@ -114,18 +116,19 @@ void AboutWindow::layOut() {
     }
 }
 
-void AboutWindow::setTexts(int language) {
-    // Without texts for the language the translated lines stay empty; the rest still works.
-    QString thanks;
-    if (const AboutLanguageTexts* texts = AboutTextsFor(language)) {
-        for (int k = 0; k < kPhotoCount; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            photoCaptions_[i] = FromUtf8(texts->photoCaptions[i]);
-        }
-        thanks = FromUtf8(texts->thanksWord);
-        leftCredits_->setText(FromUtf8(LeftCreditsText(MakeVersionText(), texts->noteLine)));
+void AboutWindow::setTexts() {
+    photoCaptions_ = PhotoCaptions();
+    leftCredits_->setText(LeftCreditsText(QString::fromStdString(MakeVersionText())));
+    rightCredits_->setText(RightCreditsText());
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as it does a dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
     }
-    rightCredits_->setText(thanks + FromUtf8(TranslatorCreditsText()));
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::showNextPhoto() {
@@ -137,7 +140,8 @@ void AboutWindow::showPhoto(int index) {
     photoIndex_ = index;
     QLabel* photo = photos_[static_cast<std::size_t>(index)];
     photo->show();
-    Place(photoCaption_, CaptionRect(width(), {photo->x(), photo->y(), photo->width(), photo->height()}));
+    Place(photoCaption_,
+          CaptionRect(width(), {photo->x(), photo->y(), photo->width(), photo->height()}));
     photoCaption_->setText(photoCaptions_[static_cast<std::size_t>(index)]);
 }
 

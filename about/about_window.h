@@ -1,7 +1,8 @@
 #pragma once
 // The About window: a slideshow of ten photographs with a caption line, above
-// the credits. It takes the interface language once, when it opens, and is
-// independent of the clock window (no owner, not modal).
+// the credits. It takes its texts from the installed translator once, when it
+// opens, and keeps them when the interface language changes later. It is
+// independent of the clock window (no owner, not modal) and closes on Escape.
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "about/about_texts.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -17,10 +19,9 @@ namespace horvane {
 
 class AboutWindow : public QWidget {
     Q_OBJECT
-public:
-    // Builds the window with the texts of `language`; a language without texts
-    // leaves the translated lines empty. The slideshow starts at photo 0.
-    explicit AboutWindow(int language);
+  public:
+    // Builds the window in the interface language; the slideshow starts at photo 0.
+    AboutWindow();
 
     QLabel* photo(int index) const { return photos_.at(static_cast<std::size_t>(index)); }
     QLabel* photoCaption() const { return photoCaption_; }
@@ -33,9 +34,12 @@ public:
     // Shows the next photo; photo 0 follows photo 9.
     void showNextPhoto();
 
-private:
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     void layOut();
-    void setTexts(int language);
+    void setTexts();
     void showPhoto(int index);
 
     std::array<QLabel*, kPhotoCount> photos_{};

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "about/about_window.h"
+#include "lang/interface_language.h"
 
 namespace horvane {
 
@@ -16,10 +17,10 @@ QPointer<AboutWindow>& TheAboutWindow() {
 
 }  // namespace
 
-void OpenAboutWindow(int language) {
+void OpenAboutWindow() {
     QPointer<AboutWindow>& window = TheAboutWindow();
     if (!window) {
-        window = new AboutWindow(language);
+        window = new AboutWindow();
         window->show();
         return;
     }
@@ -27,6 +28,14 @@ void OpenAboutWindow(int language) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void OpenAboutWindow(int language) {
+    // The window takes its texts while it is built; it keeps them once the
+    // language is taken back.
+    InterfaceLanguage opening;
+    if (!TheAboutWindow()) opening.use(LanguageFromNumber(language).value_or(Language::English));
+    OpenAboutWindow();
 }
 
 AboutWindow* CurrentAboutWindow() {

@@ -1,6 +1,5 @@
 #include "lang/system_language.h"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -8,17 +7,8 @@ namespace horvane {
 
 namespace {
 
-struct SpokenLanguage {
-    std::string_view code;
-    int index;
-};
-constexpr std::array kSpoken{
-    SpokenLanguage{"en", 0}, SpokenLanguage{"es", 1}, SpokenLanguage{"de", 2},
-    SpokenLanguage{"fr", 3}, SpokenLanguage{"nl", 4},
-};
-
 // "de" of "de-AT", "de_AT.UTF-8" or "DE".
-std::string LanguageCode(std::string_view name) {
+std::string CodeOf(std::string_view name) {
     std::string code;
     for (const char c : name) {
         if (!std::isalpha(static_cast<unsigned char>(c))) break;
@@ -29,14 +19,18 @@ std::string LanguageCode(std::string_view name) {
 
 }  // namespace
 
-int LanguageIndexFor(const std::vector<std::string>& preferred) {
+Language FirstStartLanguage(const std::vector<std::string>& preferred) {
     for (const std::string& name : preferred) {
-        const std::string code = LanguageCode(name);
-        for (const SpokenLanguage& spoken : kSpoken) {
-            if (code == spoken.code) return spoken.index;
+        const std::string code = CodeOf(name);
+        for (const Language language : kLanguages) {
+            if (code == LanguageCode(language)) return language;
         }
     }
-    return 0;
+    return Language::English;
+}
+
+int LanguageIndexFor(const std::vector<std::string>& preferred) {
+    return LanguageNumber(FirstStartLanguage(preferred));
 }
 
 }  // namespace horvane

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
+
 namespace horvane {
 
-// The first of `preferred` that the program speaks, as a language index
-// (0 English, 1 Spanish, 2 German, 3 French, 4 Dutch); English when none is.
+// The first of `preferred` that the program speaks; English when none is.
+Language FirstStartLanguage(const std::vector<std::string>& preferred);
+
+// The same as a stored language number, for settings kept as numbers.
 int LanguageIndexFor(const std::vector<std::string>& preferred);
 
 }  // namespace horvane

@@ -7,6 +7,8 @@ set -euo pipefail
 run_packages=(
   cmake g++ make
   qt6-base-dev       # brings the Qt tools and the OpenGL headers Qt's CMake files ask for
+  qt6-tools-dev      # Qt's CMake functions for translations (Qt6LinguistTools)
+  qt6-l10n-tools     # lrelease, which compiles the translations; lupdate
   fonts-liberation   # a metric-compatible stand-in for Arial
   tzdata             # the time-zone database behind local and zone times
 )

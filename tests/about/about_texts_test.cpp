@@ -2,51 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <set>
-#include <string>
 
-#include "lang/caption_table.h"
+#include "lang/interface_language.h"
 
 namespace horvane {
 namespace {
 
-TEST(AboutTextsFor, CoversExactlyTheKnownLanguages) {
-    for (int index = -2; index <= 7; ++index) {
-        EXPECT_EQ(AboutTextsFor(index) != nullptr, IsKnownLanguage(index)) << index;
-    }
-}
-
-TEST(AboutTextsFor, ThanksWordsAreExact) {
-    const char* const expected[] = {"Thanks to", "Gracias a", "Danke an", "Remerciements à ",
-                                    "Met dank aan"};
-    for (int index = 0; index < 5; ++index) {
-        EXPECT_EQ(AboutTextsFor(index)->thanksWord, expected[index]) << index;
-    }
-}
-
-TEST(AboutTextsFor, EveryLanguageHasTenDistinctCaptionsAndANote) {
-    for (int index = 0; index < 5; ++index) {
-        const AboutLanguageTexts& texts = *AboutTextsFor(index);
-        std::set<std::string_view> distinct;
-        for (std::string_view caption : texts.photoCaptions) {
-            EXPECT_FALSE(caption.empty()) << index;
-            EXPECT_EQ(caption.find('\n'), std::string_view::npos) << caption;  // one line each
-            distinct.insert(caption);
-        }
-        EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kPhotoCount)) << index;
-        EXPECT_FALSE(texts.noteLine.empty()) << index;
-    }
-}
-
-TEST(LeftCreditsText, IsVersionAuthorNoteAndAddressOnFourLines) {
-    EXPECT_EQ(LeftCreditsText("Horvane 1.00 by Orlisk", "Keeps your PC clock right."),
+TEST(AboutTexts, EnglishCreditsAreVersionAuthorNoteAndAddressThenThanksAndTranslators) {
+    EXPECT_EQ(LeftCreditsText("Horvane 1.00 by Orlisk"),
               "Horvane 1.00 by Orlisk\nThe Horvane developers\nKeeps your PC clock right."
               "\nhttps://horvane.github.io/");
+    EXPECT_EQ(RightCreditsText(), "Thanks to\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
 }
 
-TEST(TranslatorCreditsText, IsTwoLinesOfTwoCreditsThreeBlanksApart) {
-    EXPECT_EQ(TranslatorCreditsText(),
-              "\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
+TEST(AboutTexts, EveryLanguageHasTenDistinctOneLineCaptionsAndFourLinesOfCredits) {
+    InterfaceLanguage interfaceLanguage;
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        ASSERT_TRUE(interfaceLanguage.use(language));
+        std::set<QString> distinct;
+        for (const QString& caption : PhotoCaptions()) {
+            EXPECT_FALSE(caption.isEmpty());
+            EXPECT_FALSE(caption.contains('\n')) << caption.toStdString();
+            distinct.insert(caption);
+        }
+        EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kPhotoCount));
+        const QStringList left = LeftCreditsText("Horvane 1.00 by Orlisk").split('\n');
+        ASSERT_EQ(left.size(), 4);
+        EXPECT_EQ(left[0], "Horvane 1.00 by Orlisk");
+        EXPECT_EQ(left[3], "https://horvane.github.io/");
+        // The translator credits are names: the same in every language.
+        EXPECT_TRUE(RightCreditsText().endsWith("\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)"));
+    }
 }
 
 }  // namespace

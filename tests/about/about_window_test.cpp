@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -11,14 +12,11 @@
 
 #include "about/about_texts.h"
 #include "about_window_fixture.h"
+#include "lang/interface_language.h"
 #include "platform/screen_metrics.h"
 
 namespace horvane {
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect Rect(int left, int top, int width, int height) {
     return QRect(left, top, width, height);
@@ -36,8 +34,10 @@ class AboutWindowWidgetTest : public AboutWindowTest {
         AboutWindowTest::TearDown();
     }
 
-    AboutWindow& Open(int language = 0) {
-        window_ = new AboutWindow(language);
+    // The window in `language`, installed as the interface language.
+    AboutWindow& Open(Language language = Language::English) {
+        EXPECT_TRUE(interfaceLanguage_.use(language));
+        window_ = new AboutWindow();
         window_->show();
         return *window_;
     }
@@ -51,6 +51,7 @@ class AboutWindowWidgetTest : public AboutWindowTest {
         return shown;
     }
 
+    InterfaceLanguage interfaceLanguage_;
     QPointer<AboutWindow> window_;
 };
 
@@ -117,13 +118,13 @@ TEST_F(AboutWindowWidgetTest, EachPhotoIsCentredAndCarriesItsCaptionFivePixelsBe
 
 TEST_F(AboutWindowWidgetTest, ElevenTicksRunThroughAllPhotosAndWrapToZero) {
     AboutWindow& window = Open();
-    const AboutLanguageTexts& english = *AboutTextsFor(0);
+    const std::array<QString, kPhotoCount> english = PhotoCaptions();
     const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1};
     for (int index : expected) {
         window.showNextPhoto();
         EXPECT_EQ(window.photoIndex(), index);
         EXPECT_EQ(ShownPhotos(window), std::vector<int>{index});
-        EXPECT_EQ(window.photoCaption()->text(), Utf8(english.photoCaptions[index]));
+        EXPECT_EQ(window.photoCaption()->text(), english[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -138,58 +139,97 @@ TEST_F(AboutWindowWidgetTest, TheTimerAdvancesTheSlideshow) {
     EXPECT_NE(window.photoIndex(), 0);
 }
 
+TEST_F(AboutWindowWidgetTest, EnglishWindowShowsTheCreditsLineByLine) {
+    AboutWindow& window = Open();
+    EXPECT_EQ(window.leftCredits()->text(),
+              "Horvane 1.00 by Orlisk\nThe Horvane developers\nKeeps your PC clock right.\n"
+              "https://horvane.github.io/");
+    EXPECT_EQ(window.rightCredits()->text(),
+              "Thanks to\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
+    EXPECT_EQ(window.photoCaption()->text(), "Golden dune grass above a blue sea");
+}
+
 TEST_F(AboutWindowWidgetTest, GermanWindowShowsGermanCreditsAndCaptions) {
-    AboutWindow& window = Open(2);
-    const AboutLanguageTexts& german = *AboutTextsFor(2);
+    AboutWindow& window = Open(Language::German);
     EXPECT_EQ(window.rightCredits()->text(),
               "Danke an\nOrlisk (es)   Orlisk (de)\n"
               "Orlisk (fr)   Orlisk (nl)");
-    EXPECT_EQ(window.leftCredits()->text(), "Horvane 1.00 by Orlisk\nThe Horvane developers\n" +
-                                            Utf8(german.noteLine) +
-                                            "\nhttps://horvane.github.io/");
-    EXPECT_EQ(window.photoCaption()->text(), Utf8(german.photoCaptions[0]));
+    EXPECT_EQ(window.leftCredits()->text(),
+              QString::fromUtf8("Horvane 1.00 by Orlisk\nDie Entwickler von Horvane\n"
+                                "Hält die Uhr Ihres PCs genau.\nhttps://horvane.github.io/"));
+    EXPECT_EQ(window.photoCaption()->text(),
+              QString::fromUtf8("Goldenes Dünengras über blauem Meer"));
     // Lines show as line breaks.
-    EXPECT_EQ(window.rightCredits()->text().count('\n'), 2);
     EXPECT_FALSE(window.rightCredits()->text().contains('\r'));
 }
 
-TEST_F(AboutWindowWidgetTest, FrenchThanksWordKeepsItsTrailingBlank) {
-    AboutWindow& window = Open(3);
-    EXPECT_TRUE(window.rightCredits()->text().startsWith(QString::fromUtf8("Remerciements à \n")));
+TEST_F(AboutWindowWidgetTest, ThanksWordsOfEveryLanguage) {
+    const std::pair<Language, const char*> thanks[] = {
+        {Language::English, "Thanks to\n"},     {Language::Spanish, "Gracias a\n"},
+        {Language::German, "Danke an\n"},       {Language::French, "Remerciements à \n"},
+        {Language::Dutch, "Met dank aan\n"},
+    };
+    for (const auto& [language, word] : thanks) {
+        AboutWindow& window = Open(language);
+        // The French thanks word keeps its trailing blank.
+        EXPECT_TRUE(window.rightCredits()->text().startsWith(QString::fromUtf8(word))) << word;
+        CloseNow(&window);
+    }
 }
 
-TEST_F(AboutWindowWidgetTest, TheNextPhotoKeepsTheLanguageTheWindowOpenedIn) {
-    AboutWindow& window = Open(2);
+// The window keeps the language it opened in: the next photo, and a later
+// switch of the interface language, change none of its texts.
+TEST_F(AboutWindowWidgetTest, KeepsTheLanguageItOpenedIn) {
+    AboutWindow& window = Open(Language::German);
+    const std::array<QString, kPhotoCount> german = PhotoCaptions();
+    const QString left = window.leftCredits()->text();
+    ASSERT_TRUE(interfaceLanguage_.use(Language::Dutch));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     window.showNextPhoto();
     EXPECT_TRUE(window.rightCredits()->text().startsWith("Danke an\n"));
-    EXPECT_EQ(window.photoCaption()->text(), Utf8(AboutTextsFor(2)->photoCaptions[1]));
+    EXPECT_EQ(window.leftCredits()->text(), left);
+    EXPECT_EQ(window.photoCaption()->text(), german[1]);
 }
 
-TEST_F(AboutWindowWidgetTest, UnknownLanguageSetsNoLanguageTextsAndStillRuns) {
-    AboutWindow& window = Open(7);
-    EXPECT_EQ(window.photoCaption()->text(), "");
-    EXPECT_EQ(window.leftCredits()->text(), "");
-    EXPECT_EQ(window.rightCredits()->text(), Utf8(TranslatorCreditsText()));
-    for (int tick = 0; tick < kPhotoCount; ++tick) window.showNextPhoto();
-    EXPECT_EQ(window.photoIndex(), 0);
-    EXPECT_EQ(ShownPhotos(window), std::vector<int>{0});
+TEST_F(AboutWindowWidgetTest, EscapeClosesIt) {
+    AboutWindow& window = Open();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window_.isNull());
+}
+
+TEST_F(AboutWindowWidgetTest, OtherKeysLeaveItOpen) {
+    AboutWindow& window = Open();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Q}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window_.isNull());
+    EXPECT_TRUE(window.isVisible());
 }
 
 // A caption wider than the window would wrap out of its one-line label, and a
 // note or credit line wider than its block would wrap across the outline.
-TEST_F(AboutWindowWidgetTest, CaptionsAndNoteLinesFitOnOneLine) {
-    AboutWindow& window = Open();
-    const QFontMetrics metrics(window.photoCaption()->font());
-    const int noteRoom = window.leftCredits()->width() - 2 * window.creditsOutline()->x();
-    for (int lang = 0; lang < 5; ++lang) {
-        const AboutLanguageTexts& texts = *AboutTextsFor(lang);
-        for (std::string_view caption : texts.photoCaptions) {
-            EXPECT_LE(metrics.horizontalAdvance(Utf8(caption)), window.photoCaption()->width()) << caption;
+TEST_F(AboutWindowWidgetTest, CaptionsAndCreditLinesFitOnOneLineInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        AboutWindow& window = Open(language);
+        const QFontMetrics metrics(window.photoCaption()->font());
+        for (const QString& caption : PhotoCaptions()) {
+            EXPECT_LE(metrics.horizontalAdvance(caption), window.photoCaption()->width())
+                << caption.toStdString();
         }
-        EXPECT_LE(metrics.horizontalAdvance(Utf8(texts.noteLine)), noteRoom) << texts.noteLine;
-    }
-    for (const QString& line : window.rightCredits()->text().split("\n")) {
-        EXPECT_LE(metrics.horizontalAdvance(line), window.rightCredits()->width()) << line.toStdString();
+        const int leftRoom = window.leftCredits()->width() - 2 * window.creditsOutline()->x();
+        for (const QString& line : window.leftCredits()->text().split("\n")) {
+            EXPECT_LE(metrics.horizontalAdvance(line), leftRoom) << line.toStdString();
+        }
+        for (const QString& line : window.rightCredits()->text().split("\n")) {
+            EXPECT_LE(metrics.horizontalAdvance(line), window.rightCredits()->width())
+                << line.toStdString();
+        }
+        CloseNow(&window);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "about/about_window.h"
 #include "about_window_fixture.h"
+#include "lang/interface_language.h"
 
 namespace horvane {
 namespace {
@@ -58,6 +59,38 @@ TEST_F(OpenAboutWindowTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->photoIndex(), 0);
     EXPECT_TRUE(second->rightCredits()->text().startsWith("Met dank aan\n"));
+}
+
+TEST_F(OpenAboutWindowTest, OpensInTheInstalledLanguage) {
+    InterfaceLanguage interfaceLanguage;
+    ASSERT_TRUE(interfaceLanguage.use(Language::French));
+    OpenAboutWindow();
+    AboutWindow* window = CurrentAboutWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->rightCredits()->text().startsWith(QString::fromUtf8("Remerciements à \n")));
+}
+
+// A stored number the program never writes opens the window in English, and
+// the language taken for the opening is gone again afterwards.
+TEST_F(OpenAboutWindowTest, ANumberOfNoLanguageOpensInEnglish) {
+    OpenAboutWindow(7);
+    AboutWindow* window = CurrentAboutWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->rightCredits()->text().startsWith("Thanks to\n"));
+    CloseNow(window);
+    OpenAboutWindow();
+    ASSERT_NE(CurrentAboutWindow(), nullptr);
+    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Thanks to\n"));
+}
+
+TEST_F(OpenAboutWindowTest, TheLanguageOfAnOpeningByNumberEndsWithTheOpening) {
+    OpenAboutWindow(2);
+    ASSERT_NE(CurrentAboutWindow(), nullptr);
+    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Danke an\n"));
+    CloseNow(CurrentAboutWindow());
+    OpenAboutWindow();
+    ASSERT_NE(CurrentAboutWindow(), nullptr);
+    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Thanks to\n"));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ const std::vector<Region>& DesignRegions() {
         {"Kazakhstan", {"Kazakhstan"}},
         {"Mexico", {"MX-CST  Mexico Time", "MX-MST  Mexico Time"}},
         {"Myanmar (Burma)", {"MMT  Myanmar (Burma)"}},
-        {"New  Zealand", {"NZT  New Zealand Time"}},
+        {"New Zealand", {"NZT  New Zealand Time"}},
         {"North America",
          {"NST Newfoundland Standard Time", "AST Atlantic Standard Time",
           "EST Eastern Standard Time", "CST Central Standard Time", "MST Mountain Standard Time",
@@ -76,7 +76,7 @@ const std::vector<Region>& DesignRegions() {
          {"RT2  Russia Zone 2", "USZ3", "USZ4", "USZ5", "USZ6", "USZ7", "USZ8", "USZ9", "USZ10",
           "USZ11"}},
         {"South America",
-         {"Brazil Argentina Uruguay", "Venezeula Brazil Bolivia Paraguay Chile",
+         {"Brazil Argentina Uruguay", "Venezuela Brazil Bolivia Paraguay Chile",
           "Peru Colombia Ecuador", "", "", ""}},
     };
     return regions;

@@ -10,28 +10,31 @@ namespace {
 
 struct PreferenceCase {
     std::vector<std::string> preferred;
-    int expected;
+    Language expected;
 };
 
 TEST(SystemLanguage, TheFirstSpokenLanguageOfThePreferenceListWins) {
+    using enum Language;
     const PreferenceCase cases[] = {
-        {{"de-DE", "de"}, 2},
-        {{"de_AT.UTF-8"}, 2},
-        {{"fr-CA"}, 3},
-        {{"nl-BE", "nl"}, 4},
-        {{"es-MX"}, 1},
-        {{"ES"}, 1},
-        {{"en-US", "de-DE"}, 0},     // English first is a choice, not a miss
-        {{"pt-BR", "pt", "fr"}, 3},  // skips what the program does not speak
-        {{"ja-JP"}, 0},
-        {{"C"}, 0},
-        {{"deu"}, 0},  // a three-letter code is not German's "de"
-        {{}, 0},
+        {{"de-DE", "de"}, German},
+        {{"de_AT.UTF-8"}, German},
+        {{"fr-CA"}, French},
+        {{"nl-BE", "nl"}, Dutch},
+        {{"es-MX"}, Spanish},
+        {{"ES"}, Spanish},
+        {{"en-US", "de-DE"}, English},  // English first is a choice, not a miss
+        {{"pt-BR", "pt", "fr"}, French},  // skips what the program does not speak
+        {{"ja-JP"}, English},
+        {{"C"}, English},
+        {{"deu"}, English},  // a three-letter code is not German's "de"
+        {{}, English},
     };
     for (const PreferenceCase& c : cases) {
         std::string list;
         for (const std::string& name : c.preferred) list += name + " ";
-        EXPECT_EQ(LanguageIndexFor(c.preferred), c.expected) << list;
+        EXPECT_EQ(FirstStartLanguage(c.preferred), c.expected) << list;
+        // The stored number of the same language.
+        EXPECT_EQ(LanguageIndexFor(c.preferred), LanguageNumber(c.expected)) << list;
     }
 }
 

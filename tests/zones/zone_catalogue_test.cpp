@@ -29,7 +29,7 @@ TEST(ZoneCatalogue, TwentyRegionsWithTheirZoneCounts) {
         {"Kazakhstan", 1},
         {"Mexico", 2},
         {"Myanmar (Burma)", 1},
-        {"New  Zealand", 1},
+        {"New Zealand", 1},
         {"North America", 8},
         {"Oman", 1},
         {"Pakistan", 1},
@@ -106,7 +106,7 @@ TEST(ZoneCatalogue, DesignCaptionsOfTheZoneItems) {
     EXPECT_EQ(regions[2].zones[0].designCaption, "AST  Arabia Standard Time");
     EXPECT_EQ(regions[5].zones[0].designCaption, "GMT");
     EXPECT_EQ(regions[18].zones[9].designCaption, "USZ11");
-    EXPECT_EQ(regions[19].zones[1].designCaption, "Venezeula Brazil Bolivia Paraguay Chile");
+    EXPECT_EQ(regions[19].zones[1].designCaption, "Venezuela Brazil Bolivia Paraguay Chile");
     for (std::size_t z = 3; z < 6; ++z) EXPECT_EQ(regions[19].zones[z].designCaption, "");
 }
 

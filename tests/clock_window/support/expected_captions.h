@@ -69,7 +69,7 @@ inline constexpr ItemCaption kGermanCaptions[] = {
     // Untranslated in every language.
     {"frames", 6, "Transparent"},
     {"textColourMenu", 0, "Text color"},
-    {"regions", 14, "New  Zealand"},
+    {"regions", 14, "New Zealand"},
 };
 
 // Each item shows its caption as the menu draws it.

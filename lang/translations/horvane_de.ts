@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Golden dune grass above a blue sea</source>
+        <translation>Goldenes Dünengras über blauem Meer</translation>
+    </message>
+    <message>
+        <source>Young blades of grass, close up</source>
+        <translation>Junge Grashalme aus der Nähe</translation>
+    </message>
+    <message>
+        <source>A drop of water splashing into water</source>
+        <translation>Ein Wassertropfen fällt ins Wasser</translation>
+    </message>
+    <message>
+        <source>Storm clouds over fields, seen from the road</source>
+        <translation>Gewitterwolken über Feldern, von der Straße aus</translation>
+    </message>
+    <message>
+        <source>A ladybird among forget-me-nots</source>
+        <translation>Ein Marienkäfer zwischen Vergissmeinnicht</translation>
+    </message>
+    <message>
+        <source>A yellow flower in the sunlight</source>
+        <translation>Eine gelbe Blüte im Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>A red and yellow flower in a garden</source>
+        <translation>Eine rot-gelbe Blüte in einem Garten</translation>
+    </message>
+    <message>
+        <source>Raindrops on green leaves</source>
+        <translation>Regentropfen auf grünen Blättern</translation>
+    </message>
+    <message>
+        <source>Dandelion seeds in front of orange flowers</source>
+        <translation>Löwenzahnsamen vor orangefarbenen Blüten</translation>
+    </message>
+    <message>
+        <source>Sunlight through a green leaf</source>
+        <translation>Sonnenlicht durch ein grünes Blatt</translation>
+    </message>
+    <message>
+        <source>The Horvane developers</source>
+        <translation>Die Entwickler von Horvane</translation>
+    </message>
+    <message>
+        <source>Keeps your PC clock right.</source>
+        <translation>Hält die Uhr Ihres PCs genau.</translation>
+    </message>
+    <message>
+        <source>Thanks to</source>
+        <translation>Danke an</translation>
+    </message>
+</context>
+<context>
+    <name>ClockMenu</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The menu item that opens the download page of a newer version.</extracomment>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Displayed time</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <source>Synchronize time</source>
+        <translation>Zeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>Submenu of the styles of the frame drawn around the time.</extracomment>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>About Horvane</source>
+        <translation>Über Horvane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-Zeit</translation>
+    </message>
+    <message>
+        <source>Local 12 hour</source>
+        <translation>Ortszeit 12 Stunden</translation>
+    </message>
+    <message>
+        <source>Local 24 hour</source>
+        <translation>Ortszeit 24 Stunden</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Light Cyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Light Magenta</source>
+        <translation>Hellmagenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <extracomment>Text colour: a light grey, RGB (192, 192, 192).</extracomment>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Light White</source>
+        <extracomment>Text colour: pure white, RGB (255, 255, 255).</extracomment>
+        <translation>Reinweiß</translation>
+    </message>
+    <message>
+        <source>Light wood</source>
+        <translation>Helles Holz</translation>
+    </message>
+    <message>
+        <source>Medium wood</source>
+        <translation>Mittleres Holz</translation>
+    </message>
+    <message>
+        <source>Dark wood</source>
+        <translation>Dunkles Holz</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <extracomment>Frame style: the program&apos;s first, flat look (an amber band with grey lines).</extracomment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <extracomment>Frame style: no frame, only the digits show on the desktop.</extracomment>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
+        <translation>%1 herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Another instance of Horvane is running</source>
+        <translation>Eine andere Instanz von Horvane läuft bereits</translation>
+    </message>
+    <message>
+        <source>No internet connection found</source>
+        <translation>Keine Internetverbindung gefunden</translation>
+    </message>
+    <message>
+        <source>Horvane cannot save its settings, so the choices you make now will be lost when it ends.
+
+%1</source>
+        <extracomment>%1 is the reason, in the words of the system.</extracomment>
+        <translation>Horvane kann seine Einstellungen nicht speichern; was Sie jetzt auswählen, geht beim Beenden verloren.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Synchronize</source>
+        <comment>first line of the notice after a successful check</comment>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <comment>first line of the notice after a failed check</comment>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>erfolgreich</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>UTC  sync ok</source>
+        <extracomment>Window title while the notice shows; keep &quot;UTC&quot; and the two blanks after it.</extracomment>
+        <translation>UTC  Synchronisierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>UTC  sync failed</source>
+        <extracomment>Window title while the notice shows; keep &quot;UTC&quot; and the two blanks after it.</extracomment>
+        <translation>UTC  Synchronisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltip</name>
+    <message>
+        <source> UTC time </source>
+        <extracomment>Tooltip of the time in UTC; keep the blank at either end.</extracomment>
+        <translation> UTC-Zeit </translation>
+    </message>
+    <message>
+        <source> Local 12 hr time </source>
+        <extracomment>Tooltip of the local time in 12-hour form; keep the blank at either end.</extracomment>
+        <translation> Ortszeit im 12-Stunden-Format </translation>
+    </message>
+    <message>
+        <source> Local 24 hr time </source>
+        <extracomment>Tooltip of the local time in 24-hour form; keep the blank at either end.</extracomment>
+        <translation> Ortszeit im 24-Stunden-Format </translation>
+    </message>
+</context>
+<context>
+    <name>Zones</name>
+    <message>
+        <source>AFT  Afghanistan</source>
+        <translation>AFT  Afghanistan</translation>
+    </message>
+    <message>
+        <source>Afghanistan Time</source>
+        <translation>Afghanistan-Zeit</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Tunesien</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Namibia</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Ägypten</translation>
+    </message>
+    <message>
+        <source>AST  Arabia Standard Time</source>
+        <translation>AST  Arabische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Arabian Standard Time</source>
+        <translation>Arabische Normalzeit</translation>
+    </message>
+    <message>
+        <source>NFT Norfolk (Island) Time</source>
+        <translation>NFT Norfolkinsel-Zeit</translation>
+    </message>
+    <message>
+        <source>Norfolk (Island) Time</source>
+        <translation>Norfolkinsel-Zeit</translation>
+    </message>
+    <message>
+        <source>AEST Australian Eastern Standard Time</source>
+        <translation>AEST Ostaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Australian Eastern Standard Time</source>
+        <translation>Ostaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>ACST Australian Central Standard Time</source>
+        <translation>ACST Zentralaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Australian Central Standard Time</source>
+        <translation>Zentralaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>AWST Australian Western Standard Time</source>
+        <translation>AWST Westaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Australian Western Standard Time</source>
+        <translation>Westaustralische Normalzeit</translation>
+    </message>
+    <message>
+        <source>CXT Christmas Island Time</source>
+        <translation>CXT Weihnachtsinsel-Zeit</translation>
+    </message>
+    <message>
+        <source>Christmas Island Time</source>
+        <translation>Weihnachtsinsel-Zeit</translation>
+    </message>
+    <message>
+        <source>CST  China Standard Time</source>
+        <translation>CST  Chinesische Normalzeit</translation>
+    </message>
+    <message>
+        <source>China Standard Time</source>
+        <translation>Chinesische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Greenwich Mean Time</source>
+        <translation>Mittlere Greenwich-Zeit</translation>
+    </message>
+    <message>
+        <source>WET Western European Time</source>
+        <translation>WET Westeuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>Western European Time</source>
+        <translation>Westeuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>CET Central European Time</source>
+        <translation>CET Mitteleuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>Central European Time</source>
+        <translation>Mitteleuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>EET Eastern European Time</source>
+        <translation>EET Osteuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>Eastern European Time</source>
+        <translation>Osteuropäische Zeit</translation>
+    </message>
+    <message>
+        <source>MSK Moscow Standard Time</source>
+        <translation>MSK Moskauer Normalzeit</translation>
+    </message>
+    <message>
+        <source>Moscow Standard Time</source>
+        <translation>Moskauer Normalzeit</translation>
+    </message>
+    <message>
+        <source>GST  Greenland</source>
+        <translation>GST  Grönland</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>IST  India Standard Time</source>
+        <translation>IST  Indische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Indian Standard Time</source>
+        <translation>Indische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Indochina Peninsula</source>
+        <translation>Indochinesische Halbinsel</translation>
+    </message>
+    <message>
+        <source>IT  Iran Time</source>
+        <translation>IT  Iranische Zeit</translation>
+    </message>
+    <message>
+        <source>Iran Time</source>
+        <translation>Iranische Zeit</translation>
+    </message>
+    <message>
+        <source>JST  Japan Standard Time</source>
+        <translation>JST  Japanische Normalzeit</translation>
+    </message>
+    <message>
+        <source>Japan, Korea</source>
+        <translation>Japan, Korea</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Kasachstan</translation>
+    </message>
+    <message>
+        <source>MX-CST  Mexico Time</source>
+        <translation>MX-CST  Mexikanische Zeit</translation>
+    </message>
+    <message>
+        <source>Mexico CST Time</source>
+        <translation>Mexikanische CST-Zeit</translation>
+    </message>
+    <message>
+        <source>MX-MST  Mexico Time</source>
+        <translation>MX-MST  Mexikanische Zeit</translation>
+    </message>
+    <message>
+        <source>Mexico MST Time</source>
+        <translation>Mexikanische MST-Zeit</translation>
+    </message>
+    <message>
+        <source>MMT  Myanmar (Burma)</source>
+        <translation>MMT  Myanmar (Birma)</translation>
+    </message>
+    <message>
+        <source>Myanmar (Burma)</source>
+        <translation>Myanmar (Birma)</translation>
+    </message>
+    <message>
+        <source>NZT  New Zealand Time</source>
+        <translation>NZT  Neuseeland-Zeit</translation>
+    </message>
+    <message>
+        <source>New Zealand Time</source>
+        <translation>Neuseeland-Zeit</translation>
+    </message>
+    <message>
+        <source>NST Newfoundland Standard Time</source>
+        <translation>NST Neufundland-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Newfoundland Standard Time</source>
+        <translation>Neufundland-Normalzeit</translation>
+    </message>
+    <message>
+        <source>AST Atlantic Standard Time</source>
+        <translation>AST Atlantik-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Atlantic Standard Time</source>
+        <translation>Atlantik-Normalzeit</translation>
+    </message>
+    <message>
+        <source>EST Eastern Standard Time</source>
+        <translation>EST Nordamerikanische Ostküsten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Eastern Standard Time</source>
+        <translation>Nordamerikanische Ostküsten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>CST Central Standard Time</source>
+        <translation>CST Nordamerikanische Zentral-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Central Standard Time</source>
+        <translation>Nordamerikanische Zentral-Normalzeit</translation>
+    </message>
+    <message>
+        <source>MST Mountain Standard Time</source>
+        <translation>MST Rocky-Mountain-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Mountain Standard Time</source>
+        <translation>Rocky-Mountain-Normalzeit</translation>
+    </message>
+    <message>
+        <source>PST Pacific Standard Time</source>
+        <translation>PST Nordamerikanische Westküsten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Pacific Standard Time</source>
+        <translation>Nordamerikanische Westküsten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>AKST Alaska Standard Time</source>
+        <translation>AKST Alaska-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Alaska Standard Time</source>
+        <translation>Alaska-Normalzeit</translation>
+    </message>
+    <message>
+        <source>HAST Hawaii-Aleutian Standard Time</source>
+        <translation>HAST Hawaii-Aleuten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Hawaii-Aleutian Standard Time</source>
+        <translation>Hawaii-Aleuten-Normalzeit</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Oman</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Pakistan</translation>
+    </message>
+    <message>
+        <source>RT2  Russia Zone 2</source>
+        <translation>RT2  Russland, Zone 2</translation>
+    </message>
+    <message>
+        <source>Russia Zone 2</source>
+        <translation>Russland, Zone 2</translation>
+    </message>
+    <message>
+        <source>USSR Zone 3</source>
+        <translation>UdSSR, Zone 3</translation>
+    </message>
+    <message>
+        <source>USSR Zone 4</source>
+        <translation>UdSSR, Zone 4</translation>
+    </message>
+    <message>
+        <source>USSR Zone 5</source>
+        <translation>UdSSR, Zone 5</translation>
+    </message>
+    <message>
+        <source>USSR Zone 6</source>
+        <translation>UdSSR, Zone 6</translation>
+    </message>
+    <message>
+        <source>USSR Zone 7</source>
+        <translation>UdSSR, Zone 7</translation>
+    </message>
+    <message>
+        <source>USSR Zone 8</source>
+        <translation>UdSSR, Zone 8</translation>
+    </message>
+    <message>
+        <source>USSR Zone 9</source>
+        <translation>UdSSR, Zone 9</translation>
+    </message>
+    <message>
+        <source>USSR Zone 10</source>
+        <translation>UdSSR, Zone 10</translation>
+    </message>
+    <message>
+        <source>USSR Zone 11</source>
+        <translation>UdSSR, Zone 11</translation>
+    </message>
+    <message>
+        <source>Brazil Argentina Uruguay</source>
+        <translation>Brasilien Argentinien Uruguay</translation>
+    </message>
+    <message>
+        <source>Suriname, French Guayana, Brazil (equatorial), Argentina</source>
+        <translation>Suriname, Französisch-Guayana, Brasilien (äquatorial), Argentinien</translation>
+    </message>
+    <message>
+        <source>Venezuela Brazil Bolivia Paraguay Chile</source>
+        <translation>Venezuela Brasilien Bolivien Paraguay Chile</translation>
+    </message>
+    <message>
+        <source>Venezuela, Brazil, Bolivia, Guayana</source>
+        <translation>Venezuela, Brasilien, Bolivien, Guyana</translation>
+    </message>
+    <message>
+        <source>Peru Colombia Ecuador</source>
+        <translation>Peru Kolumbien Ecuador</translation>
+    </message>
+    <message>
+        <source>Brazil (east)</source>
+        <translation>Brasilien (Osten)</translation>
+    </message>
+    <message>
+        <source>Brazil (west), Paraguay</source>
+        <translation>Brasilien (Westen), Paraguay</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Chile</translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation>Afghanistan</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>Arabia</source>
+        <translation>Arabien</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>Iran</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russland</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Golden dune grass above a blue sea</source>
+        <translation>Herbes dorées des dunes au-dessus d&apos;une mer bleue</translation>
+    </message>
+    <message>
+        <source>Young blades of grass, close up</source>
+        <translation>Jeunes brins d&apos;herbe, de près</translation>
+    </message>
+    <message>
+        <source>A drop of water splashing into water</source>
+        <translation>Une goutte d&apos;eau qui tombe dans l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Storm clouds over fields, seen from the road</source>
+        <translation>Nuages d&apos;orage sur les champs, vus de la route</translation>
+    </message>
+    <message>
+        <source>A ladybird among forget-me-nots</source>
+        <translation>Une coccinelle parmi les myosotis</translation>
+    </message>
+    <message>
+        <source>A yellow flower in the sunlight</source>
+        <translation>Une fleur jaune au soleil</translation>
+    </message>
+    <message>
+        <source>A red and yellow flower in a garden</source>
+        <translation>Une fleur rouge et jaune dans un jardin</translation>
+    </message>
+    <message>
+        <source>Raindrops on green leaves</source>
+        <translation>Gouttes de pluie sur des feuilles vertes</translation>
+    </message>
+    <message>
+        <source>Dandelion seeds in front of orange flowers</source>
+        <translation>Graines de pissenlit devant des fleurs orange</translation>
+    </message>
+    <message>
+        <source>Sunlight through a green leaf</source>
+        <translation>Le soleil à travers une feuille verte</translation>
+    </message>
+    <message>
+        <source>The Horvane developers</source>
+        <translation>Les développeurs de Horvane</translation>
+    </message>
+    <message>
+        <source>Keeps your PC clock right.</source>
+        <translation>Garde votre PC à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Thanks to</source>
+        <translation>Remerciements à </translation>
+    </message>
+</context>
+<context>
+    <name>ClockMenu</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The menu item that opens the download page of a newer version.</extracomment>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Displayed time</source>
+        <translation>Heure affichée</translation>
+    </message>
+    <message>
+        <source>Synchronize time</source>
+        <translation>Synchroniser l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>Submenu of the styles of the frame drawn around the time.</extracomment>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>About Horvane</source>
+        <translation>À propos de Horvane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Heure UTC</translation>
+    </message>
+    <message>
+        <source>Local 12 hour</source>
+        <translation>Heure locale 12 h</translation>
+    </message>
+    <message>
+        <source>Local 24 hour</source>
+        <translation>Heure locale 24 h</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Light Cyan</source>
+        <translation>Cyan clair</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Light Magenta</source>
+        <translation>Magenta clair</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>Jaune clair</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <extracomment>Text colour: a light grey, RGB (192, 192, 192).</extracomment>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Light White</source>
+        <extracomment>Text colour: pure white, RGB (255, 255, 255).</extracomment>
+        <translation>Blanc pur</translation>
+    </message>
+    <message>
+        <source>Light wood</source>
+        <translation>Bois clair</translation>
+    </message>
+    <message>
+        <source>Medium wood</source>
+        <translation>Bois moyen</translation>
+    </message>
+    <message>
+        <source>Dark wood</source>
+        <translation>Bois foncé</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <extracomment>Frame style: the program&apos;s first, flat look (an amber band with grey lines).</extracomment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <extracomment>Frame style: no frame, only the digits show on the desktop.</extracomment>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
+        <translation>Télécharger %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Another instance of Horvane is running</source>
+        <translation>Une autre instance de Horvane est déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>No internet connection found</source>
+        <translation>Aucune connexion Internet trouvée</translation>
+    </message>
+    <message>
+        <source>Horvane cannot save its settings, so the choices you make now will be lost when it ends.
+
+%1</source>
+        <extracomment>%1 is the reason, in the words of the system.</extracomment>
+        <translation>Horvane ne peut pas enregistrer ses réglages : les choix que vous faites maintenant seront perdus à sa fermeture.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Synchronize</source>
+        <comment>first line of the notice after a successful check</comment>
+        <translation>Succès de la</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <comment>first line of the notice after a failed check</comment>
+        <translation>Échec de la</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>synchronisation</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>synchronisation</translation>
+    </message>
+    <message>
+        <source>UTC  sync ok</source>
+        <extracomment>Window title while the notice shows; keep &quot;UTC&quot; and the two blanks after it.</extracomment>
+        <translation>UTC  synchronisation réussie</translation>
+    </message>
+    <message>
+        <source>UTC  sync failed</source>
+        <extracomment>Window title while the notice shows; keep &quot;UTC&quot; and the two blanks after it.</extracomment>
+        <translation>UTC  échec de la synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltip</name>
+    <message>
+        <source> UTC time </source>
+        <extracomment>Tooltip of the time in UTC; keep the blank at either end.</extracomment>
+        <translation> Heure UTC </translation>
+    </message>
+    <message>
+        <source> Local 12 hr time </source>
+        <extracomment>Tooltip of the local time in 12-hour form; keep the blank at either end.</extracomment>
+        <translation> Heure locale sur 12 heures </translation>
+    </message>
+    <message>
+        <source> Local 24 hr time </source>
+        <extracomment>Tooltip of the local time in 24-hour form; keep the blank at either end.</extracomment>
+        <translation> Heure locale sur 24 heures </translation>
+    </message>
+</context>
+<context>
+    <name>Zones</name>
+    <message>
+        <source>AFT  Afghanistan</source>
+        <translation>AFT  Afghanistan</translation>
+    </message>
+    <message>
+        <source>Afghanistan Time</source>
+        <translation>Heure de l&apos;Afghanistan</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Tunisie</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Namibie</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Égypte</translation>
+    </message>
+    <message>
+        <source>AST  Arabia Standard Time</source>
+        <translation>AST  Heure normale de l&apos;Arabie</translation>
+    </message>
+    <message>
+        <source>Arabian Standard Time</source>
+        <translation>Heure normale de l&apos;Arabie</translation>
+    </message>
+    <message>
+        <source>NFT Norfolk (Island) Time</source>
+        <translation>NFT Heure de l&apos;île Norfolk</translation>
+    </message>
+    <message>
+        <source>Norfolk (Island) Time</source>
+        <translation>Heure de l&apos;île Norfolk</translation>
+    </message>
+    <message>
+        <source>AEST Australian Eastern Standard Time</source>
+        <translation>AEST Heure normale de l&apos;Est de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>Australian Eastern Standard Time</source>
+        <translation>Heure normale de l&apos;Est de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>ACST Australian Central Standard Time</source>
+        <translation>ACST Heure normale du centre de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>Australian Central Standard Time</source>
+        <translation>Heure normale du centre de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>AWST Australian Western Standard Time</source>
+        <translation>AWST Heure normale de l&apos;Ouest de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>Australian Western Standard Time</source>
+        <translation>Heure normale de l&apos;Ouest de l&apos;Australie</translation>
+    </message>
+    <message>
+        <source>CXT Christmas Island Time</source>
+        <translation>CXT Heure de l&apos;île Christmas</translation>
+    </message>
+    <message>
+        <source>Christmas Island Time</source>
+        <translation>Heure de l&apos;île Christmas</translation>
+    </message>
+    <message>
+        <source>CST  China Standard Time</source>
+        <translation>CST  Heure normale de la Chine</translation>
+    </message>
+    <message>
+        <source>China Standard Time</source>
+        <translation>Heure normale de la Chine</translation>
+    </message>
+    <message>
+        <source>Greenwich Mean Time</source>
+        <translation>Heure moyenne de Greenwich</translation>
+    </message>
+    <message>
+        <source>WET Western European Time</source>
+        <translation>WET Heure d&apos;Europe de l&apos;Ouest</translation>
+    </message>
+    <message>
+        <source>Western European Time</source>
+        <translation>Heure d&apos;Europe de l&apos;Ouest</translation>
+    </message>
+    <message>
+        <source>CET Central European Time</source>
+        <translation>CET Heure d&apos;Europe centrale</translation>
+    </message>
+    <message>
+        <source>Central European Time</source>
+        <translation>Heure d&apos;Europe centrale</translation>
+    </message>
+    <message>
+        <source>EET Eastern European Time</source>
+        <translation>EET Heure d&apos;Europe de l&apos;Est</translation>
+    </message>
+    <message>
+        <source>Eastern European Time</source>
+        <translation>Heure d&apos;Europe de l&apos;Est</translation>
+    </message>
+    <message>
+        <source>MSK Moscow Standard Time</source>
+        <translation>MSK Heure normale de Moscou</translation>
+    </message>
+    <message>
+        <source>Moscow Standard Time</source>
+        <translation>Heure normale de Moscou</translation>
+    </message>
+    <message>
+        <source>GST  Greenland</source>
+        <translation>GST  Groenland</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Groenland</translation>
+    </message>
+    <message>
+        <source>IST  India Standard Time</source>
+        <translation>IST  Heure normale de l&apos;Inde</translation>
+    </message>
+    <message>
+        <source>Indian Standard Time</source>
+        <translation>Heure normale de l&apos;Inde</translation>
+    </message>
+    <message>
+        <source>Indochina Peninsula</source>
+        <translation>Péninsule indochinoise</translation>
+    </message>
+    <message>
+        <source>IT  Iran Time</source>
+        <translation>IT  Heure de l&apos;Iran</translation>
+    </message>
+    <message>
+        <source>Iran Time</source>
+        <translation>Heure de l&apos;Iran</translation>
+    </message>
+    <message>
+        <source>JST  Japan Standard Time</source>
+        <translation>JST  Heure normale du Japon</translation>
+    </message>
+    <message>
+        <source>Japan, Korea</source>
+        <translation>Japon, Corée</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Kazakhstan</translation>
+    </message>
+    <message>
+        <source>MX-CST  Mexico Time</source>
+        <translation>MX-CST  Heure du Mexique</translation>
+    </message>
+    <message>
+        <source>Mexico CST Time</source>
+        <translation>Heure CST du Mexique</translation>
+    </message>
+    <message>
+        <source>MX-MST  Mexico Time</source>
+        <translation>MX-MST  Heure du Mexique</translation>
+    </message>
+    <message>
+        <source>Mexico MST Time</source>
+        <translation>Heure MST du Mexique</translation>
+    </message>
+    <message>
+        <source>MMT  Myanmar (Burma)</source>
+        <translation>MMT  Myanmar (Birmanie)</translation>
+    </message>
+    <message>
+        <source>Myanmar (Burma)</source>
+        <translation>Myanmar (Birmanie)</translation>
+    </message>
+    <message>
+        <source>NZT  New Zealand Time</source>
+        <translation>NZT  Heure de la Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>New Zealand Time</source>
+        <translation>Heure de la Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>NST Newfoundland Standard Time</source>
+        <translation>NST Heure normale de Terre-Neuve</translation>
+    </message>
+    <message>
+        <source>Newfoundland Standard Time</source>
+        <translation>Heure normale de Terre-Neuve</translation>
+    </message>
+    <message>
+        <source>AST Atlantic Standard Time</source>
+        <translation>AST Heure normale de l&apos;Atlantique</translation>
+    </message>
+    <message>
+        <source>Atlantic Standard Time</source>
+        <translation>Heure normale de l&apos;Atlantique</translation>
+    </message>
+    <message>
+        <source>EST Eastern Standard Time</source>
+        <translation>EST Heure normale de l&apos;Est nord-américain</translation>
+    </message>
+    <message>
+        <source>Eastern Standard Time</source>
+        <translation>Heure normale de l&apos;Est nord-américain</translation>
+    </message>
+    <message>
+        <source>CST Central Standard Time</source>
+        <translation>CST Heure normale du centre nord-américain</translation>
+    </message>
+    <message>
+        <source>Central Standard Time</source>
+        <translation>Heure normale du centre nord-américain</translation>
+    </message>
+    <message>
+        <source>MST Mountain Standard Time</source>
+        <translation>MST Heure normale des Rocheuses</translation>
+    </message>
+    <message>
+        <source>Mountain Standard Time</source>
+        <translation>Heure normale des Rocheuses</translation>
+    </message>
+    <message>
+        <source>PST Pacific Standard Time</source>
+        <translation>PST Heure normale du Pacifique nord-américain</translation>
+    </message>
+    <message>
+        <source>Pacific Standard Time</source>
+        <translation>Heure normale du Pacifique nord-américain</translation>
+    </message>
+    <message>
+        <source>AKST Alaska Standard Time</source>
+        <translation>AKST Heure normale de l&apos;Alaska</translation>
+    </message>
+    <message>
+        <source>Alaska Standard Time</source>
+        <translation>Heure normale de l&apos;Alaska</translation>
+    </message>
+    <message>
+        <source>HAST Hawaii-Aleutian Standard Time</source>
+        <translation>HAST Heure normale d&apos;Hawaï-Aléoutiennes</translation>
+    </message>
+    <message>
+        <source>Hawaii-Aleutian Standard Time</source>
+        <translation>Heure normale d&apos;Hawaï-Aléoutiennes</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Oman</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Pakistan</translation>
+    </message>
+    <message>
+        <source>RT2  Russia Zone 2</source>
+        <translation>RT2  Russie, zone 2</translation>
+    </message>
+    <message>
+        <source>Russia Zone 2</source>
+        <translation>Russie, zone 2</translation>
+    </message>
+    <message>
+        <source>USSR Zone 3</source>
+        <translation>URSS, zone 3</translation>
+    </message>
+    <message>
+        <source>USSR Zone 4</source>
+        <translation>URSS, zone 4</translation>
+    </message>
+    <message>
+        <source>USSR Zone 5</source>
+        <translation>URSS, zone 5</translation>
+    </message>
+    <message>
+        <source>USSR Zone 6</source>
+        <translation>URSS, zone 6</translation>
+    </message>
+    <message>
+        <source>USSR Zone 7</source>
+        <translation>URSS, zone 7</translation>
+    </message>
+    <message>
+        <source>USSR Zone 8</source>
+        <translation>URSS, zone 8</translation>
+    </message>
+    <message>
+        <source>USSR Zone 9</source>
+        <translation>URSS, zone 9</translation>
+    </message>
+    <message>
+        <source>USSR Zone 10</source>
+        <translation>URSS, zone 10</translation>
+    </message>
+    <message>
+        <source>USSR Zone 11</source>
+        <translation>URSS, zone 11</translation>
+    </message>
+    <message>
+        <source>Brazil Argentina Uruguay</source>
+        <translation>Brésil Argentine Uruguay</translation>
+    </message>
+    <message>
+        <source>Suriname, French Guayana, Brazil (equatorial), Argentina</source>
+        <translation>Suriname, Guyane, Brésil (équatorial), Argentine</translation>
+    </message>
+    <message>
+        <source>Venezuela Brazil Bolivia Paraguay Chile</source>
+        <translation>Venezuela Brésil Bolivie Paraguay Chili</translation>
+    </message>
+    <message>
+        <source>Venezuela, Brazil, Bolivia, Guayana</source>
+        <translation>Venezuela, Brésil, Bolivie, Guyana</translation>
+    </message>
+    <message>
+        <source>Peru Colombia Ecuador</source>
+        <translation>Pérou Colombie Équateur</translation>
+    </message>
+    <message>
+        <source>Brazil (east)</source>
+        <translation>Brésil (est)</translation>
+    </message>
+    <message>
+        <source>Brazil (west), Paraguay</source>
+        <translation>Brésil (ouest), Paraguay</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Chili</translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation>Afghanistan</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Arabia</source>
+        <translation>Arabie</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Inde</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>Iran</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexique</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russie</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,9 @@
+#pragma once
+// Readable texts in GoogleTest's failure messages.
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
