@@ -14,7 +14,8 @@ TEST(AboutTexts, EnglishCreditsAreVersionAuthorNoteAndAddressThenThanksAndTransl
     EXPECT_EQ(LeftCreditsText("Horvane 1.00 by Orlisk"),
               "Horvane 1.00 by Orlisk\nThe Horvane developers\nKeeps your PC clock right."
               "\nhttps://horvane.github.io/");
-    EXPECT_EQ(RightCreditsText(), "Thanks to\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
+    EXPECT_EQ(RightCreditsText(),
+              "Thanks to\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)");
 }
 
 TEST(AboutTexts, EveryLanguageHasTenDistinctOneLineCaptionsAndFourLinesOfCredits) {
@@ -34,7 +35,8 @@ TEST(AboutTexts, EveryLanguageHasTenDistinctOneLineCaptionsAndFourLinesOfCredits
         EXPECT_EQ(left[0], "Horvane 1.00 by Orlisk");
         EXPECT_EQ(left[3], "https://horvane.github.io/");
         // The translator credits are names: the same in every language.
-        EXPECT_TRUE(RightCreditsText().endsWith("\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)"));
+        EXPECT_TRUE(
+            RightCreditsText().endsWith("\nOrlisk (es)   Orlisk (de)\nOrlisk (fr)   Orlisk (nl)"));
     }
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -82,8 +82,10 @@ TEST_F(AboutWindowWidgetTest, LoadShowsPhotoZeroCentredWithCaptionBelowAndPlaces
     EXPECT_EQ(window.leftCredits()->geometry(), Rect(0, 357, 216, 125));
     EXPECT_EQ(window.rightCredits()->geometry(), Rect(216, 355, 230, 125));
     EXPECT_EQ(window.creditsOutline()->geometry(), Rect(8, 352, 446, 81));
-    EXPECT_EQ(window.creditsOutline()->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    for (const QLabel* label : {window.photoCaption(), window.rightCredits(), window.leftCredits()}) {
+    EXPECT_EQ(window.creditsOutline()->palette().color(QPalette::WindowText),
+              QColor(128, 128, 128));
+    for (const QLabel* label :
+         {window.photoCaption(), window.rightCredits(), window.leftCredits()}) {
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(242, 242, 214));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         EXPECT_TRUE(label->autoFillBackground());
@@ -165,8 +167,8 @@ TEST_F(AboutWindowWidgetTest, GermanWindowShowsGermanCreditsAndCaptions) {
 
 TEST_F(AboutWindowWidgetTest, ThanksWordsOfEveryLanguage) {
     const std::pair<Language, const char*> thanks[] = {
-        {Language::English, "Thanks to\n"},     {Language::Spanish, "Gracias a\n"},
-        {Language::German, "Danke an\n"},       {Language::French, "Remerciements à \n"},
+        {Language::English, "Thanks to\n"},  {Language::Spanish, "Gracias a\n"},
+        {Language::German, "Danke an\n"},    {Language::French, "Remerciements à \n"},
         {Language::Dutch, "Met dank aan\n"},
     };
     for (const auto& [language, word] : thanks) {

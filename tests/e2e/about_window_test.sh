@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The About item opens a window titled "Horvane" with a photograph on a beige
-# background. Closing the clock first leaves it running; closing it then ends
-# the program.
+# background, of a fixed size, that Escape closes. Closing the clock first
+# leaves it running; closing it then ends the program.
 source "$(dirname "$0")/lib.sh"
 CLOCK=$1
 
@@ -19,6 +19,28 @@ window_geometry "$about"
 colours=$(convert x:root -crop "40x40+$((X + WIDTH / 2 - 20))+$((Y + 150))" -format %k info:)
 [ "$colours" -gt 50 ] || fail "no photograph shown ($colours colours)"
 import -window root "$E2E_TMP/about.png"
+
+# Its size is fixed: the window manager offers neither maximising nor
+# resizing, and a request to maximise changes nothing.
+offered=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
+for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    ! grep -qw "_NET_WM_ACTION_$action" <<<"$offered" || fail "the About window offers $action: $offered"
+done
+grep -qw _NET_WM_ACTION_CLOSE <<<"$offered" || fail "the About window cannot be closed: $offered"
+before="${WIDTH}x$HEIGHT"
+wmctrl -i -r "$about" -b add,maximized_vert,maximized_horz
+sleep 0.5
+window_geometry "$about"
+[ "${WIDTH}x$HEIGHT" = "$before" ] || fail "maximising changed the About window from $before to ${WIDTH}x$HEIGHT"
+
+# Escape closes it; the menu opens it again.
+xdotool windowactivate --sync "$about" key Escape
+wait_until 5 '! xdotool search --onlyvisible --name "^Horvane$" >/dev/null 2>&1' ||
+    fail "Escape did not close the About window"
+open_menu
+xdotool key Up Up Return
+wait_until 10 'about=$(xdotool search --onlyvisible --name "^Horvane$" 2>/dev/null | head -n1); [ -n "$about" ]' ||
+    fail "the About window did not open again"
 
 # Choosing About again only brings the same window forward.
 open_menu

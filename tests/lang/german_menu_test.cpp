@@ -44,7 +44,9 @@ QStringList Captions(const QMenu& menu) {
     return captions;
 }
 
-QMenu* Submenu(const QMenu& menu, int index) { return menu.actions().at(index)->menu(); }
+QMenu* Submenu(const QMenu& menu, int index) {
+    return menu.actions().at(index)->menu();
+}
 
 // The menu and its submenus side by side, each as the screen would show it.
 void SaveShot(const std::vector<QMenu*>& menus, const QString& fileName) {
@@ -75,9 +77,9 @@ TEST(GermanMenu, ReadsGermanThroughout) {
     const std::unique_ptr<QMenu> menu = CatalogueMenu();
 
     EXPECT_EQ(Captions(*menu),
-              QStringList({"Zeitanzeige", "Zeit synchronisieren", "Minimieren",
-                           "Minimiert starten", "Textfarbe", "Rahmen", "Sprache",
-                           QString::fromUtf8("Über Horvane"), QString::fromUtf8("Schließen")}));
+              QStringList({"Zeitanzeige", "Zeit synchronisieren", "Minimieren", "Minimiert starten",
+                           "Textfarbe", "Rahmen", "Sprache", QString::fromUtf8("Über Horvane"),
+                           QString::fromUtf8("Schließen")}));
     const QStringList display = Captions(*Submenu(*menu, 0));
     EXPECT_EQ(display.mid(0, 3),
               QStringList({"UTC-Zeit", "Ortszeit 12 Stunden", "Ortszeit 24 Stunden"}));

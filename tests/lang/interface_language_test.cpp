@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "lang/interface_texts.h"
-
 #include "qstring_printer.h"
 
 namespace horvane {
@@ -17,10 +16,10 @@ namespace {
 
 // A widget that counts the language changes Qt tells it of.
 class LanguageWatcher : public QWidget {
-public:
+  public:
     int changes = 0;
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::LanguageChange) ++changes;
         QWidget::changeEvent(event);

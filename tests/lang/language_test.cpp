@@ -7,8 +7,10 @@ namespace {
 
 // The numbers are the ones settings files already hold.
 TEST(Language, StoredNumbersNameTheirLanguagesAndNothingElse) {
-    const std::pair<int, Language> stored[] = {{0, Language::English}, {1, Language::Spanish},
-                                               {2, Language::German},  {3, Language::French},
+    const std::pair<int, Language> stored[] = {{0, Language::English},
+                                               {1, Language::Spanish},
+                                               {2, Language::German},
+                                               {3, Language::French},
                                                {4, Language::Dutch}};
     for (const auto& [number, language] : stored) {
         EXPECT_EQ(LanguageFromNumber(number), language) << number;

@@ -22,7 +22,7 @@ TEST(SystemLanguage, TheFirstSpokenLanguageOfThePreferenceListWins) {
         {{"nl-BE", "nl"}, Dutch},
         {{"es-MX"}, Spanish},
         {{"ES"}, Spanish},
-        {{"en-US", "de-DE"}, English},  // English first is a choice, not a miss
+        {{"en-US", "de-DE"}, English},    // English first is a choice, not a miss
         {{"pt-BR", "pt", "fr"}, French},  // skips what the program does not speak
         {{"ja-JP"}, English},
         {{"C"}, English},

@@ -73,10 +73,14 @@ const QStringList kCodes{"de", "es", "fr", "nl"};
 // Slips that earlier translations and the catalogue made; none may come back
 // as words of their own.
 const QStringList kKnownMisspellings{
-    "Schlieszen",    "Uber",          "Zeitanzeige  in", "Rahmen Farbe",        "Synchronisiere",
-    "Minimiere",     "Holländisch",   "Image de fond",   "Langage",             "Info sur",
-    "Taal keuze",    "Tijd weergave", "Sincronia",       "Tiempo sincronizado", "Venezeula",
-    "New  Zealand",
+    "Schlieszen",      "Uber",
+    "Zeitanzeige  in", "Rahmen Farbe",
+    "Synchronisiere",  "Minimiere",
+    "Holländisch",     "Image de fond",
+    "Langage",         "Info sur",
+    "Taal keuze",      "Tijd weergave",
+    "Sincronia",       "Tiempo sincronizado",
+    "Venezeula",       "New  Zealand",
 };
 
 // Each misspelling as a pattern that matches it as whole words only.
@@ -146,7 +150,8 @@ TEST(TranslationFiles, EveryTextHasAFinishedTranslationOfTheSameShape) {
             EXPECT_EQ(LeadingBlanks(m.translation), LeadingBlanks(m.source));
             // The French thanks word ends in a blank, as it always has.
             const bool frenchThanks = code == "fr" && m.source == "Thanks to";
-            EXPECT_EQ(TrailingBlanks(m.translation), TrailingBlanks(m.source) + (frenchThanks ? 1 : 0));
+            EXPECT_EQ(TrailingBlanks(m.translation),
+                      TrailingBlanks(m.source) + (frenchThanks ? 1 : 0));
         }
     }
 }

@@ -12,9 +12,8 @@
 #include "about/about_texts.h"
 #include "lang/interface_language.h"
 #include "lang/interface_texts.h"
-#include "zones/zone_catalogue.h"
-
 #include "qstring_printer.h"
+#include "zones/zone_catalogue.h"
 
 namespace horvane {
 namespace {
@@ -23,7 +22,9 @@ namespace {
 // every language.
 std::vector<QString> AllTexts() {
     std::vector<QString> texts;
-    auto add = [&](const QStringList& list) { texts.insert(texts.end(), list.begin(), list.end()); };
+    auto add = [&](const QStringList& list) {
+        texts.insert(texts.end(), list.begin(), list.end());
+    };
     for (int item = 0; item <= static_cast<int>(MenuItem::Close); ++item) {
         texts.push_back(MenuText(static_cast<MenuItem>(item)));
     }
