@@ -1,4 +1,4 @@
-#include "app/program/clock_services.h"
+#include "app/program/run_clock.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -7,13 +7,19 @@
 #include <cstdio>
 
 #include "app/program/command_line.h"
+#include "lang/interface_texts.h"
 #include "platform/all_desktops.h"
 #include "platform/session_platform.h"
+#include "platform/settings_store.h"
+#include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/time_source.h"
 
 namespace horvane {
 
 namespace {
+
+const QString kTitle = QStringLiteral("Horvane");
 
 // An information box that does not wait for the user: it stays open while
 // the program goes on, and never keeps the program from ending.
@@ -24,31 +30,6 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
     box->setWindowModality(Qt::NonModal);
     box->show();
 }
-
-}  // namespace
-
-ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
-    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
-
-ClockWindowServices ClockServices::forClockWindow() {
-    ClockWindowServices s;
-    s.time = &time_;
-    s.settings = &settings_;
-    s.anotherInstanceRunning = [this] { return !instance_.tryAcquire(); };
-    s.showMessage = [](const QString& text, const QString& title) {
-        QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
-    };
-    s.showInformation = [](const QString& text, const QString& title) {
-        QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
-    };
-    s.showSaveProblem = &ShowInformationWithoutWaiting;
-    s.clockSetter = &clockSetter_;
-    s.intervals = intervals_;
-    s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
-    return s;
-}
-
-namespace {
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
@@ -98,7 +79,7 @@ void EndWithSession() {
 
 }  // namespace
 
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckIntervals intervals) {
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings) {
     const CommandLineAnswer answer = ReadCommandLine(ArgumentsOf(argc, argv));
     if (!answer.runClock) {
         Print(stdout, answer.standardOutput);
@@ -113,21 +94,36 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     // The installed desktop entry's name: lets the desktop match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
 
+    // One clock per user: a second start says so and ends before any window
+    // exists or the settings are read.
+    SingleInstanceGuard instance(kTitle);
+    if (!instance.tryAcquire()) {
+        QMessageBox(QMessageBox::NoIcon, kTitle, AnotherInstanceMessage(), QMessageBox::Ok).exec();
+        return 0;
+    }
+
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, &EndWithSession);
 
-    ClockServices services(clockSetter, intervals);
-    auto* clockWindow = new ClockWindow(services.forClockWindow());
-    clockWindow->setAttribute(Qt::WA_DeleteOnClose);
-    KeepOnAllDesktops(*clockWindow);
+    SystemTimeSource time;
+    SettingsStore settings(kTitle);
+    ClockSurroundings surroundings;
+    surroundings.time = &time;
+    surroundings.settings = &settings;
+    surroundings.clockSetter = &clockSetter;
+    surroundings.showInformation = [](const QString& text, const QString& title) {
+        QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
+    };
+    surroundings.showSaveProblem = &ShowInformationWithoutWaiting;
+    surroundings.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
+    surroundings.timings = timings;
+    ClockProgram clock(std::move(surroundings));
+    KeepOnAllDesktops(clock.window());
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, clockWindow, &ClockWindow::saveOnClose);
-    if (!clockWindow->load()) {
-        // Another instance runs: end at once, nothing saved.
-        delete clockWindow;
-        return 0;
-    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock.window(),
+                     &ClockWindow::saveOnClose);
+    clock.start();
     return app.exec();
 }
 

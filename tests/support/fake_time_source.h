@@ -27,6 +27,11 @@ class FakeTimeSource final : public TimeSource {
     DateTime nowUtc() const override { return Advanced(utc_); }
     DateTime nowLocal() const override { return Advanced(local_); }
     int millisecondsIntoSecond() const override { return static_cast<int>(MsFromSet() % 1000); }
+    // Stands still like the rest of this clock until it runs: a time check
+    // answered meanwhile took no time at all.
+    std::chrono::steady_clock::time_point steadyNow() const override {
+        return running_ ? std::chrono::steady_clock::now() : since_;
+    }
 
   private:
     long long MsFromSet() const {
