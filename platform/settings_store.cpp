@@ -52,6 +52,13 @@ QString CopyAside(const QString& original) {
     return {};
 }
 
+// A value as the text the user wrote. QSettings reads an unquoted value with
+// commas ("a,b" written by hand) as a list, whose toString() is empty.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    return value.toString();
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& appName)
@@ -83,7 +90,7 @@ SettingsStore::SettingsStore(const QString& appName)
     // A format error stays in QSettings' status for good and would hide
     // whether later saves work: start a clean store holding what was readable.
     QMap<QString, QString> readable;
-    for (const QString& key : settings_->allKeys()) readable.insert(key, settings_->value(key).toString());
+    for (const QString& key : settings_->allKeys()) readable.insert(key, TextOf(settings_->value(key)));
     settings_.reset();
     QFile::remove(fileName_);
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
@@ -98,7 +105,7 @@ QString SettingsStore::value(const QString& section, const QString& key,
                                   const QString& defaultValue) const {
     const QString path = section + "/" + key;
     if (!settings_) return memory_.value(path, defaultValue);
-    return settings_->value(path, defaultValue).toString();
+    return TextOf(settings_->value(path, defaultValue));
 }
 
 void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
