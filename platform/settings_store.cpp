@@ -6,10 +6,29 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <csignal>
 #include <cstdio>
 
+#ifndef _WIN32
+#include <csignal>
+#endif
+
 namespace horvane {
+
+#ifdef _WIN32
+
+// Windows keeps per-user settings in the registry:
+// HKEY_CURRENT_USER\Software\<app>\<app>, one subkey per section, the same
+// sections, keys and texts as the file on Linux. The registry has no file
+// to lose or to find unparsable. Like the file, the key is the only place
+// read: no fallback to the organisation's or the machine's keys.
+SettingsStore::SettingsStore(const QString& appName)
+    : appName_(appName),
+      settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName)) {
+    settings_->setFallbacksEnabled(false);
+    fileName_ = settings_->fileName();
+}
+
+#else
 
 namespace {
 
@@ -77,6 +96,8 @@ SettingsStore::SettingsStore(const QString& appName)
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
     for (auto it = readable.cbegin(); it != readable.cend(); ++it) settings_->setValue(it.key(), it.value());
 }
+
+#endif
 
 SettingsStore::~SettingsStore() = default;
 
