@@ -6,10 +6,29 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <csignal>
 #include <cstdio>
 
+#ifndef _WIN32
+#include <csignal>
+#endif
+
 namespace horvane {
+
+#ifdef _WIN32
+
+// Windows keeps per-user settings in the registry:
+// HKEY_CURRENT_USER\Software\<app>\<app>, one subkey per section, the same
+// sections, keys and texts as the file on Linux. The registry has no file
+// to lose or to find unparsable. Like the file, the key is the only place
+// read: no fallback to the organisation's or the machine's keys.
+SettingsStore::SettingsStore(const QString& appName)
+    : appName_(appName),
+      settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName)) {
+    settings_->setFallbacksEnabled(false);
+    fileName_ = settings_->fileName();
+}
+
+#else
 
 namespace {
 
@@ -31,6 +50,13 @@ QString CopyAside(const QString& original) {
         return QFile::copy(original, copy) ? copy : QString();
     }
     return {};
+}
+
+// A value as the text the user wrote. QSettings reads an unquoted value with
+// commas ("a,b" written by hand) as a list, whose toString() is empty.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    return value.toString();
 }
 
 }  // namespace
@@ -64,12 +90,14 @@ SettingsStore::SettingsStore(const QString& appName)
     // A format error stays in QSettings' status for good and would hide
     // whether later saves work: start a clean store holding what was readable.
     QMap<QString, QString> readable;
-    for (const QString& key : settings_->allKeys()) readable.insert(key, settings_->value(key).toString());
+    for (const QString& key : settings_->allKeys()) readable.insert(key, TextOf(settings_->value(key)));
     settings_.reset();
     QFile::remove(fileName_);
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
     for (auto it = readable.cbegin(); it != readable.cend(); ++it) settings_->setValue(it.key(), it.value());
 }
+
+#endif
 
 SettingsStore::~SettingsStore() = default;
 
@@ -77,7 +105,7 @@ QString SettingsStore::value(const QString& section, const QString& key,
                                   const QString& defaultValue) const {
     const QString path = section + "/" + key;
     if (!settings_) return memory_.value(path, defaultValue);
-    return settings_->value(path, defaultValue).toString();
+    return TextOf(settings_->value(path, defaultValue));
 }
 
 void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
