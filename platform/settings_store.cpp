@@ -69,6 +69,13 @@ QString ClearWayToLock(const QString& lockPath) {
     return {};
 }
 
+// A value as the text the user wrote. QSettings reads an unquoted value with
+// commas ("a,b" written by hand) as a list, whose toString() is empty.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    return value.toString();
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& appName)
@@ -103,7 +110,7 @@ SettingsStore::SettingsStore(const QString& appName)
     // A format error stays in QSettings' status for good and would hide
     // whether later saves work: start a clean store holding what was readable.
     // The readable values are written with the next save.
-    for (const QString& key : settings_->allKeys()) pending_.insert(key, settings_->value(key).toString());
+    for (const QString& key : settings_->allKeys()) pending_.insert(key, TextOf(settings_->value(key)));
     settings_.reset();
     QFile::remove(fileName_);
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
@@ -117,7 +124,7 @@ QString SettingsStore::value(const QString& section, const QString& key,
     const auto set = pending_.constFind(path);
     if (set != pending_.cend()) return *set;
     if (!settings_) return defaultValue;
-    return settings_->value(path, defaultValue).toString();
+    return TextOf(settings_->value(path, defaultValue));
 }
 
 void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {

@@ -47,6 +47,22 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefaultAndSavedOnesComeBack) {
     EXPECT_EQ(again.fileName(), FilePath());
 }
 
+TEST_F(SettingsStoreTest, ACommaListWrittenByHandReadsAsTheTextWritten) {
+    // Unquoted, QSettings reads these as lists; quoted, as one text.
+    WriteFile("[Places]\nPinned=Europe/Paris,row:1:1, Asia/Tokyo\nHidden=\"row:1:1,Asia/Tokyo\"\n"
+              "One=Europe/Paris\nEmpty=\n");
+    SettingsStore store("Horvane");
+    EXPECT_EQ(store.value("Places", "Pinned", ""), "Europe/Paris,row:1:1,Asia/Tokyo");
+    EXPECT_EQ(store.value("Places", "Hidden", ""), "row:1:1,Asia/Tokyo");
+    EXPECT_EQ(store.value("Places", "One", ""), "Europe/Paris");
+    EXPECT_EQ(store.value("Places", "Empty", "x"), "");
+    // What the program writes comes back as it was written.
+    store.setValue("Places", "Pinned", "Asia/Kolkata,row:3:2");
+    ASSERT_TRUE(store.flush());
+    SettingsStore again("Horvane");
+    EXPECT_EQ(again.value("Places", "Pinned", ""), "Asia/Kolkata,row:3:2");
+}
+
 TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     // Binary bytes behind a section header that never closes.
     QByteArray garbage("[Geome");
