@@ -7,17 +7,54 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstdio>
+
+#ifndef _WIN32
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/clear_away.h"
+#endif
 
 namespace horvane {
+
+namespace {
+
+// A value as the text the user wrote. QSettings reads an unquoted value with
+// commas ("a,b" written by hand) as a list, whose toString() is empty.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    return value.toString();
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+// The registry has no lock file that anything could stand in the way of.
+QString InTheWayOfSaving(const QString&) { return {}; }
+
+}  // namespace
+
+// Windows keeps per-user settings in the registry:
+// HKEY_CURRENT_USER\Software\<app>\<app>, one subkey per section, the same
+// sections, keys and texts as the file on Linux. The registry has no file
+// to lose or to find unparsable. Like the file, the key is the only place
+// read: no fallback to the organisation's or the machine's keys.
+SettingsStore::SettingsStore(const QString& appName)
+    : appName_(appName),
+      settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName)) {
+    settings_->setFallbacksEnabled(false);
+    fileName_ = settings_->fileName();
+}
+
+#else
 
 namespace {
 
@@ -69,12 +106,8 @@ QString ClearWayToLock(const QString& lockPath) {
     return {};
 }
 
-// A value as the text the user wrote. QSettings reads an unquoted value with
-// commas ("a,b" written by hand) as a list, whose toString() is empty.
-QString TextOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
-    return value.toString();
-}
+// What keeps the settings file `fileName` from being saved now; empty when nothing does.
+QString InTheWayOfSaving(const QString& fileName) { return ClearWayToLock(fileName + ".lock"); }
 
 }  // namespace
 
@@ -116,6 +149,8 @@ SettingsStore::SettingsStore(const QString& appName)
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
 }
 
+#endif
+
 SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::value(const QString& section, const QString& key,
@@ -133,7 +168,7 @@ void SettingsStore::setValue(const QString& section, const QString& key, const Q
 
 bool SettingsStore::flush() {
     if (!settings_) return false;  // the reason was told at the start
-    const QString inTheWay = ClearWayToLock(fileName_ + ".lock");
+    const QString inTheWay = InTheWayOfSaving(fileName_);
     if (inTheWay.isEmpty()) {
         // QSettings gets the values only now: a QSettings holding unsaved
         // values saves them on its own, from the event loop or when it is

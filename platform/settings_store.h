@@ -2,7 +2,8 @@
 // The per-user settings store: text values addressed by application name,
 // section and key, with a default when the key is absent. On Linux this is an
 // INI file under $XDG_CONFIG_HOME/<app>/<app>.conf, saved atomically (a new
-// file renamed over the old).
+// file renamed over the old); on Windows the registry key
+// HKEY_CURRENT_USER\Software\<app>\<app> with the same sections and keys.
 //
 // The user's file is never lost: an unparsable file is copied aside before
 // the program ever writes over it, and when that copy fails, or the path holds
@@ -31,6 +32,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
     bool flush();
+    // The file, or on Windows the registry key, that holds the settings.
     QString fileName() const { return fileName_; }
     // Where an unparsable settings file was copied before it could be
     // overwritten; empty when the file was fine.

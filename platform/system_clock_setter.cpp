@@ -25,6 +25,19 @@ namespace horvane {
 
 #ifdef _WIN32
 
+namespace {
+
+unsigned long SetLocalTimeOrError(const SYSTEMTIME& local) {
+    return SetLocalTime(&local) ? 0 : GetLastError();
+}
+
+}  // namespace
+
+SystemClockSetter::SystemClockSetter() : SystemClockSetter(SetLocalTimeOrError) {}
+
+SystemClockSetter::SystemClockSetter(LocalTimeSetting setLocalTime)
+    : setLocalTime_(std::move(setLocalTime)) {}
+
 void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     using namespace std::chrono;
     // FILETIME counts 100 ns steps from 1601-01-01 UTC.
@@ -41,11 +54,12 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
         outcome(false, "the instant has no local time, error " + std::to_string(GetLastError()));
         return;
     }
-    if (SetLocalTime(&local)) {
+    const unsigned long error = setLocalTime_(local);
+    if (error == 0) {
         outcome(true, {});
         return;
     }
-    outcome(false, "SetLocalTime failed, error " + std::to_string(GetLastError()));
+    outcome(false, "SetLocalTime failed, error " + std::to_string(error));
 }
 
 #else

@@ -33,7 +33,8 @@ windows_packages=(
   qt6-base-dev-tools           # moc, rcc, uic of the same Qt version, run on this machine
   qt6-tools-dev qt6-l10n-tools # lrelease and its CMake functions for the translations
   dpkg-dev perl xz-utils       # apt-get source unpacks Qt's source; Qt's header sync is perl
-  libgmock-dev                 # GoogleTest's source, built for Windows with the tests
+  googletest                   # GoogleTest's source, built for Windows with the tests
+  libz-mingw-w64-dev           # zlib for Windows: the local test server's gzip answers
   wine wine64                  # runs the Windows tests here
   xvfb xauth xdotool x11-utils # a display for the Windows end-to-end tests
   nsis zip                     # the installer and the zip
