@@ -40,7 +40,7 @@ Downloader::~Downloader() {
     for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
 }
 
-void Downloader::download(QString url, int cacheMode, int key) {
+void Downloader::download(QUrl url, int cacheMode, int key) {
     if (!addPendingKey(key)) cancelRead(key);
     if (!startRead(url, cacheMode, key)) {
         removePendingKey(key);
@@ -73,11 +73,10 @@ void Downloader::releaseManagerWhenIdle() {
     });
 }
 
-bool Downloader::startRead(const QString& url, int cacheMode, int key) {
-    const QUrl target(url, QUrl::StrictMode);
-    if (!IsWebAddress(target)) return false;
+bool Downloader::startRead(const QUrl& url, int cacheMode, int key) {
+    if (!IsWebAddress(url)) return false;
 
-    QNetworkRequest request(target);
+    QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     if ((cacheMode & kReadNewest) != 0) {
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
@@ -153,7 +152,7 @@ void Downloader::finishRead(int key, QNetworkReply* reply) {
         emit failed(key);
         return;
     }
-    emit finished(read.url, read.data, key);
+    emit finished(read.url.toString(QUrl::FullyEncoded), read.data, key);
 }
 
 void Downloader::failRead(int key, QNetworkReply* reply) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <memory>
 
@@ -33,9 +34,11 @@ class Downloader : public QObject {
     // Starts reading `url` under `key`; a read still running under the same key
     // is cancelled and only the new one reports. A URL that is not an http or
     // https address fails at once: failed is emitted before this returns.
+    // The address is asked for exactly as given, escapes included: it is
+    // never turned into text and parsed again.
     // By value: a handler of a signal emitted meanwhile may change what a
     // reference would refer to.
-    void download(QString url, int cacheMode, int key);
+    void download(QUrl url, int cacheMode, int key);
 
     // Bounds for reads started afterwards, so that a silent, slow or hostile
     // server cannot hold a read open or fill memory. A read still unfinished
@@ -48,6 +51,7 @@ class Downloader : public QObject {
     const QList<int>& pendingKeys() const { return pendingKeys_; }
 
   signals:
+    // `url` fully encoded, as it was asked for.
     void finished(QString url, QByteArray data, int key);
     void failed(int key);
     // Bytes read so far of `bytesTotal` (0 while the server has not said).
@@ -56,7 +60,7 @@ class Downloader : public QObject {
   private:
     struct Read {
         QNetworkReply* reply = nullptr;
-        QString url;
+        QUrl url;
         QByteArray data;
     };
 
@@ -68,7 +72,7 @@ class Downloader : public QObject {
     QNetworkAccessManager& manager();
     void releaseManagerWhenIdle();
 
-    bool startRead(const QString& url, int cacheMode, int key);
+    bool startRead(const QUrl& url, int cacheMode, int key);
     void cancelRead(int key);
     // The read running under `key`, if `reply` is still the one serving it.
     Read* current(int key, const QNetworkReply* reply);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "net/clock_verdict.h"
 #include "net/connectivity_probe.h"
 #include "net/downloader.h"
 #include "net/time_page.h"
@@ -96,7 +97,7 @@ void TimeCheck::onProbeFinished(bool connected) {
 }
 
 void TimeCheck::read(Page page, const QUrl& address) {
-    downloader_->download(address.toString(), Downloader::kReadNewest, static_cast<int>(page));
+    downloader_->download(address, Downloader::kReadNewest, static_cast<int>(page));
 }
 
 void TimeCheck::onPageRead(int page, const QByteArray& body) {
@@ -125,10 +126,11 @@ void TimeCheck::onPageFailed(int page) {
 void TimeCheck::readTimePage(const QByteArray& body) {
     // The time from asking to the answer; an answer without a request out
     // counts as immediate.
-    const std::chrono::microseconds roundTrip =
+    const std::chrono::microseconds roundTrip = std::max(
         timePageAsked_ ? std::chrono::duration_cast<std::chrono::microseconds>(
                              time_.steadyNow() - *timePageAsked_)
-                       : std::chrono::microseconds{0};
+                       : std::chrono::microseconds{0},
+        std::chrono::microseconds{0});
     timePageAsked_.reset();
     const auto utc = ReadUtcTimeOfDay(Bytes(body));
     if (!utc) {
@@ -136,15 +138,23 @@ void TimeCheck::readTimePage(const QByteArray& body) {
         return;
     }
     const UtcInstant pcNow = time_.nowUtcInstant();
-    decide(ReadClock(*utc, pcNow, std::max(roundTrip, std::chrono::microseconds{0})), pcNow);
+    decide(ReadClock(*utc, pcNow, roundTrip), pcNow, roundTrip);
 }
 
-void TimeCheck::decide(const ClockReading& reading, UtcInstant pcNow) {
+void TimeCheck::decide(const ClockReading& reading, UtcInstant pcNow,
+                       std::chrono::microseconds roundTrip) {
     const std::chrono::microseconds difference = pcNow - reading.trueNow;
-    // A right clock is left alone: most PCs keep their own time already.
-    if (reading.clockIsRight) {
-        reportTimePage(difference, {TimeCheckOutcome::ClockRight, {}});
-        return;
+    switch (JudgeClock(reading, roundTrip)) {
+        case ClockVerdict::kRight:
+            // A right clock is left alone: most PCs keep their own time already.
+            reportTimePage(difference, {TimeCheckOutcome::ClockRight, {}});
+            return;
+        case ClockVerdict::kTooImprecise:
+            differenceBeingSet_ = difference;
+            onClockChangeEnded(false, kTooImpreciseReason);
+            return;
+        case ClockVerdict::kSet:
+            break;
     }
     if (clockSetter_ == nullptr) {
         reportTimePage(difference, Failure("the clock cannot be set here"));

@@ -87,8 +87,9 @@ class TimeCheck : public QObject {
     void readTimePage(const QByteArray& body);
     void readMakerPage(const QByteArray& body);
     // Where the reading of the time page becomes an action: leave the clock
-    // alone, or set it.
-    void decide(const ClockReading& reading, UtcInstant pcNow);
+    // alone, set it, or only say it is off when the answer came too slowly
+    // to set it by.
+    void decide(const ClockReading& reading, UtcInstant pcNow, std::chrono::microseconds roundTrip);
     void onClockChangeEnded(bool set, const std::string& reason);
     // The end of one answer about the time page: recorded, then reported.
     void reportTimePage(std::optional<std::chrono::microseconds> difference,

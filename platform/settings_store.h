@@ -8,7 +8,8 @@
 // The user's file is never lost: an unparsable file is copied aside before
 // the program ever writes over it, and when that copy fails, or the path holds
 // something other than a regular file, the store keeps this run's values in
-// memory only and never writes the file. Problems are told once per run on
+// memory only and never writes the file. A save never waits long on whatever
+// stands where it puts its lock file. Problems are told once per run on
 // standard error.
 
 #include <QMap>
@@ -45,9 +46,11 @@ private:
 
     QString appName_;
     QString fileName_;
-    // Null while the file must not be written: values then live in memory_.
+    // Null while the file must not be written.
     std::unique_ptr<QSettings> settings_;
-    QMap<QString, QString> memory_;
+    // Values set since the last save that reached the file ("section/key");
+    // all of them while the file must not be written.
+    QMap<QString, QString> pending_;
     QString unparsableCopy_;
     QString problem_;
 };

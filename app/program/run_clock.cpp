@@ -103,7 +103,14 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     }
 
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &app, &EndWithSession);
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&termination] {
+        termination.ignoreFurtherSignals();
+        EndWithSession();
+    });
+    // However the ending began (Close, a signal, the session), the rest of it
+    // runs to the end, and the status stays 0.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &termination,
+                     &TerminationSignals::ignoreFurtherSignals);
 
     SystemTimeSource time;
     SettingsStore settings(kTitle);

@@ -248,6 +248,20 @@ TEST_F(TimeCheckTest, ACheckWithoutAClockSetterFailsWhenTheClockIsOff) {
     EXPECT_EQ(reports.results[0].outcome, TimeCheckOutcome::Failed);
 }
 
+TEST_F(TimeCheckTest, AnAnswerTooSlowToSetTheClockByOnlyFailsTheCheck) {
+    server.SetRoute(kTimePath, test_support::Drip(kTimePage, 10ms));
+    Make(ServerEndpoints());
+    check->check();
+    // The page takes more than two seconds by the PC's monotonic clock.
+    clock.AdvanceSteady(2500ms);
+    ASSERT_TRUE(WaitFor(1));
+    EXPECT_EQ(reports.results[0].outcome, TimeCheckOutcome::Failed);
+    EXPECT_NE(reports.results[0].reason.find("more than 2 s"), std::string::npos);
+    EXPECT_TRUE(setter.calls.empty());
+    ASSERT_TRUE(check->lastCheck().has_value());
+    EXPECT_TRUE(check->lastCheck()->difference.has_value());
+}
+
 TEST_F(TimeCheckTest, MakersPageAnnouncesOrWithdrawsTheUpdate) {
     struct Step {
         QByteArray page;
@@ -384,6 +398,18 @@ TEST_F(TimeCheckAddressesTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest
             << c.stored.toStdString();
     }
     EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
+}
+
+TEST_F(TimeCheckAddressesTest, StoredAddressesWithEscapesAreFetchedExactlyAsWritten) {
+    server.SetRoute("/time%20page/timer.pl", Page(kTimePage));
+    server.SetRoute("/maker%2Fpage/", Page("<html>Horvane 1.0</html>"));
+    store->setValue("Network", "TimePage", server.Url("/time%20page/timer.pl"));
+    store->setValue("Network", "MakerPage", server.Url("/maker%2Fpage/"));
+    Make(ReadEndpoints(*store)).check();
+    ASSERT_TRUE(WaitFor(1, 1));
+    EXPECT_EQ(RequestedPaths(server),
+              (std::vector<std::string>{"GET /maker%2Fpage/", "GET /time%20page/timer.pl"}));
+    EXPECT_EQ(setter.calls.size(), 1u);
 }
 
 TEST_F(TimeCheckAddressesTest, DisabledAddressesSendNothingAnywhereAndFailTheCheck) {

@@ -83,6 +83,24 @@ TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     EXPECT_EQ(ReadFile(FilePath() + ".unreadable"), garbage);
 }
 
+TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSucceed) {
+    // Qt reads a section only when a key of it is asked for; this file looks
+    // fine until then.
+    const QByteArray broken = "[Geometry]\nLeft 300\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=4\n";
+    WriteFile(broken);
+    SettingsStore store("Horvane");
+    ASSERT_EQ(store.unparsableCopy(), FilePath() + ".unreadable");
+    EXPECT_EQ(ReadFile(store.unparsableCopy()), broken);
+    EXPECT_EQ(store.value("Geometry", "Top", "0"), "222");
+    EXPECT_EQ(store.value("FRAME", "STYLE", "0"), "4");
+    for (const char* style : {"5", "6"}) {
+        store.setValue("FRAME", "STYLE", style);
+        EXPECT_TRUE(store.flush()) << style;
+    }
+    EXPECT_TRUE(store.problem().isEmpty()) << store.problem().toStdString();
+    EXPECT_TRUE(ReadFile(FilePath()).contains("STYLE=6"));
+}
+
 TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {
     WriteFile("");
     SettingsStore store("Horvane");
