@@ -33,10 +33,14 @@ QString CopyAside(const QString& original) {
     return {};
 }
 
+// The settings file of `appName`.
+QString SettingsFileName(const QString& appName) {
+    return UserSettingsFolder() + "/" + appName + "/" + appName + ".conf";
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& appName)
-    : appName_(appName), fileName_(UserSettingsFolder() + "/" + appName + "/" + appName + ".conf") {
+SettingsStore::SettingsStore(const QString& appName) : appName_(appName), fileName_(SettingsFileName(appName)) {
     // Under a file-size limit the kernel would end the program in the middle
     // of a save; ignored, the write fails and the save is reported as failed.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -72,6 +76,16 @@ SettingsStore::SettingsStore(const QString& appName)
 }
 
 SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
+                            const QString& defaultValue) {
+    const QString fileName = SettingsFileName(appName);
+    // Reading a FIFO or a device would block, or read endless data.
+    if (!QFileInfo(fileName).isFile()) return defaultValue;
+    // QSettings writes, and takes its lock file, only after a change.
+    const QSettings settings(fileName, QSettings::IniFormat);
+    return settings.value(section + "/" + key, defaultValue).toString();
+}
 
 QString SettingsStore::value(const QString& section, const QString& key,
                                   const QString& defaultValue) const {

@@ -1,14 +1,18 @@
 #include "app/program/clock_services.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
 
 #include "app/program/command_line.h"
+#include "app/program/display_check.h"
+#include "app/program/second_start.h"
 #include "platform/all_desktops.h"
 #include "platform/session_platform.h"
+#include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 
 namespace horvane {
@@ -25,19 +29,19 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
     box->show();
 }
 
+void ShowMessageAndWait(const QString& text, const QString& title) {
+    QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
+}
+
 }  // namespace
 
 ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
-    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
+    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane") {}
 
 ClockWindowServices ClockServices::forClockWindow() {
     ClockWindowServices s;
     s.time = &time_;
     s.settings = &settings_;
-    s.anotherInstanceRunning = [this] { return !instance_.tryAcquire(); };
-    s.showMessage = [](const QString& text, const QString& title) {
-        QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
-    };
     s.showInformation = [](const QString& text, const QString& title) {
         QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
     };
@@ -106,6 +110,11 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
         return answer.exitCode;
     }
     const bool platformChosen = ChoosePlatformForSession();
+    const QString noDisplay = NoDisplayProblem(answer);
+    if (!noDisplay.isEmpty()) {
+        Print(stderr, noDisplay);
+        return 1;
+    }
     const bool sharedMemoryOff = PaintWithoutSharedMemory();
     QApplication app(argc, argv);
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
@@ -116,18 +125,21 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, &EndWithSession);
 
+    SingleInstanceGuard instance("Horvane");
+    const QString instanceFolder = QFileInfo(instance.lockPath()).path();
+    if (!instance.tryAcquire()) {
+        return AnswerSecondStart(instanceFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
+    }
+
     ClockServices services(clockSetter, intervals);
     auto* clockWindow = new ClockWindow(services.forClockWindow());
+    BringBackOnSecondStart(*clockWindow, instanceFolder);
     clockWindow->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*clockWindow);
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, clockWindow, &ClockWindow::saveOnClose);
-    if (!clockWindow->load()) {
-        // Another instance runs: end at once, nothing saved.
-        delete clockWindow;
-        return 0;
-    }
+    clockWindow->load();
     return app.exec();
 }
 

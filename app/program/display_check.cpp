@@ -1,0 +1,25 @@
+#include "app/program/display_check.h"
+
+#include "app/program/command_line.h"
+#include "platform/session_platform.h"
+#include "platform/x11_display.h"
+
+namespace horvane {
+
+QString NoDisplayProblem(const CommandLineAnswer& commandLine) {
+    const SessionEnvironment environment{
+        qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+        qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
+        qEnvironmentVariable("DISPLAY").toStdString(),
+        qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
+    };
+    if (!RunsOnX11Only(commandLine.platform.toStdString(), environment)) return {};
+    const QString display =
+        !commandLine.display.isEmpty() ? commandLine.display : qEnvironmentVariable("DISPLAY");
+    if (XDisplayOpens(display.toStdString())) return {};
+    if (display.isEmpty())
+        return QStringLiteral("Horvane: cannot open the display: DISPLAY is not set\n");
+    return QStringLiteral("Horvane: cannot open the display \"%1\"\n").arg(display);
+}
+
+}  // namespace horvane
