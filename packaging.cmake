@@ -1,13 +1,19 @@
 # `cpack -G DEB` in a Release build makes horvane_<version>_<arch>.deb of what
-# `cmake --install` puts in place.
+# `cmake --install` puts in place; on Windows `cpack -G NSIS` makes the
+# installer horvane-<version>-win64.exe and `cpack -G ZIP` a zip of the same
+# folder (packaging_windows.cmake).
 set(CPACK_PACKAGE_NAME horvane)
 set(CPACK_PACKAGE_VENDOR "Horvane")
 set(CPACK_PACKAGE_CONTACT "Horvane <https://horvane.github.io/>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small always-on-top world clock")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://horvane.github.io/")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/COPYING)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  include(packaging_windows.cmake)
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -2,12 +2,14 @@
 // The per-user settings store: text values addressed by application name,
 // section and key, with a default when the key is absent. On Linux this is an
 // INI file under $XDG_CONFIG_HOME/<app>/<app>.conf, saved atomically (a new
-// file renamed over the old).
+// file renamed over the old); on Windows the registry key
+// HKEY_CURRENT_USER\Software\<app>\<app> with the same sections and keys.
 //
 // The user's file is never lost: an unparsable file is copied aside before
 // the program ever writes over it, and when that copy fails, or the path holds
 // something other than a regular file, the store keeps this run's values in
-// memory only and never writes the file. Problems are told once per run on
+// memory only and never writes the file. A save never waits long on whatever
+// stands where it puts its lock file. Problems are told once per run on
 // standard error.
 
 #include <QMap>
@@ -36,6 +38,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
     bool flush();
+    // The file, or on Windows the registry key, that holds the settings.
     QString fileName() const { return fileName_; }
     // Where an unparsable settings file was copied before it could be
     // overwritten; empty when the file was fine.
@@ -49,9 +52,11 @@ private:
 
     QString appName_;
     QString fileName_;
-    // Null while the file must not be written: values then live in memory_.
+    // Null while the file must not be written.
     std::unique_ptr<QSettings> settings_;
-    QMap<QString, QString> memory_;
+    // Values set since the last save that reached the file ("section/key");
+    // all of them while the file must not be written.
+    QMap<QString, QString> pending_;
     QString unparsableCopy_;
     QString problem_;
 };

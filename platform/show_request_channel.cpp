@@ -1,15 +1,18 @@
 #include "platform/show_request_channel.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#endif
 
 namespace horvane {
 
@@ -23,6 +26,11 @@ constexpr qint64 kLongestLine = 64;
 // Why `folder` is no place for the channel: it must be a folder of the user's
 // own that no one else may enter. Empty when it is such a folder.
 QString PrivateFolderProblem(const QString& folder) {
+    if (folder.isEmpty()) return QStringLiteral("the user has no private folder");
+#ifdef _WIN32
+    // No folder keeps strangers out there: named pipes live in a namespace of their own.
+    return QStringLiteral("not on Windows");
+#else
     struct stat info {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -32,6 +40,7 @@ QString PrivateFolderProblem(const QString& folder) {
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return QStringLiteral("other users may enter the folder");
     return {};
+#endif
 }
 
 }  // namespace

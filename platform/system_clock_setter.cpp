@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/printable_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -23,6 +25,19 @@ namespace horvane {
 
 #ifdef _WIN32
 
+namespace {
+
+unsigned long SetLocalTimeOrError(const SYSTEMTIME& local) {
+    return SetLocalTime(&local) ? 0 : GetLastError();
+}
+
+}  // namespace
+
+SystemClockSetter::SystemClockSetter() : SystemClockSetter(SetLocalTimeOrError) {}
+
+SystemClockSetter::SystemClockSetter(LocalTimeSetting setLocalTime)
+    : setLocalTime_(std::move(setLocalTime)) {}
+
 void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     using namespace std::chrono;
     // FILETIME counts 100 ns steps from 1601-01-01 UTC.
@@ -39,11 +54,12 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
         outcome(false, "the instant has no local time, error " + std::to_string(GetLastError()));
         return;
     }
-    if (SetLocalTime(&local)) {
+    const unsigned long error = setLocalTime_(local);
+    if (error == 0) {
         outcome(true, {});
         return;
     }
-    outcome(false, "SetLocalTime failed, error " + std::to_string(GetLastError()));
+    outcome(false, "SetLocalTime failed, error " + std::to_string(error));
 }
 
 #else
@@ -97,7 +113,8 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     const auto asked = std::chrono::steady_clock::now();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        serviceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
+        serviceRefused(instant, asked,
+                       "no system bus: " + EscapeControlCharacters(bus.lastError().message().toStdString()),
                        outcome);
         return;
     }
@@ -112,9 +129,10 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
             answered->deleteLater();
             const QDBusPendingReply<> reply = *answered;
             if (reply.isError()) {
+                // The service's words go to the error output: no terminal escapes.
                 serviceRefused(instant, asked,
-                               reply.error().name().toStdString() + ": " +
-                                   reply.error().message().toStdString(),
+                               EscapeControlCharacters(reply.error().name().toStdString() + ": " +
+                                                       reply.error().message().toStdString()),
                                outcome);
             } else {
                 outcome(true, {});

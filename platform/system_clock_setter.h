@@ -14,7 +14,9 @@
 
 #include "clock_setter.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+struct _SYSTEMTIME;
+#else
 #include <QObject>
 #endif
 
@@ -33,9 +35,20 @@ class SystemClockSetter final : public ClockSetter {
     explicit SystemClockSetter(DirectSetting direct);
 #endif
 
+#ifdef _WIN32
+    // Sets the local time (SetLocalTime): 0 when set, else the system's error
+    // code. Tests replace it, so that no test can reach the real one.
+    using LocalTimeSetting = std::function<unsigned long(const _SYSTEMTIME& local)>;
+    SystemClockSetter();
+    explicit SystemClockSetter(LocalTimeSetting setLocalTime);
+#endif
+
     void changeClockTo(UtcInstant instant, Outcome outcome) override;
 
-#ifndef _WIN32
+#ifdef _WIN32
+  private:
+    LocalTimeSetting setLocalTime_;
+#else
   private:
     void serviceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
                         const std::string& reason, const Outcome& outcome);

@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages Horvane needs that are not there yet.
 #   install-deps.sh run    what building and running the clock needs
 #   install-deps.sh test   that, plus what the test suites and benchmarks need
+#   install-deps.sh windows   what cross-building Qt and the clock for Windows,
+#                             testing them under Wine and packaging them need
 set -euo pipefail
 
 run_packages=(
@@ -25,8 +27,25 @@ test_packages=(
   wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
 )
 
-packages=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then packages+=("${test_packages[@]}"); fi
+windows_packages=(
+  cmake ninja-build
+  g++-mingw-w64-x86-64-posix   # the cross compiler, posix threads for std::thread
+  qt6-base-dev-tools           # moc, rcc, uic of the same Qt version, run on this machine
+  qt6-tools-dev qt6-l10n-tools # lrelease and its CMake functions for the translations
+  dpkg-dev perl xz-utils       # apt-get source unpacks Qt's source; Qt's header sync is perl
+  googletest                   # GoogleTest's source, built for Windows with the tests
+  libz-mingw-w64-dev           # zlib for Windows: the local test server's gzip answers
+  wine wine64                  # runs the Windows tests here
+  xvfb xauth xdotool x11-utils # a display for the Windows end-to-end tests
+  nsis zip                     # the installer and the zip
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

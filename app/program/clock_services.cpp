@@ -92,6 +92,18 @@ bool PaintWithoutSharedMemory() {
     return true;
 }
 
+// Where a second start finds the running clock: beside the lock file, in a
+// folder private to the user. None without such a folder, nor on Windows,
+// whose lock is a named mutex.
+QString SecondStartFolder(const SingleInstanceGuard& instance) {
+#ifdef _WIN32
+    Q_UNUSED(instance);
+    return {};
+#else
+    return instance.lockPath().isEmpty() ? QString() : QFileInfo(instance.lockPath()).path();
+#endif
+}
+
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -123,17 +135,24 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
 
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &app, &EndWithSession);
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&termination] {
+        termination.ignoreFurtherSignals();
+        EndWithSession();
+    });
+    // However the ending began (Close, a signal, the session), the rest of it
+    // runs to the end, and the status stays 0.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &termination,
+                     &TerminationSignals::ignoreFurtherSignals);
 
     SingleInstanceGuard instance("Horvane");
-    const QString instanceFolder = QFileInfo(instance.lockPath()).path();
+    const QString secondStartFolder = SecondStartFolder(instance);
     if (!instance.tryAcquire()) {
-        return AnswerSecondStart(instanceFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
+        return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
     }
 
     ClockServices services(clockSetter, intervals);
     auto* clockWindow = new ClockWindow(services.forClockWindow());
-    BringBackOnSecondStart(*clockWindow, instanceFolder);
+    BringBackOnSecondStart(*clockWindow, secondStartFolder);
     clockWindow->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*clockWindow);
     // Asked at logout and at checkpoints alike: save, but keep running; the

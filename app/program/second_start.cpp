@@ -32,6 +32,7 @@ void BringBack(QWidget& window) {
 }
 
 void BringBackOnSecondStart(QWidget& clockWindow, const QString& folder) {
+    if (folder.isEmpty()) return;
     auto* server = new ShowRequestServer(&clockWindow);
     if (!server->listen(folder)) {
         std::fprintf(stderr,

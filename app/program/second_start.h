@@ -16,7 +16,7 @@ namespace horvane {
 // The running clock's side: listens at the channel in `folder` for as long as
 // `clockWindow` lives, and brings the window back at each request. A channel
 // that cannot be opened is told once on standard error: second starts then
-// only say that the clock runs.
+// only say that the clock runs. Without a folder (empty) nothing listens.
 void BringBackOnSecondStart(QWidget& clockWindow, const QString& folder);
 
 // Restores `window` from minimised, raises it above the others and gives it

@@ -57,6 +57,41 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>Summer time starts %1, %2 → %3 (%4)</source>
+        <translation>Zomertijd begint %1, %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Summer time ends %1, %2 → %3 (%4)</source>
+        <translation>Zomertijd eindigt %1, %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Standard time changes %1, %2 → %3 (%4)</source>
+        <translation>Standaardtijd verandert %1, %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours the clocks move</comment>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes the clocks move</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes the clocks move</comment>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>date of a change ahead, as a Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>ClockMenu</name>
     <message>
         <source>Update available</source>

@@ -123,16 +123,22 @@ TEST_F(SecondStartTest, TheLanguageIsTheStoredOneElseTheFirstStartsOne) {
         const char* stored;  // nullptr: no stored language
         Language language;
     };
+    // No stored language: these tests run under LANG=C.UTF-8.
     const Case cases[] = {
         {"2", Language::German},    {"1", Language::Spanish},     {"4", Language::Dutch},
         {"3", Language::French},    {"0", Language::English},     {"7", Language::English},
-        {"two", Language::English}, {nullptr, Language::English},  // these tests run under
-                                                                   // LANG=C.UTF-8
+        {"two", Language::English}, {nullptr, Language::English},
     };
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).path()));
     for (const Case& c : cases) {
-        QFile file(SettingsFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A folder of its own for each case, as each second start is a
+        // process of its own: Qt keeps what it read of a file for the process.
+        const test_support::TempSettingsFolder folder;
+        ASSERT_TRUE(folder.IsValid());
+        const QString fileName = SettingsStore("Horvane").fileName();
+        ASSERT_TRUE(folder.Holds(fileName));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.stored ? QByteArray("[Geometry]\nLanguage=") + c.stored + "\n"
                             : QByteArray("[Geometry]\nLeft=5\n"));
         file.close();

@@ -25,7 +25,8 @@ class ClockSettingsTest : public ::testing::Test {
         ASSERT_TRUE(folder_.Holds(store->fileName()));
     }
     std::string OnDisk(const QString& key) const {
-        QSettings file(store->fileName(), QSettings::IniFormat);
+        // The file on Linux, the registry key on Windows.
+        QSettings file(store->fileName(), QSettings::NativeFormat);
         return file.value(key, "<absent>").toString().toStdString();
     }
 

@@ -13,6 +13,7 @@
 #include "lang/interface_language.h"
 #include "lang/interface_texts.h"
 #include "qstring_printer.h"
+#include "zones/offset_change_text.h"
 #include "zones/zone_catalogue.h"
 
 namespace horvane {
@@ -49,6 +50,13 @@ std::vector<QString> AllTexts() {
             texts.push_back(ZoneText(zone.designCaption));
             texts.push_back(ZoneText(zone.description));
         }
+    }
+    for (const OffsetChangeKind kind :
+         {OffsetChangeKind::SummerTimeStarts, OffsetChangeKind::SummerTimeEnds,
+          OffsetChangeKind::StandardTimeChanges}) {
+        const OffsetChange change{std::chrono::sys_days{std::chrono::year{2026} / 10 / 25}, 7200,
+                                  5400, kind};
+        texts.push_back(OffsetChangeText(change, QLocale(QLocale::English, QLocale::UnitedStates)));
     }
     for (const QString& caption : PhotoCaptions()) texts.push_back(caption);
     texts.push_back(LeftCreditsText("Horvane 1.00"));

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <string>
 
+#ifdef _WIN32
+#include "registry_sandbox.h"
+#endif
+
 namespace horvane {
 namespace {
 
@@ -19,6 +23,9 @@ class EndpointsTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
+#ifdef _WIN32
+    test_support::RegistrySandbox registry;  // the store's place on Windows
+#endif
     std::unique_ptr<SettingsStore> store;
 };
 

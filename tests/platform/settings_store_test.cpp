@@ -49,6 +49,22 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefaultAndSavedOnesComeBack) {
     EXPECT_EQ(again.fileName(), FilePath());
 }
 
+TEST_F(SettingsStoreTest, ACommaListWrittenByHandReadsAsTheTextWritten) {
+    // Unquoted, QSettings reads these as lists; quoted, as one text.
+    WriteFile("[Places]\nPinned=Europe/Paris,row:1:1, Asia/Tokyo\nHidden=\"row:1:1,Asia/Tokyo\"\n"
+              "One=Europe/Paris\nEmpty=\n");
+    SettingsStore store("Horvane");
+    EXPECT_EQ(store.value("Places", "Pinned", ""), "Europe/Paris,row:1:1,Asia/Tokyo");
+    EXPECT_EQ(store.value("Places", "Hidden", ""), "row:1:1,Asia/Tokyo");
+    EXPECT_EQ(store.value("Places", "One", ""), "Europe/Paris");
+    EXPECT_EQ(store.value("Places", "Empty", "x"), "");
+    // What the program writes comes back as it was written.
+    store.setValue("Places", "Pinned", "Asia/Kolkata,row:3:2");
+    ASSERT_TRUE(store.flush());
+    SettingsStore again("Horvane");
+    EXPECT_EQ(again.value("Places", "Pinned", ""), "Asia/Kolkata,row:3:2");
+}
+
 TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     // Binary bytes behind a section header that never closes.
     QByteArray garbage("[Geome");
@@ -98,6 +114,24 @@ TEST_F(SettingsStoreTest, APeekAtNoFileOrAFifoGivesTheDefaultAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
     // Reading it would wait for a writer that never comes.
     EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSucceed) {
+    // Qt reads a section only when a key of it is asked for; this file looks
+    // fine until then.
+    const QByteArray broken = "[Geometry]\nLeft 300\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=4\n";
+    WriteFile(broken);
+    SettingsStore store("Horvane");
+    ASSERT_EQ(store.unparsableCopy(), FilePath() + ".unreadable");
+    EXPECT_EQ(ReadFile(store.unparsableCopy()), broken);
+    EXPECT_EQ(store.value("Geometry", "Top", "0"), "222");
+    EXPECT_EQ(store.value("FRAME", "STYLE", "0"), "4");
+    for (const char* style : {"5", "6"}) {
+        store.setValue("FRAME", "STYLE", style);
+        EXPECT_TRUE(store.flush()) << style;
+    }
+    EXPECT_TRUE(store.problem().isEmpty()) << store.problem().toStdString();
+    EXPECT_TRUE(ReadFile(FilePath()).contains("STYLE=6"));
 }
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {

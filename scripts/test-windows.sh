@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds Horvane for Windows (scripts/windows/build.sh, against the Qt that
+# scripts/windows/build-qt.sh made) and tests it under Wine, in a throw-away
+# Wine prefix on an Xvfb of its own: the unit and widget tests, then the
+# end-to-end tests of the real program and of the installer. Every Wine
+# process runs without the right to set the time (scripts/windows/wine-run.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${HORVANE_WINDOWS_BUILD:-$root/build-windows}
+export HORVANE_WINDOWS_BUILD=$build
+started=$SECONDS
+elapsed() { local s=$((SECONDS - started)); printf '%dm %02ds' $((s / 60)) $((s % 60)); }
+
+"$root/scripts/windows/build.sh"
+
+work=$(mktemp -d /tmp/horvane-wine.XXXXXX)
+export WINEPREFIX="$work/prefix"
+wine_run="$root/scripts/windows/wine-run.sh"
+xvfb_pid=""
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The Windows programs' display: Wine draws their windows on this X server.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+export DISPLAY=":$display_number"
+# English, as the tests expect of a first start.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
+# A fresh Windows of our own.
+"$wine_run" wineboot --init
+wineserver -w
+
+echo "== Unit and widget tests under Wine"
+unit_status=0
+(cd "$build" && ctest --output-on-failure -j2 --timeout 300) || unit_status=$?
+
+echo "== End-to-end tests under Wine"
+passed=0 failed=0
+for test in "$root"/tests/windows_e2e/*_test.sh; do
+    name=$(basename "$test" .sh)
+    if bash "$test" "$build" >"$work/$name.log" 2>&1; then
+        passed=$((passed + 1))
+        echo "PASS $name"
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name"
+        sed 's/^/    /' "$work/$name.log"
+    fi
+done
+echo "Windows end-to-end: $passed passed, $failed failed"
+echo "Windows tests took $(elapsed) in all."
+[ "$unit_status" -eq 0 ] && [ "$failed" -eq 0 ]

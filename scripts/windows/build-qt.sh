@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Cross-builds the parts of Qt the clock uses for 64-bit Windows, once, from
+# Debian's own qt6-base source, with the host tools of Debian's
+# qt6-base-dev-tools of the same version.
+#   HORVANE_QT_MINGW       where Qt is installed (default /var/tmp/horvane-qt-mingw)
+#   HORVANE_QT_MINGW_WORK  where the source is unpacked and built (default <that>-work)
+#   HORVANE_JOBS           parallel compile jobs (default: number of cores)
+# Running it again with Qt in place does nothing; an interrupted build resumes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+prefix=${HORVANE_QT_MINGW:-/var/tmp/horvane-qt-mingw}
+work=${HORVANE_QT_MINGW_WORK:-$prefix-work}
+jobs=${HORVANE_JOBS:-$(nproc)}
+started=$SECONDS
+
+elapsed() { local s=$((SECONDS - started)); printf '%dm %02ds' $((s / 60)) $((s % 60)); }
+
+"$root/scripts/install-deps.sh" windows
+
+host_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4.2+dfsg-10
+
+# Everything the clock does not use is off: no SQL, printing, OpenGL, D-Bus,
+# XML, OpenSSL or image formats but JPEG. Test is on: the unit and widget
+# tests use QTest. Third-party code is Qt's bundled copy, so the DLLs need
+# nothing but Windows.
+configure_options=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_testlib=ON
+  -DFEATURE_ssl=ON -DFEATURE_schannel=ON -DFEATURE_openssl=OFF
+  -DFEATURE_jpeg=ON -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_networklistmanager=OFF -DFEATURE_tuiotouch=OFF
+  -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF
+)
+toolchain=$root/scripts/windows/mingw-w64.cmake
+fingerprint=$({ echo "$host_qt_version"; printf '%s\n' "${configure_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-16)
+stamp=$prefix/horvane-qt-build
+
+if [ -f "$stamp" ] && grep -qx "fingerprint $fingerprint" "$stamp"; then
+  echo "Qt $host_qt_version for Windows is already in $prefix ($(grep '^took' "$stamp")); nothing to do ($(elapsed))."
+  exit 0
+fi
+
+# The source of the very package whose host tools we use. Debian's sources
+# list names the registry; a deb-src line for it is added once.
+source_dir=$work/qt6-base-${host_qt_version%-*}
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+if [ ! -f "$source_dir/.horvane-unpacked" ]; then
+  if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        $sudo tee /etc/apt/sources.list.d/horvane-deb-src.sources >/dev/null
+    else
+      grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+        $sudo tee /etc/apt/sources.list.d/horvane-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+  fi
+  rm -rf "$work/src"
+  mkdir -p "$work/src"
+  (cd "$work/src" && apt-get source -q "qt6-base=$host_qt_version")
+  rm -rf "$source_dir"
+  mv "$work/src/qt6-base-${host_qt_version%-*}" "$source_dir"
+  rm -rf "$work/src"
+  touch "$source_dir/.horvane-unpacked"
+fi
+
+build_dir=$work/build
+if [ ! -f "$build_dir/build.ninja" ] || ! grep -qx "$fingerprint" "$build_dir/horvane-fingerprint" 2>/dev/null; then
+  rm -rf "$build_dir"
+  cmake -S "$source_dir" -B "$build_dir" "${configure_options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix"
+  echo "$fingerprint" > "$build_dir/horvane-fingerprint"
+fi
+cmake --build "$build_dir" --parallel "$jobs"
+rm -rf "$prefix"
+cmake --install "$build_dir" >/dev/null
+printf 'fingerprint %s\ntook %s\n' "$fingerprint" "$(elapsed)" > "$stamp"
+echo "Qt $host_qt_version for Windows installed in $prefix; took $(elapsed)."

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under Wine: the test runner's emulator
+# and the end-to-end tests' launcher. Wine can pass a clock change on to the
+# host, so the program runs without the right to set the time; and only in a
+# Wine prefix of the caller's making (WINEPREFIX), never the user's own.
+#   HORVANE_QT_MINGW  the Windows Qt whose DLLs the programs load
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX must name a throw-away Wine prefix}"
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko prompt in a new prefix.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+qt=${HORVANE_QT_MINGW:-/var/tmp/horvane-qt-mingw}
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+# Wine's Z: drive is the host's root.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$winpthread")"
+
+without_time_right=()
+if [ "$(id -u)" -eq 0 ]; then
+    without_time_right=(setpriv --inh-caps=-sys_time --bounding-set=-sys_time --)
+fi
+exec "${without_time_right[@]}" wine "$@"

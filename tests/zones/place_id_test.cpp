@@ -1,0 +1,166 @@
+// Place ids as the settings hold them, and which places the catalogue and
+// the system's time-zone database know.
+#include "zones/place_id.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+#include "tests/lang/qstring_printer.h"
+#include "zones/zone_ids.h"
+
+namespace horvane {
+namespace {
+
+TEST(PlaceId, ReadsRowsAndZonesAndRefusesEverythingElse) {
+    struct Case {
+        const char* text;
+        const char* id;  // as written back; null: not a place id
+    };
+    const Case cases[] = {
+        {"row:1:1", "row:1:1"},
+        {"  row:20:6 ", "row:20:6"},
+        {"row:999:999", "row:999:999"},
+        {"Europe/Paris", "Europe/Paris"},
+        {" America/Argentina/Buenos_Aires\t", "America/Argentina/Buenos_Aires"},
+        {"Etc/GMT+5", "Etc/GMT+5"},
+        {"America/Port-au-Prince", "America/Port-au-Prince"},
+        {"UTC", "UTC"},
+        {"Mars/Olympus_Mons", "Mars/Olympus_Mons"},  // well formed: known or not is asked apart
+        {"", nullptr},
+        {"   ", nullptr},
+        {"row:0:1", nullptr},
+        {"row:1:0", nullptr},
+        {"row:01:1", nullptr},
+        {"row:1000:1", nullptr},
+        {"row:1", nullptr},
+        {"row:1:1:1", nullptr},
+        {"row:-1:1", nullptr},
+        {"row:+1:1", nullptr},
+        {"row:1 :1", nullptr},
+        {"row:a:b", nullptr},
+        {"ROW:1:1", nullptr},
+        {"/etc/passwd", nullptr},
+        {"Europe/../../etc/passwd", nullptr},
+        {"Europe/.hidden", nullptr},
+        {"Europe//Paris", nullptr},
+        {"Europe/Paris/", nullptr},
+        {"1Europe/Paris", nullptr},
+        {"Europe/Par is", nullptr},
+        {"Europe\\Paris", nullptr},
+        {"UTC+05:30", nullptr},
+        {"Europe/Zürich", nullptr},
+        {"place:Europe/Paris", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto id = PlaceId::fromText(QString::fromUtf8(c.text));
+        if (c.id == nullptr) {
+            EXPECT_FALSE(id) << c.text;
+        } else {
+            ASSERT_TRUE(id) << c.text;
+            EXPECT_EQ(id->text(), QString::fromUtf8(c.id));
+            EXPECT_EQ(PlaceId::fromText(id->text()), id) << "written and read again";
+        }
+    }
+}
+
+TEST(PlaceId, IdsLongerThanTheLimitAreRefused) {
+    const QString longest = "Europe/" + QString(kMaxPlaceIdLength - 7, u'x');
+    EXPECT_TRUE(PlaceId::fromText(longest));
+    EXPECT_FALSE(PlaceId::fromText(longest + "x"));
+    EXPECT_FALSE(PlaceId::fromText(QString(10000, u'a')));
+    EXPECT_FALSE(PlaceId::fromText("row:1:1" + QString(10000, u' ') + "x"));
+}
+
+TEST(PlaceId, RowsAndZonesAreTheirParts) {
+    const auto row = PlaceId::catalogueRow(3, 2);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isCatalogueRow());
+    EXPECT_EQ(row->region(), 3);
+    EXPECT_EQ(row->row(), 2);
+    EXPECT_TRUE(row->zoneId().isEmpty());
+    EXPECT_EQ(row->text(), "row:3:2");
+
+    const auto zone = PlaceId::zone("Asia/Tokyo");
+    ASSERT_TRUE(zone);
+    EXPECT_FALSE(zone->isCatalogueRow());
+    EXPECT_EQ(zone->zoneId(), "Asia/Tokyo");
+    EXPECT_NE(row, zone);
+}
+
+TEST(PlaceId, RowIdsCountFromOneAsTheMenuDoes) {
+    struct Case {
+        int region;
+        int row;
+        const char* description;  // null: the catalogue has no such row
+    };
+    const Case cases[] = {
+        {1, 1, "Afghanistan Time"}, {2, 1, "Tunisia"},
+        {2, 9, "MUT, SCT"},         {6, 3, "Central European Time"},
+        {20, 6, "Chile"},           {2, 10, nullptr},
+        {21, 1, nullptr},           {1, 2, nullptr},
+    };
+    int rows = 0;
+    for (const ZoneRegion& region : ZoneRegions()) rows += static_cast<int>(region.zones.size());
+    EXPECT_EQ(rows, 58);
+    for (const Case& c : cases) {
+        const PlaceId id = *PlaceId::catalogueRow(c.region, c.row);
+        const Zone* zone = CatalogueZone(id);
+        EXPECT_EQ(IsKnownPlace(id), c.description != nullptr) << id.text().toStdString();
+        if (c.description == nullptr) {
+            EXPECT_EQ(zone, nullptr);
+        } else {
+            ASSERT_NE(zone, nullptr);
+            EXPECT_EQ(zone->description, c.description);
+        }
+    }
+    EXPECT_EQ(CatalogueZone(*PlaceId::zone("Europe/Paris")), nullptr);
+}
+
+TEST(PlaceId, ZonesTheDatabaseKnows) {
+    EXPECT_TRUE(IsKnownPlace(*PlaceId::zone("Europe/Paris")));
+    EXPECT_TRUE(IsKnownPlace(*PlaceId::zone("Asia/Kathmandu")));
+    EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Mars/Olympus_Mons")));
+    EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Europe/Atlantis")));
+}
+
+TEST(ZoneIds, PlacesAreTheListedZonesWithoutBareOffsets) {
+    const auto& ids = PlaceZoneIds();
+    EXPECT_GT(ids.size(), 300u);
+    EXPECT_TRUE(std::ranges::is_sorted(ids));
+    EXPECT_TRUE(std::ranges::binary_search(ids, QByteArray("Asia/Kolkata")));
+    EXPECT_TRUE(std::ranges::binary_search(ids, QByteArray("America/Sao_Paulo")));
+    for (const QByteArray& id : ids) {
+        EXPECT_FALSE(id == "UTC" || id.startsWith("UTC+") || id.startsWith("UTC-")) << id.data();
+        EXPECT_TRUE(PlaceId::zone(id)) << "not a place id: " << id.data();
+    }
+}
+
+TEST(ZoneIds, AnOldNameFoldsIntoTheListedZone) {
+    struct Case {
+        const char* alias;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"Asia/Calcutta", "Asia/Kolkata"},
+        {"Asia/Katmandu", "Asia/Kathmandu"},
+        {"Europe/Kiev", "Europe/Kyiv"},
+        {"US/Pacific", "America/Los_Angeles"},
+    };
+    for (const Case& c : cases) {
+        if (!QTimeZone(c.alias).isValid()) {
+            ADD_FAILURE() << "the database does not load " << c.alias;
+            continue;
+        }
+        EXPECT_TRUE(IsKnownZoneId(c.alias)) << c.alias;
+        EXPECT_EQ(CanonicalZoneId(c.alias), c.listed) << c.alias;
+        EXPECT_EQ(SamePlace(*PlaceId::zone(c.alias)), PlaceId::zone(c.listed)) << c.alias;
+    }
+    EXPECT_EQ(CanonicalZoneId("Europe/Paris"), "Europe/Paris");
+    EXPECT_EQ(CanonicalZoneId("Mars/Olympus_Mons"), "");
+    EXPECT_EQ(SamePlace(*PlaceId::zone("Mars/Olympus_Mons")), PlaceId::zone("Mars/Olympus_Mons"));
+    EXPECT_EQ(SamePlace(*PlaceId::catalogueRow(1, 1)), PlaceId::catalogueRow(1, 1));
+}
+
+}  // namespace
+}  // namespace horvane

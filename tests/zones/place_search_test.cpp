@@ -1,0 +1,189 @@
+// Finding places by what people type. The expected places are written out
+// here from the published zone data, never asked of the database.
+#include "zones/place_search.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <chrono>
+
+#include "tests/lang/qstring_printer.h"
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono;
+
+const UtcInstant kJanuary = sys_days{2026y / January / 15} + 12h;
+const UtcInstant kJuly = sys_days{2026y / July / 15} + 12h;
+
+QStringList Ids(const std::vector<PlaceMatch>& matches) {
+    QStringList ids;
+    for (const PlaceMatch& match : matches) ids << match.id.text();
+    return ids;
+}
+
+class PlaceSearchTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        english_ = new PlaceSearch(QLocale(QLocale::English, QLocale::UnitedStates), kJanuary);
+    }
+    static void TearDownTestSuite() {
+        delete english_;
+        english_ = nullptr;
+    }
+    static inline PlaceSearch* english_ = nullptr;
+};
+
+TEST_F(PlaceSearchTest, QueriesFindTheirPlaces) {
+    struct Case {
+        const char* query;
+        UtcInstant at;
+        const char* first;     // the best match; null: nothing matches
+        const char* also;      // another place among the matches, or null
+        const char* notAmong;  // a place that must not match, or null
+    };
+    const Case cases[] = {
+        {"germany", kJanuary, "Europe/Berlin", "Europe/Busingen", "Europe/Paris"},
+        {"Deutschland", kJanuary, "Europe/Berlin", nullptr, nullptr},
+        {"india", kJanuary, "Asia/Kolkata", "row:8:1", nullptr},
+        {"+5:45", kJanuary, "Asia/Kathmandu", nullptr, "Asia/Kolkata"},
+        {"UTC+5:30", kJanuary, "Asia/Colombo", "Asia/Kolkata", "Asia/Kathmandu"},
+        {"+0530", kJuly, "Asia/Colombo", "Asia/Kolkata", nullptr},
+        {"UTC-3", kJanuary, "America/Araguaina", "America/Sao_Paulo", "America/New_York"},
+        {"utc\u22123", kJanuary, "America/Araguaina", "America/Santiago", nullptr},
+        {"GMT+1", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London"},
+        // In July Paris is at +2: after the places at +1 now, as its standard offset.
+        {"GMT+1", kJuly, "Africa/Algiers", "Europe/Paris", "Europe/Athens"},
+        {"+13", kJanuary, "Pacific/Apia", "Pacific/Auckland", nullptr},
+        {"PST", kJanuary, "America/Los_Angeles", "row:16:6", "America/New_York"},
+        // The abbreviation of the other half of the year finds it too.
+        {"pdt", kJanuary, "America/Los_Angeles", nullptr, nullptr},
+        {"CET", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London"},
+        {"Central European Summer", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London"},
+        {"sao paulo", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
+        {"São Paulo", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
+        {"SAO_PAULO", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
+        {"Zürich", kJanuary, "Europe/Zurich", nullptr, nullptr},
+        {"zurich", kJanuary, "Europe/Zurich", nullptr, nullptr},
+        // The country's places, in alphabetical order.
+        {"méxico", kJanuary, "America/Bahia_Banderas", "America/Mexico_City", nullptr},
+        {"mexico city", kJanuary, "America/Mexico_City", nullptr, nullptr},
+        {"port au prince", kJanuary, "America/Port-au-Prince", nullptr, nullptr},
+        {"buenos", kJanuary, "America/Argentina/Buenos_Aires", nullptr, nullptr},
+        {"york", kJanuary, "America/New_York", nullptr, nullptr},
+        // Catalogue rows by their abbreviation, description and region.
+        {"Afghanistan", kJanuary, "Asia/Kabul", "row:1:1", nullptr},
+        {"USZ5", kJanuary, "row:19:4", nullptr, nullptr},
+        {"Kazakhstan", kJanuary, "Asia/Almaty", "row:12:1", nullptr},
+        {"Indochina", kJanuary, "row:9:1", nullptr, nullptr},
+        {"xyzzy", kJanuary, nullptr, nullptr, nullptr},
+        {"+25", kJanuary, nullptr, nullptr, nullptr},
+        {"+5:75", kJanuary, nullptr, nullptr, nullptr},
+        {"", kJanuary, nullptr, nullptr, nullptr},
+        {" _-, ", kJanuary, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QStringList ids = Ids(english_->find(QString::fromUtf8(c.query), c.at));
+        if (c.first == nullptr) {
+            EXPECT_TRUE(ids.isEmpty()) << ids.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(ids.isEmpty());
+        EXPECT_EQ(ids.front(), c.first) << ids.join(' ').toStdString();
+        if (c.also != nullptr) {
+            EXPECT_TRUE(ids.contains(c.also)) << ids.join(' ').toStdString();
+        }
+        if (c.notAmong != nullptr) {
+            EXPECT_FALSE(ids.contains(c.notAmong));
+        }
+    }
+}
+
+TEST_F(PlaceSearchTest, AMatchTellsCityCountryAndTheOffsetAtTheInstant) {
+    struct Case {
+        const char* query;
+        UtcInstant at;
+        const char* city;
+        const char* country;
+        int offsetSeconds;
+    };
+    const Case cases[] = {
+        {"kolkata", kJanuary, "Kolkata", "India", 19800},
+        {"sao paulo", kJuly, "Sao Paulo", "Brazil", -10800},
+        {"new york", kJanuary, "New York", "United States", -18000},
+        {"new york", kJuly, "New York", "United States", -14400},
+        {"santiago", kJanuary, "Santiago", "Chile", -10800},
+        {"santiago", kJuly, "Santiago", "Chile", -14400},
+        {"USZ5", kJanuary, "USZ5", "Russia", 21600},
+        {"Indochina", kJanuary, "Indochina Peninsula", "Indochina Peninsula", 25200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const auto matches = english_->find(QString::fromUtf8(c.query), c.at);
+        ASSERT_FALSE(matches.empty());
+        EXPECT_EQ(matches[0].city, c.city);
+        EXPECT_EQ(matches[0].country, c.country);
+        EXPECT_EQ(matches[0].offsetSeconds, c.offsetSeconds);
+    }
+}
+
+TEST_F(PlaceSearchTest, NoMoreThanTheLimit) {
+    EXPECT_EQ(english_->find(u"a", kJanuary, 5).size(), 5u);
+    EXPECT_GT(english_->find(u"a", kJanuary).size(), 20u);
+    EXPECT_LE(english_->find(u"a", kJanuary).size(), 50u);
+}
+
+TEST(PlaceSearch, NamesInTheInterfaceLanguageWhereQtHasThem) {
+    const PlaceSearch german(QLocale(QLocale::German, QLocale::Germany), kJanuary);
+    struct Case {
+        const char* query;
+        const char* first;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"Mitteleuropäische Normalzeit", "Africa/Algiers", "Algeria"},
+        {"mitteleuropaische", "Africa/Algiers", "Algeria"},
+        {"Österreich", "Europe/Vienna", "Österreich"},
+        {"berlin", "Europe/Berlin", "Deutschland"},
+        // Qt has no German name for Brazil: English.
+        {"sao paulo", "America/Sao_Paulo", "Brazil"},
+        // English names are found in every language.
+        {"germany", "Europe/Berlin", "Deutschland"},
+        // Catalogue rows under their translated region (none installed here: English).
+        {"North America", "row:16:7", "North America"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const auto matches = german.find(QString::fromUtf8(c.query), kJanuary);
+        ASSERT_FALSE(matches.empty());
+        EXPECT_EQ(matches[0].id.text(), c.first);
+        EXPECT_EQ(matches[0].country, QString::fromUtf8(c.country));
+    }
+}
+
+TEST(SearchKey, DropsAccentsCaseAndPunctuation) {
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"São Paulo", "sao paulo"},
+        {"Port-au-Prince", "port au prince"},
+        {"  Buenos_Aires ", "buenos aires"},
+        {"ZÜRICH", "zurich"},
+        {"Straße", "strasse"},
+        {"København", "kobenhavn"},
+        {"heure d’été", "heure d ete"},
+        {"UTC+05:30", "utc+05 30"},
+        {"", ""},
+        {"_-_", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SearchKey(QString::fromUtf8(c.text)), QString::fromUtf8(c.key)) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,27 @@
+#pragma once
+// The zones of the system's time-zone database that a user can pick as
+// places, and the folding of an old or alternative name ("Asia/Calcutta",
+// "US/Pacific") into the zone the database lists for it ("Asia/Kolkata").
+
+#include <QByteArray>
+#include <vector>
+
+namespace horvane {
+
+// The zones the database lists (QTimeZone::availableTimeZoneIds), sorted,
+// without Qt's zones of a bare offset ("UTC", "UTC+05:30"), which are no
+// places. The list names each zone once; its old names are not in it.
+const std::vector<QByteArray>& PlaceZoneIds();
+
+// Whether the database lists `id`, or still loads it (an alias it keeps for
+// an old name).
+bool IsKnownZoneId(const QByteArray& id);
+
+// The listed zone that `id` stands for: `id` itself when listed; for a name
+// the database loads but does not list, the one listed zone whose offsets
+// agree with it at every moment it records. Qt names no alias's target, so
+// equal data is what tells it. Empty when the database does not know `id`,
+// or no single listed zone agrees with it.
+QByteArray CanonicalZoneId(const QByteArray& id);
+
+}  // namespace horvane
