@@ -1,13 +1,15 @@
 #include "app/program/run_clock.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
 
 #include "app/program/command_line.h"
-#include "lang/interface_texts.h"
+#include "app/program/display_check.h"
+#include "app/program/second_start.h"
 #include "platform/all_desktops.h"
 #include "platform/session_platform.h"
 #include "platform/settings_store.h"
@@ -29,6 +31,10 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+void ShowMessageAndWait(const QString& text, const QString& title) {
+    QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -69,6 +75,18 @@ bool PaintWithoutSharedMemory() {
     return true;
 }
 
+// Where a second start finds the running clock: beside the lock file, in a
+// folder private to the user. None without such a folder, nor on Windows,
+// whose lock is a named mutex.
+QString SecondStartFolder(const SingleInstanceGuard& instance) {
+#ifdef _WIN32
+    Q_UNUSED(instance);
+    return {};
+#else
+    return instance.lockPath().isEmpty() ? QString() : QFileInfo(instance.lockPath()).path();
+#endif
+}
+
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -87,20 +105,17 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
         return answer.exitCode;
     }
     const bool platformChosen = ChoosePlatformForSession();
+    const QString noDisplay = NoDisplayProblem(answer);
+    if (!noDisplay.isEmpty()) {
+        Print(stderr, noDisplay);
+        return 1;
+    }
     const bool sharedMemoryOff = PaintWithoutSharedMemory();
     QApplication app(argc, argv);
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     if (sharedMemoryOff) qunsetenv("QT_XCB_NO_MITSHM");
     // The installed desktop entry's name: lets the desktop match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.horvane.Horvane"));
-
-    // One clock per user: a second start says so and ends before any window
-    // exists or the settings are read.
-    SingleInstanceGuard instance(kTitle);
-    if (!instance.tryAcquire()) {
-        QMessageBox(QMessageBox::NoIcon, kTitle, AnotherInstanceMessage(), QMessageBox::Ok).exec();
-        return 0;
-    }
 
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [&termination] {
@@ -111,6 +126,15 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     // runs to the end, and the status stays 0.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &termination,
                      &TerminationSignals::ignoreFurtherSignals);
+
+    // One clock per user: a second start brings the running one back, or
+    // says that it runs, and ends before any window exists or the settings
+    // are opened.
+    SingleInstanceGuard instance(kTitle);
+    const QString secondStartFolder = SecondStartFolder(instance);
+    if (!instance.tryAcquire()) {
+        return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
+    }
 
     SystemTimeSource time;
     SettingsStore settings(kTitle);
@@ -125,6 +149,7 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     surroundings.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     surroundings.timings = timings;
     ClockProgram clock(std::move(surroundings));
+    BringBackOnSecondStart(clock.window(), secondStartFolder);
     KeepOnAllDesktops(clock.window());
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
