@@ -6,6 +6,7 @@
 
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
+#include "net/clock_verdict.h"
 #include "net/time_page.h"
 #include "net/version_notice.h"
 #include "resources/program_version.h"
@@ -28,12 +29,12 @@ void ClockWindow::checkTime() {
         showCheckNotice(false);
     } else {
         timePageRequest_.start();
-        downloader_->download(endpoints_.timePage.toString(), Downloader::kReadNewest, "1");
+        downloader_->download(endpoints_.timePage, Downloader::kReadNewest, "1");
     }
     if (endpoints_.makerPage.isEmpty()) {
         showCheckNotice(false);
     } else {
-        downloader_->download(endpoints_.makerPage.toString(), Downloader::kReadNewest, "2");
+        downloader_->download(endpoints_.makerPage, Downloader::kReadNewest, "2");
     }
 }
 
@@ -93,10 +94,16 @@ void ClockWindow::checkClockAgainst(const TimeOfDay& pageUtc) {
         timePageRequest_.isValid() ? timePageRequest_.nsecsElapsed() / 1000 : 0};
     timePageRequest_.invalidate();
     const ClockReading reading = ReadClock(pageUtc, services_.time->nowUtcInstant(), roundTrip);
-    // A right clock is left alone: most PCs keep their own time already.
-    if (reading.clockIsRight) {
-        showCheckNotice(true);
-        return;
+    switch (JudgeClock(reading, roundTrip)) {
+        case ClockVerdict::kRight:
+            // A right clock is left alone: most PCs keep their own time already.
+            showCheckNotice(true);
+            return;
+        case ClockVerdict::kTooImprecise:
+            onClockChangeEnded(false, kTooImpreciseReason);
+            return;
+        case ClockVerdict::kSet:
+            break;
     }
     if (services_.clockSetter == nullptr) {
         showCheckNotice(false);

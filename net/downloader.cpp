@@ -46,7 +46,7 @@ Downloader::~Downloader() {
     for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
 }
 
-void Downloader::download(QString url, int cacheMode, QString key) {
+void Downloader::download(QUrl url, int cacheMode, QString key) {
     // A key holding a NUL cannot be told apart in pendingKeys.
     if (key.contains(kNul)) {
         emit failed(key);
@@ -84,11 +84,10 @@ void Downloader::releaseManagerWhenIdle() {
     });
 }
 
-bool Downloader::startRead(const QString& url, int cacheMode, const QString& key) {
-    const QUrl target(url, QUrl::StrictMode);
-    if (!IsWebAddress(target)) return false;
+bool Downloader::startRead(const QUrl& url, int cacheMode, const QString& key) {
+    if (!IsWebAddress(url)) return false;
 
-    QNetworkRequest request(target);
+    QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     if ((cacheMode & kReadNewest) != 0) {
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
@@ -164,7 +163,7 @@ void Downloader::finishRead(const QString& key, QNetworkReply* reply) {
         emit failed(key);
         return;
     }
-    emit finished(read.url, read.data, key);
+    emit finished(read.url.toString(QUrl::FullyEncoded), read.data, key);
 }
 
 void Downloader::failRead(const QString& key, QNetworkReply* reply) {

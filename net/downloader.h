@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <memory>
 
@@ -31,9 +32,11 @@ class Downloader : public QObject {
     // Starts reading `url` under `key`; a read still running under the same key
     // is cancelled and only the new one reports. A URL that is not an http or
     // https address fails at once: failed is emitted before this returns.
+    // The address is asked for exactly as given, escapes included: it is
+    // never turned into text and parsed again.
     // By value: a handler of a signal emitted meanwhile may change what a
     // reference would refer to.
-    void download(QString url, int cacheMode, QString key);
+    void download(QUrl url, int cacheMode, QString key);
 
     // Bounds for reads started afterwards, so that a silent, slow or hostile
     // server cannot hold a read open or fill memory. A read still unfinished
@@ -46,6 +49,7 @@ class Downloader : public QObject {
     const QString& pendingKeys() const { return pendingKeys_; }
 
   signals:
+    // `url` fully encoded, as it was asked for.
     void finished(QString url, QByteArray data, QString key);
     void failed(QString key);
     // Bytes read so far of `bytesTotal` (0 while the server has not said).
@@ -54,7 +58,7 @@ class Downloader : public QObject {
   private:
     struct Read {
         QNetworkReply* reply = nullptr;
-        QString url;
+        QUrl url;
         QByteArray data;
     };
 
@@ -66,7 +70,7 @@ class Downloader : public QObject {
     QNetworkAccessManager& manager();
     void releaseManagerWhenIdle();
 
-    bool startRead(const QString& url, int cacheMode, const QString& key);
+    bool startRead(const QUrl& url, int cacheMode, const QString& key);
     void cancelRead(const QString& key);
     // The read running under `key`, if `reply` is still the one serving it.
     Read* current(const QString& key, const QNetworkReply* reply);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QUuid>
@@ -9,12 +10,37 @@
 #include <cstdio>
 
 #ifndef _WIN32
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/clear_away.h"
 #endif
 
 namespace horvane {
 
+namespace {
+
+// A value as the text the user wrote. QSettings reads an unquoted value with
+// commas ("a,b" written by hand) as a list, whose toString() is empty.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+    return value.toString();
+}
+
+}  // namespace
+
 #ifdef _WIN32
+
+namespace {
+
+// The registry has no lock file that anything could stand in the way of.
+QString InTheWayOfSaving(const QString&) { return {}; }
+
+}  // namespace
 
 // Windows keeps per-user settings in the registry:
 // HKEY_CURRENT_USER\Software\<app>\<app>, one subkey per section, the same
@@ -26,6 +52,13 @@ SettingsStore::SettingsStore(const QString& appName)
       settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName)) {
     settings_->setFallbacksEnabled(false);
     fileName_ = settings_->fileName();
+}
+
+QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
+                            const QString& defaultValue) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
+    settings.setFallbacksEnabled(false);
+    return TextOf(settings.value(section + "/" + key, defaultValue));
 }
 
 #else
@@ -52,17 +85,45 @@ QString CopyAside(const QString& original) {
     return {};
 }
 
-// A value as the text the user wrote. QSettings reads an unquoted value with
-// commas ("a,b" written by hand) as a list, whose toString() is empty.
-QString TextOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
-    return value.toString();
+// The longest a save waits for another program that is writing the file.
+constexpr int kLongestWaitMs = 2000;
+
+// Whether QSettings may take its lock file at `lockPath` now: it waits on that
+// lock without a time limit, so whatever is there must first be one it can
+// take at once or within the bound. Anything that is not a lock file of ours
+// (a folder, pipe, link, a stranger's file) is cleared away; what cannot be
+// cleared fails the save at once. Empty when the way is clear, else why not.
+QString ClearWayToLock(const QString& lockPath) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0) return {};
+    if (!S_ISREG(found.st_mode) || found.st_uid != ::geteuid()) {
+        const int error = RemoveIfStillThere(QFile::encodeName(QFileInfo(lockPath).path()), name, found);
+        if (error != 0) {
+            return QString("%1 is in the way and cannot be removed: %2")
+                .arg(lockPath, QString::fromLocal8Bit(std::strerror(error)));
+        }
+        return {};
+    }
+    // A lock file: of a run that ended (QLockFile clears it), or of a program
+    // writing the file now, which may take a moment.
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLongestWaitMs)) return QString("%1 is held by another program").arg(lockPath);
+    lock.unlock();
+    return {};
+}
+
+// What keeps the settings file `fileName` from being saved now; empty when nothing does.
+QString InTheWayOfSaving(const QString& fileName) { return ClearWayToLock(fileName + ".lock"); }
+
+// The settings file of `appName`.
+QString SettingsFileName(const QString& appName) {
+    return UserSettingsFolder() + "/" + appName + "/" + appName + ".conf";
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& appName)
-    : appName_(appName), fileName_(UserSettingsFolder() + "/" + appName + "/" + appName + ".conf") {
+SettingsStore::SettingsStore(const QString& appName) : appName_(appName), fileName_(SettingsFileName(appName)) {
     // Under a file-size limit the kernel would end the program in the middle
     // of a save; ignored, the write fails and the save is reported as failed.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -75,6 +136,9 @@ SettingsStore::SettingsStore(const QString& appName)
         return;
     }
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
+    // QSettings parses a section only when a key of it is first asked for:
+    // asking for every key finds a broken line now, before any save.
+    for (const QString& key : settings_->allKeys()) settings_->value(key);
     if (settings_->status() != QSettings::FormatError) return;
 
     // QSettings would rewrite an unparsable file with only what it could
@@ -89,12 +153,21 @@ SettingsStore::SettingsStore(const QString& appName)
     }
     // A format error stays in QSettings' status for good and would hide
     // whether later saves work: start a clean store holding what was readable.
-    QMap<QString, QString> readable;
-    for (const QString& key : settings_->allKeys()) readable.insert(key, TextOf(settings_->value(key)));
+    // The readable values are written with the next save.
+    for (const QString& key : settings_->allKeys()) pending_.insert(key, TextOf(settings_->value(key)));
     settings_.reset();
     QFile::remove(fileName_);
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
-    for (auto it = readable.cbegin(); it != readable.cend(); ++it) settings_->setValue(it.key(), it.value());
+}
+
+QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
+                            const QString& defaultValue) {
+    const QString fileName = SettingsFileName(appName);
+    // Reading a FIFO or a device would block, or read endless data.
+    if (!QFileInfo(fileName).isFile()) return defaultValue;
+    // QSettings writes, and takes its lock file, only after a change.
+    const QSettings settings(fileName, QSettings::IniFormat);
+    return TextOf(settings.value(section + "/" + key, defaultValue));
 }
 
 #endif
@@ -104,24 +177,31 @@ SettingsStore::~SettingsStore() = default;
 QString SettingsStore::value(const QString& section, const QString& key,
                                   const QString& defaultValue) const {
     const QString path = section + "/" + key;
-    if (!settings_) return memory_.value(path, defaultValue);
+    const auto set = pending_.constFind(path);
+    if (set != pending_.cend()) return *set;
+    if (!settings_) return defaultValue;
     return TextOf(settings_->value(path, defaultValue));
 }
 
 void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
-    const QString path = section + "/" + key;
-    if (!settings_) {
-        memory_.insert(path, value);
-        return;
-    }
-    settings_->setValue(path, value);
+    pending_.insert(section + "/" + key, value);
 }
 
 bool SettingsStore::flush() {
     if (!settings_) return false;  // the reason was told at the start
-    settings_->sync();
-    if (settings_->status() == QSettings::NoError) return true;
-    reportOnce(QString("the settings could not be saved to %1; changes made now will not be kept").arg(fileName_));
+    const QString inTheWay = InTheWayOfSaving(fileName_);
+    if (inTheWay.isEmpty()) {
+        // QSettings gets the values only now: a QSettings holding unsaved
+        // values saves them on its own, from the event loop or when it is
+        // destroyed, and would wait there on whatever is in the way.
+        for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) settings_->setValue(it.key(), it.value());
+        pending_.clear();
+        settings_->sync();
+        // Only a write that failed counts: a format error was dealt with at the start.
+        if (settings_->status() != QSettings::AccessError) return true;
+    }
+    reportOnce(QString("the settings could not be saved to %1%2; changes made now will not be kept")
+                   .arg(fileName_, inTheWay.isEmpty() ? QString() : " (" + inTheWay + ")"));
     return false;
 }
 

@@ -8,7 +8,8 @@
 // The user's file is never lost: an unparsable file is copied aside before
 // the program ever writes over it, and when that copy fails, or the path holds
 // something other than a regular file, the store keeps this run's values in
-// memory only and never writes the file. Problems are told once per run on
+// memory only and never writes the file. A save never waits long on whatever
+// stands where it puts its lock file. Problems are told once per run on
 // standard error.
 
 #include <QMap>
@@ -28,6 +29,12 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     QString value(const QString& section, const QString& key, const QString& defaultValue) const;
+    // One value of `appName`'s file, read without a store: nothing is
+    // repaired, copied, locked or written, for a program that must leave the
+    // file to the one that runs. `defaultValue` when the key is absent or the
+    // file is not a regular file.
+    static QString peek(const QString& appName, const QString& section, const QString& key,
+                        const QString& defaultValue);
     void setValue(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
     bool flush();
@@ -45,9 +52,11 @@ private:
 
     QString appName_;
     QString fileName_;
-    // Null while the file must not be written: values then live in memory_.
+    // Null while the file must not be written.
     std::unique_ptr<QSettings> settings_;
-    QMap<QString, QString> memory_;
+    // Values set since the last save that reached the file ("section/key");
+    // all of them while the file must not be written.
+    QMap<QString, QString> pending_;
     QString unparsableCopy_;
     QString problem_;
 };

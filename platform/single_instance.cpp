@@ -1,9 +1,12 @@
 #include "platform/single_instance.h"
 
 #include <QDir>
+#include <QtGlobal>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "platform/clear_away.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,45 +23,52 @@ namespace {
 
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool SameThing(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+// A folder only this user can enter: nobody else can make, hold or replace a
+// file in it.
+bool IsPrivateFolder(const QByteArray& path) {
+    struct stat found {};
+    return ::stat(path.constData(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == ::geteuid() &&
+           (found.st_mode & 0777) == 0700;
 }
 
-// Removes `seen` from `name` in `folder`; 0, or why not. Removals happen
-// only under a lock on the folder and only while the very thing seen still
-// lies there, so a start never removes a lock file that another start has
-// just made and locked in its place.
-int RemoveIfStillThere(const QByteArray& folder, const QByteArray& name, const struct stat& seen) {
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return errno;
-    int result = EWOULDBLOCK;
-    // Others hold the folder's lock only for a removal: a second is plenty.
-    for (int wait = 0; wait < 100 && result == EWOULDBLOCK; ++wait) {
-        if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) {
-            result = 0;
-        } else if ((result = errno) == EWOULDBLOCK) {
-            ::usleep(10000);
-        }
+// The user's runtime folder when it is private to the user. Else a folder of
+// the user's own under the cache folder, made private; never a shared folder
+// such as /tmp, where any user could hold a lock in the clock's name. Empty,
+// with the reason in `why`, when there is none.
+QString PrivateLockFolder(const QString& appName, QString* why) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime))) return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
+        *why = "no runtime or cache folder of the user's own";
+        return {};
     }
-    if (result == 0) {
-        struct stat now {};
-        if (::lstat(name.constData(), &now) == 0 && SameThing(now, seen)) {
-            const int removed = S_ISDIR(now.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
-            if (removed != 0) result = errno;
-        }
+    const QString folder = cache + "/" + appName.toLower();
+    const QByteArray name = QFile::encodeName(folder);
+    QDir().mkpath(cache);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        const int error = errno;
+        *why = QString("cannot make %1: %2").arg(folder, ErrorText(error));
+        return {};
     }
-    ::close(folderFd);
-    return result;
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) {
+        *why = QString("%1 is not a folder of the user's own").arg(folder);
+        return {};
+    }
+    if ((found.st_mode & 0777) != 0700) ::chmod(name.constData(), 0700);
+    if (!IsPrivateFolder(name)) {
+        *why = QString("%1 cannot be made private to the user").arg(folder);
+        return {};
+    }
+    return folder;
 }
 
 }  // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& appName) : appName_(appName) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    path_ = dir + "/" + appName.toLower() + ".lock";
+    const QString folder = PrivateLockFolder(appName, &folderProblem_);
+    if (!folder.isEmpty()) path_ = folder + "/" + appName.toLower() + ".lock";
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {
@@ -69,6 +79,10 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 
 bool SingleInstanceGuard::tryAcquire() {
     if (fd_ >= 0 || !problem_.isEmpty()) return true;
+    if (path_.isEmpty()) {
+        fail(folderProblem_);
+        return true;
+    }
     // Each retry follows a change at the path: something in the way cleared,
     // or the file replaced between our open and our lock.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -91,9 +105,10 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
     const QByteArray folder = QFile::encodeName(QFileInfo(path_).path());
     struct stat found {};
     const bool exists = ::lstat(name.constData(), &found) == 0;
-    if (exists && !S_ISREG(found.st_mode)) {
-        // A folder, link, pipe or device was never made by a running clock:
-        // clear it away rather than open it.
+    if (exists && (!S_ISREG(found.st_mode) || found.st_uid != ::geteuid())) {
+        // A folder, link, pipe or device was never made by a running clock,
+        // and another user's file is a stranger's, whoever holds it: clear it
+        // away rather than open it.
         const int error = RemoveIfStillThere(folder, name, found);
         if (error == 0) return Outcome::Retry;
         fail(QString("something that is not a lock file is in the way: %1").arg(ErrorText(error)));
@@ -103,8 +118,8 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0600);
     int error = errno;
-    // A lock file we may only read (someone else's, or in a read-only
-    // folder) can still be locked.
+    // A lock file of ours that we may only read (its mode changed, or in a
+    // read-only folder) can still be locked.
     if (fd < 0 && (error == EACCES || error == EPERM || error == EROFS)) {
         fd = ::open(name.constData(), O_RDONLY | kFlags);
         if (fd < 0 && errno != ENOENT) error = errno;
@@ -117,6 +132,12 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
         fail(ErrorText(error));
         return Outcome::Failed;
     }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || opened.st_uid != ::geteuid()) {
+        // Swapped for a stranger's file since we looked: never obeyed.
+        ::close(fd);
+        return Outcome::Retry;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;
         ::close(fd);
@@ -124,12 +145,13 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
         fail(ErrorText(error));
         return Outcome::Failed;
     }
-    // The lock counts only on the file the path names now, not on one that
-    // was cleared away between our open and our lock.
+    // The lock counts only on a file of ours that the path names now, not on
+    // one that was cleared away or swapped for a stranger's between our look
+    // and our lock.
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_dev != named.st_dev ||
-        held.st_ino != named.st_ino) {
+    if (::fstat(fd, &held) != 0 || ::lstat(name.constData(), &named) != 0 || held.st_dev != named.st_dev ||
+        held.st_ino != named.st_ino || held.st_uid != ::geteuid()) {
         ::close(fd);
         return Outcome::Retry;
     }
@@ -139,8 +161,9 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryOnce() {
 
 void SingleInstanceGuard::fail(const QString& why) {
     problem_ = why;
-    std::fprintf(stderr, "%s: cannot take the single-instance lock %s (%s); starting anyway\n",
-                 qUtf8Printable(appName_), qUtf8Printable(path_), qUtf8Printable(why));
+    const QString lock = path_.isEmpty() ? QString() : path_ + " ";
+    std::fprintf(stderr, "%s: cannot take the single-instance lock %s(%s); starting anyway\n",
+                 qUtf8Printable(appName_), qUtf8Printable(lock), qUtf8Printable(why));
 }
 
 }  // namespace horvane

@@ -1,10 +1,11 @@
 #pragma once
 // Is another instance of the program running? The answer is a kernel lock
-// (flock) on a file in the user's runtime folder, on Windows a named mutex in
-// the user's session: of two starts at the same moment exactly one gets it,
-// and it ends with its process, so whatever a crashed run or anything else
-// left in the file never keeps the clock from starting. Only a live holder of
-// the lock does.
+// (flock) on a file in a folder private to the user (the runtime folder, else
+// one under the cache folder), on Windows a named mutex in the user's session:
+// of two starts at the same moment exactly one gets it, and it ends with its
+// process, so whatever a crashed run or anything else left in the file never
+// keeps the clock from starting. Only a live holder of the lock does, and only
+// on a file of the user's own.
 
 #include <QString>
 
@@ -21,7 +22,8 @@ public:
     // be taken for any other reason the program runs anyway (a second clock
     // harms less than none): true, with the reason on standard error.
     bool tryAcquire();
-    // The lock file, or on Windows the mutex's name.
+    // The lock file, or on Windows the mutex's name; empty when the user has
+    // no private folder for the lock file.
     QString lockPath() const { return path_; }
     // Why the lock could not be taken although no other instance holds it;
     // empty otherwise.
@@ -37,6 +39,7 @@ private:
 #ifdef _WIN32
     void* mutex_ = nullptr;  // the mutex's HANDLE while held
 #else
+    QString folderProblem_;  // why there is no path
     int fd_ = -1;
 #endif
     QString problem_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/printable_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -111,7 +113,8 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     const auto asked = std::chrono::steady_clock::now();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        serviceRefused(instant, asked, "no system bus: " + bus.lastError().message().toStdString(),
+        serviceRefused(instant, asked,
+                       "no system bus: " + EscapeControlCharacters(bus.lastError().message().toStdString()),
                        outcome);
         return;
     }
@@ -126,9 +129,10 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
             answered->deleteLater();
             const QDBusPendingReply<> reply = *answered;
             if (reply.isError()) {
+                // The service's words go to the error output: no terminal escapes.
                 serviceRefused(instant, asked,
-                               reply.error().name().toStdString() + ": " +
-                                   reply.error().message().toStdString(),
+                               EscapeControlCharacters(reply.error().name().toStdString() + ": " +
+                                                       reply.error().message().toStdString()),
                                outcome);
             } else {
                 outcome(true, {});

@@ -9,6 +9,7 @@ namespace horvane {
 // Windows ends a session through window messages, which Qt turns into a quit.
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
 TerminationSignals::~TerminationSignals() = default;
+void TerminationSignals::ignoreFurtherSignals() {}
 void TerminationSignals::readPending() {}
 
 }  // namespace horvane
@@ -64,13 +65,23 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 
 TerminationSignals::~TerminationSignals() {
     if (readFd_ < 0) return;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        sigaction(kSignals[i], &previousActions[i], nullptr);
+    if (!ignoring_) {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &previousActions[i], nullptr);
+        }
     }
     const int fd = writeFd;
     writeFd = -1;
     ::close(fd);
     ::close(readFd_);
+}
+
+void TerminationSignals::ignoreFurtherSignals() {
+    ignoring_ = true;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (const int signalNumber : kSignals) sigaction(signalNumber, &ignore, nullptr);
 }
 
 void TerminationSignals::readPending() {

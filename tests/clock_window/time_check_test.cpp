@@ -439,6 +439,18 @@ TEST_F(TimeCheckTest, ManualCheckWithConnectionReadsBothPages) {
     EXPECT_EQ(clockSetter.calls.size(), 1u);
 }
 
+TEST_F(TimeCheckTest, StoredAddressesWithEscapesAreFetchedExactlyAsWritten) {
+    server.SetRoute("/time%20page/timer.pl", Page(kTimePage));
+    server.SetRoute("/maker%2Fpage/", Page("<html>Horvane 1.0</html>"));
+    Store("Network", "TimePage", server.Url("/time%20page/timer.pl"));
+    Store("Network", "MakerPage", server.Url("/maker%2Fpage/"));
+    ClockWindow& clockWindow = Load();
+    clockWindow.runFirstCheck();
+    ASSERT_TRUE(WaitForCheckToEnd(clockWindow));
+    EXPECT_EQ(RequestedPaths(server), (std::vector<std::string>{"GET /maker%2Fpage/", "GET /time%20page/timer.pl"}));
+    EXPECT_EQ(clockSetter.calls.size(), 1u);
+}
+
 TEST_F(TimeCheckTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest) {
     struct Case {
         QString stored;

@@ -51,4 +51,14 @@ run_case out-of-range
 cp "$SETTINGS_FILE" "$E2E_TMP/garbage"
 run_case garbage
 cmp -s "$SETTINGS_FILE.unreadable" "$E2E_TMP/garbage" || fail "the unparsable file was not kept"
+
+# A line without '=' inside a section: the file looks fine until that section
+# is read, yet it is copied aside before the first save, and the saves work.
+rm -f "$SETTINGS_FILE.unreadable"
+printf '[Geometry]\nLeft 300\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=2\n' >"$SETTINGS_FILE"
+cp "$SETTINGS_FILE" "$E2E_TMP/broken-line"
+run_case broken-line
+cmp -s "$SETTINGS_FILE.unreadable" "$E2E_TMP/broken-line" || fail "the file with a broken line was not kept"
+[ "$(setting FRAME STYLE)" = 2 ] || fail "the readable settings were not kept"
+grep -q "could not be saved" "$E2E_TMP/clock.log" && fail "a working save was told as failed: $(cat "$E2E_TMP/clock.log")"
 echo "PASS"

@@ -30,4 +30,20 @@ for row in "${cases[@]}"; do
     [ "$(setting FRAME STYLE)" = "$style" ] || fail "SIG$signal: STYLE is '$(setting FRAME STYLE)', want $style"
     [ "$(setting Geometry displayTime)" = 0 ] || fail "SIG$signal: the other settings were not written"
 done
+
+# A stream of SIGTERM: the first ends the clock, the rest change nothing.
+start_clock "$CLOCK"
+open_menu
+xdotool key Up Up Up Up Right
+sleep 0.3
+xdotool key Down Return
+sleep 0.5
+(while kill -TERM "$CLOCK_PID" 2>/dev/null; do :; done) &
+stream=$!
+status=0
+timeout 10 tail --pid="$CLOCK_PID" -f /dev/null || fail "the SIGTERM stream did not end the program"
+wait "$CLOCK_PID" || status=$?
+wait "$stream" || true
+[ "$status" -eq 0 ] || fail "SIGTERM stream: exit status $status"
+[ "$(setting FRAME STYLE)" = 1 ] || fail "SIGTERM stream: STYLE is '$(setting FRAME STYLE)', want 1"
 echo "PASS"

@@ -338,7 +338,7 @@ TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadReturns) {
     for (const char* url : urls) {
         SCOPED_TRACE(url);
         failed.clear();
-        downloader.download(url, Downloader::kReadNewest, "1");
+        downloader.download(QUrl(url, QUrl::StrictMode), Downloader::kReadNewest, "1");
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(KeyOf(failed, 0), "1");
         EXPECT_EQ(downloader.pendingKeys(), Nul());
@@ -357,7 +357,7 @@ TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadReturns) {
 TEST_F(DownloaderTest, AFailedRestartAlsoEndsTheRunningRead) {
     server.SetRoute("/slow", Drip("slow", 20ms));
     downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
-    downloader.download("ftp://127.0.0.1/file", Downloader::kReadNewest, "1");
+    downloader.download(QUrl("ftp://127.0.0.1/file"), Downloader::kReadNewest, "1");
     ASSERT_EQ(failed.count(), 1);
     QTest::qWait(300);
     EXPECT_EQ(finished.count(), 0);

@@ -126,6 +126,16 @@ TEST_F(SystemClockSetterTest, AsksTheTimeServiceAndFallsBackOnlyWithTheRight) {
     }
 }
 
+TEST_F(SystemClockSetterTest, TheServicesWordsComeBackWithoutTerminalEscapes) {
+    service.Stop();
+    ASSERT_TRUE(service.Start("org.freedesktop.timedate1.Error:\x1b[2J\x1b]0;owned\x07 refused\n"));
+    SystemClockSetter setter = Setter(false);
+    const Outcome outcome = Change(setter, kInstant);
+    EXPECT_FALSE(outcome.set);
+    EXPECT_NE(outcome.reason.find("\\x1b[2J\\x1b]0;owned\\x07 refused\\x0a"), std::string::npos) << outcome.reason;
+    for (const char c : outcome.reason) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << outcome.reason;
+}
+
 TEST(StatusGrantsClockSetting, ReadsBit25OfTheEffectiveSet) {
     struct Case {
         const char* status;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace horvane {
 namespace {
 
@@ -81,6 +83,55 @@ TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     SettingsStore second("Horvane");
     EXPECT_EQ(second.unparsableCopy(), FilePath() + ".unreadable.2");
     EXPECT_EQ(ReadFile(FilePath() + ".unreadable"), garbage);
+}
+
+TEST_F(SettingsStoreTest, APeekReadsOneValueAndLeavesTheFileAsItIs) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a stored value", "[Geometry]\nLeft=3\nLanguage=2\n", "2"},
+        {"an absent key", "[Geometry]\nLeft=3\n", "none"},
+        // A store would copy this file aside and write a new one.
+        {"an unparsable file", QByteArray("[Geometry]\nLanguage=4\n[Geome\x01\x02"), "4"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.file);
+        EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), c.value) << c.what;
+        EXPECT_EQ(ReadFile(FilePath()), c.file) << c.what;
+        EXPECT_EQ(QDir(dir_.path() + "/Horvane").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"Horvane.conf"})
+            << c.what;
+    }
+}
+
+TEST_F(SettingsStoreTest, APeekAtNoFileOrAFifoGivesTheDefaultAtOnce) {
+    EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), "none");
+    EXPECT_FALSE(QDir(dir_.path() + "/Horvane").exists());
+    QDir().mkpath(dir_.path() + "/Horvane");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+    // Reading it would wait for a writer that never comes.
+    EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSucceed) {
+    // Qt reads a section only when a key of it is asked for; this file looks
+    // fine until then.
+    const QByteArray broken = "[Geometry]\nLeft 300\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=4\n";
+    WriteFile(broken);
+    SettingsStore store("Horvane");
+    ASSERT_EQ(store.unparsableCopy(), FilePath() + ".unreadable");
+    EXPECT_EQ(ReadFile(store.unparsableCopy()), broken);
+    EXPECT_EQ(store.value("Geometry", "Top", "0"), "222");
+    EXPECT_EQ(store.value("FRAME", "STYLE", "0"), "4");
+    for (const char* style : {"5", "6"}) {
+        store.setValue("FRAME", "STYLE", style);
+        EXPECT_TRUE(store.flush()) << style;
+    }
+    EXPECT_TRUE(store.problem().isEmpty()) << store.problem().toStdString();
+    EXPECT_TRUE(ReadFile(FilePath()).contains("STYLE=6"));
 }
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {

@@ -2,6 +2,7 @@
 // keeps the clock from starting; when the lock cannot be had at all, the
 // clock starts anyway and says why.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -138,6 +139,12 @@ const LockCase kCases[] = {
                 Mode(r.lock, 0600) && ::chown(QFile::encodeName(r.folder).constData(), kNobody, kNobody) == 0;
      },
      AsNobody, false, "won", nullptr},
+    {"live lock of another user, readable by all",
+     [](const Runtime& r) {
+         return ::geteuid() == 0 && Mode(r.lock, 0644) &&
+                ::chown(QFile::encodeName(r.folder).constData(), kNobody, kNobody) == 0;
+     },
+     AsNobody, true, "won", nullptr},
     {"running instance whose lock names another host",
      [](const Runtime& r) { return Write(r.lock, LockOf(4242, "elsewhere")); }, NoPrefix, true, "lost",
      nullptr},
@@ -149,6 +156,86 @@ const LockCase kCases[] = {
     {"full runtime folder", [](const Runtime& r) { return MountTmpfs(r.folder, "nr_inodes=1,mode=0700"); },
      NoPrefix, false, "won", "No space left"},
 };
+
+// Where the runtime folder is missing or not the user's own, the lock goes to
+// a folder private to the user; a lock another user holds in a folder shared
+// by all never keeps the clock from starting, and is left as it is.
+struct SharedFolderCase {
+    const char* name;
+    // The runtime folder the clock is given ("" for none), after setting up `shared`.
+    std::function<QString(const QString& shared, const QString& base)> runtime;
+};
+
+void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class StrangersLock : public ::testing::TestWithParam<SharedFolderCase> {};
+
+TEST_P(StrangersLock, InASharedFolderNeverKeepsTheClockFromStarting) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const SharedFolderCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(Mode(dir.path(), 0755));
+    const QString shared = dir.path() + "/shared";
+    const QString home = dir.path() + "/home";
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(home));
+    ASSERT_TRUE(Mode(shared, 01777));
+    const QString runtime = c.runtime(shared, dir.path());
+
+    // The other user takes the lock in the shared folder and holds it.
+    QProcess attacker;
+    QStringList command = AsNobody();
+    command << "flock" << shared + "/horvane.lock" << "-c" << "echo held; exec sleep 30";
+    attacker.start(command.takeFirst(), command);
+    ASSERT_TRUE(attacker.waitForReadyRead(5000)) << attacker.readAllStandardError().toStdString();
+    ASSERT_EQ(attacker.readAllStandardOutput().trimmed(), "held");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.remove("XDG_CACHE_HOME");
+    if (!runtime.isEmpty()) env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("TMPDIR", shared);
+    env.insert("HOME", home);
+    const Finished run = RunWithTimeout({}, INSTANCE_PROBE, {"Horvane", "0"}, env);
+    attacker.kill();
+    attacker.waitForFinished();
+
+    ASSERT_TRUE(run.inTime) << "the start blocked";
+    EXPECT_EQ(run.out.trimmed(), "won") << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    struct stat own {};
+    ASSERT_EQ(::lstat(QFile::encodeName(home + "/.cache/horvane").constData(), &own), 0);
+    EXPECT_TRUE(S_ISDIR(own.st_mode));
+    EXPECT_EQ(own.st_mode & 0777, 0700u);
+    const QFileInfo strangers(shared + "/horvane.lock");
+    EXPECT_EQ(strangers.ownerId(), kNobody);
+    EXPECT_EQ(strangers.size(), 0) << "the stranger's file was written";
+}
+
+const SharedFolderCase kSharedFolderCases[] = {
+    {"no runtime folder, and the temporary one taken by the other user",
+     [](const QString& shared, const QString&) {
+         // Where a runtime folder would be made in the temporary folder.
+         const QString made = shared + "/runtime-root";
+         QDir().mkdir(made);
+         [[maybe_unused]] const int owned = ::chown(QFile::encodeName(made).constData(), kNobody, kNobody);
+         return QString();
+     }},
+    {"runtime folder shared by all", [](const QString& shared, const QString&) { return shared; }},
+    {"runtime folder of another user",
+     [](const QString&, const QString& base) {
+         const QString other = base + "/other-runtime";
+         QDir().mkdir(other);
+         Mode(other, 0700);
+         [[maybe_unused]] const int owned = ::chown(QFile::encodeName(other).constData(), kNobody, kNobody);
+         return other;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrangersLock, ::testing::ValuesIn(kSharedFolderCases),
+                         [](const ::testing::TestParamInfo<SharedFolderCase>& param) {
+                             return test_support::TestNameOf(param.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockTakeover, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LockCase>& param) {

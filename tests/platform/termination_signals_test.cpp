@@ -50,5 +50,28 @@ TEST_F(TerminationSignalsTest, ThePreviousHandlersComeBackAfterwards) {
     EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
+TEST_F(TerminationSignalsTest, OnceIgnoredTheSignalsEndNothingEvenAfterTheWatcherIsGone) {
+    struct sigaction saved[3] {};
+    const int numbers[3] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(sigaction(numbers[i], nullptr, &saved[i]), 0);
+    {
+        TerminationSignals watcher;
+        std::vector<int> received;
+        QObject::connect(&watcher, &TerminationSignals::received,
+                         [&received](int number) { received.push_back(number); });
+        watcher.ignoreFurtherSignals();
+        for (const int number : numbers) ASSERT_EQ(std::raise(number), 0);
+        WaitFor(received);
+        EXPECT_TRUE(received.empty());
+    }
+    // Still here: the default action would have ended this process.
+    for (const int number : numbers) ASSERT_EQ(std::raise(number), 0);
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction now {};
+        sigaction(numbers[i], &saved[i], &now);
+        EXPECT_EQ(now.sa_handler, SIG_IGN);
+    }
+}
+
 }  // namespace
 }  // namespace horvane

@@ -1,53 +1,106 @@
 // horvane_fake_timedate: stands in for the system's time service on a private
 // test bus. It owns org.freedesktop.timedate1 on the bus given with --bus
-// (never the machine's own), appends each SetTime call to --record as
-// "usec_utc relative interactive received_usec" and answers it, or refuses it
-// with --refuse NAME[:MESSAGE]. It never changes any clock. Prints "ready"
-// once the name is owned.
+// (never the machine's own) and appends each call to --record: SetTime as
+// "usec_utc relative interactive received_usec", SetNTP as
+// "SetNTP use_ntp interactive received_usec". It answers them, or refuses
+// them with --refuse NAME[:MESSAGE]. Its properties NTP, CanNTP and
+// NTPSynchronized are --ntp, --can-ntp and --ntp-synchronized ("true" or
+// "false"); with --hang-properties a read of them is never answered. It never
+// changes any clock or synchronisation. Prints "ready" once the name is owned.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDateTime>
 #include <QFile>
-#include <QObject>
+#include <QVariantMap>
 #include <cstdio>
 
 namespace {
 
 constexpr char kService[] = "org.freedesktop.timedate1";
+constexpr char kPath[] = "/org/freedesktop/timedate1";
+constexpr char kProperties[] = "org.freedesktop.DBus.Properties";
 
-class FakeTimedate : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.timedate1")
+struct Behaviour {
+    QString recordFile;
+    QString refusal;
+    QVariantMap properties;
+    bool hangProperties = false;
+};
 
+// Handles every message to its path itself, so that it can leave a read
+// unanswered.
+class FakeTimedate : public QDBusVirtualObject {
   public:
-    FakeTimedate(QDBusConnection bus, QString recordFile, QString refusal)
-        : bus_(std::move(bus)), recordFile_(std::move(recordFile)), refusal_(std::move(refusal)) {}
+    FakeTimedate(QDBusConnection bus, Behaviour behaviour)
+        : bus_(std::move(bus)), behaviour_(std::move(behaviour)) {}
 
-  public slots:
-    void SetTime(qlonglong usecUtc, bool relative, bool interactive, const QDBusMessage& call) {
-        QFile record(recordFile_);
-        if (record.open(QIODevice::Append | QIODevice::Text)) {
-            record.write(QStringLiteral("%1 %2 %3 %4\n")
-                             .arg(usecUtc)
-                             .arg(relative ? "true" : "false", interactive ? "true" : "false")
-                             .arg(QDateTime::currentMSecsSinceEpoch() * 1000)
-                             .toUtf8());
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        const QString member = message.member();
+        const QList<QVariant> args = message.arguments();
+        if (message.interface() == kProperties) {
+            if (behaviour_.hangProperties) return true;  // never answered
+            if (member == "GetAll") return reply(message, {QVariant(behaviour_.properties)});
+            if (member == "Get" && args.size() == 2) {
+                const QString name = args[1].toString();
+                if (!behaviour_.properties.contains(name)) {
+                    return send(message.createErrorReply(
+                        "org.freedesktop.DBus.Error.UnknownProperty", name));
+                }
+                return reply(message,
+                             {QVariant::fromValue(QDBusVariant(behaviour_.properties[name]))});
+            }
+            return false;
         }
-        if (refusal_.isEmpty()) return;
-        call.setDelayedReply(true);
-        const qsizetype colon = refusal_.indexOf(u':');
-        const QString name = colon < 0 ? refusal_ : refusal_.left(colon);
-        const QString message = colon < 0 ? QStringLiteral("refused") : refusal_.mid(colon + 1);
-        bus_.send(call.createErrorReply(name, message));
+        if (member == "SetTime" && args.size() == 3) {
+            record(QStringLiteral("%1 %2 %3")
+                       .arg(args[0].toLongLong())
+                       .arg(Flag(args[1]), Flag(args[2])));
+            return answer(message);
+        }
+        if (member == "SetNTP" && args.size() == 2) {
+            record(QStringLiteral("SetNTP %1 %2").arg(Flag(args[0]), Flag(args[1])));
+            return answer(message);
+        }
+        return false;
     }
 
   private:
+    static QString Flag(const QVariant& value) { return value.toBool() ? "true" : "false"; }
+
+    void record(const QString& call) {
+        QFile file(behaviour_.recordFile);
+        if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+        file.write((call + QStringLiteral(" %1\n").arg(QDateTime::currentMSecsSinceEpoch() * 1000))
+                       .toUtf8());
+    }
+
+    bool answer(const QDBusMessage& call) {
+        if (behaviour_.refusal.isEmpty()) return reply(call, {});
+        const qsizetype colon = behaviour_.refusal.indexOf(u':');
+        const QString name = colon < 0 ? behaviour_.refusal : behaviour_.refusal.left(colon);
+        const QString text =
+            colon < 0 ? QStringLiteral("refused") : behaviour_.refusal.mid(colon + 1);
+        return send(call.createErrorReply(name, text));
+    }
+
+    bool reply(const QDBusMessage& call, const QList<QVariant>& values) {
+        return send(call.createReply(values));
+    }
+
+    bool send(const QDBusMessage& message) {
+        bus_.send(message);
+        return true;
+    }
+
     QDBusConnection bus_;
-    QString recordFile_;
-    QString refusal_;
+    Behaviour behaviour_;
 };
 
 }  // namespace
@@ -61,7 +114,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption recordOption("record", "Append each call to FILE.", "FILE");
     const QCommandLineOption refuseOption("refuse", "Answer every call with this D-Bus error.",
                                           "NAME[:MESSAGE]");
-    parser.addOptions({busOption, recordOption, refuseOption});
+    const QCommandLineOption ntpOption("ntp", "The NTP property.", "BOOL", "false");
+    const QCommandLineOption canNtpOption("can-ntp", "The CanNTP property.", "BOOL", "true");
+    const QCommandLineOption synchronizedOption("ntp-synchronized", "The NTPSynchronized property.",
+                                                "BOOL", "false");
+    const QCommandLineOption hangOption("hang-properties", "Never answer a property read.");
+    parser.addOptions({busOption, recordOption, refuseOption, ntpOption, canNtpOption,
+                       synchronizedOption, hangOption});
     parser.process(app);
     if (!parser.isSet(busOption) || !parser.isSet(recordOption)) {
         std::fprintf(stderr, "--bus and --record are required\n");
@@ -80,10 +139,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(parser.value(busOption)));
         return 1;
     }
-    FakeTimedate service(bus, parser.value(recordOption), parser.value(refuseOption));
-    if (!bus.registerObject("/org/freedesktop/timedate1", &service,
-                            QDBusConnection::ExportAllSlots) ||
-        !bus.registerService(kService)) {
+    Behaviour behaviour{
+        parser.value(recordOption), parser.value(refuseOption), {}, parser.isSet(hangOption)};
+    behaviour.properties = {
+        {"NTP", parser.value(ntpOption) == "true"},
+        {"CanNTP", parser.value(canNtpOption) == "true"},
+        {"NTPSynchronized", parser.value(synchronizedOption) == "true"},
+    };
+    FakeTimedate service(bus, behaviour);
+    if (!bus.registerVirtualObject(kPath, &service) || !bus.registerService(kService)) {
         std::fprintf(stderr, "cannot own %s\n", kService);
         return 1;
     }
@@ -91,5 +155,3 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return app.exec();
 }
-
-#include "fake_timedate_main.moc"

@@ -8,6 +8,7 @@ namespace horvane::test_support {
 namespace {
 
 constexpr int kStartMs = 10000;
+constexpr QStringView kNtpCall = u"SetNTP ";
 
 // Anyone on this bus may own any name and call anything: it holds only the test's fakes.
 QByteArray BusConfiguration(const QString& socket) {
@@ -73,9 +74,24 @@ FakeTimeService::~FakeTimeService() {
 }
 
 bool FakeTimeService::Start(const QString& refusal) {
+    return Start(FakeTimeServiceOptions{refusal});
+}
+
+bool FakeTimeService::Start(const FakeTimeServiceOptions& options) {
     if (!folder_.isValid() || !bus_.IsTheSystemBus()) return false;
-    QStringList arguments{"--bus", bus_.Address(), "--record", folder_.filePath("calls")};
-    if (!refusal.isEmpty()) arguments << "--refuse" << refusal;
+    auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
+    QStringList arguments{"--bus",
+                          bus_.Address(),
+                          "--record",
+                          folder_.filePath("calls"),
+                          "--ntp",
+                          flag(options.ntp),
+                          "--can-ntp",
+                          flag(options.canNtp),
+                          "--ntp-synchronized",
+                          flag(options.ntpSynchronized)};
+    if (!options.refusal.isEmpty()) arguments << "--refuse" << options.refusal;
+    if (options.hangProperties) arguments << "--hang-properties";
     service_.start(program_, arguments);
     if (!service_.waitForStarted(kStartMs)) return false;
     while (!service_.canReadLine()) {
@@ -89,6 +105,22 @@ void FakeTimeService::Stop() {
 }
 
 QStringList FakeTimeService::Calls() const {
+    QStringList setTime;
+    for (const QString& line : RecordedLines()) {
+        if (!line.startsWith(kNtpCall)) setTime << line;
+    }
+    return setTime;
+}
+
+QStringList FakeTimeService::NtpCalls() const {
+    QStringList setNtp;
+    for (const QString& line : RecordedLines()) {
+        if (line.startsWith(kNtpCall)) setNtp << line.mid(kNtpCall.size());
+    }
+    return setNtp;
+}
+
+QStringList FakeTimeService::RecordedLines() const {
     QFile record(folder_.filePath("calls"));
     if (!record.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);

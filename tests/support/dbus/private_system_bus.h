@@ -29,6 +29,15 @@ class PrivateSystemBus {
     QString address_;
 };
 
+// How the fake time service answers.
+struct FakeTimeServiceOptions {
+    QString refusal;  // non-empty ("NAME:MESSAGE"): every SetTime and SetNTP is refused
+    bool ntp = false;
+    bool canNtp = true;
+    bool ntpSynchronized = false;
+    bool hangProperties = false;  // a property read is never answered
+};
+
 // The fake org.freedesktop.timedate1 (horvane_fake_timedate) on a private bus.
 class FakeTimeService {
   public:
@@ -39,11 +48,16 @@ class FakeTimeService {
 
     // Starts the service; `refusal` non-empty ("NAME:MESSAGE") makes it refuse every call.
     bool Start(const QString& refusal = {});
+    bool Start(const FakeTimeServiceOptions& options);
     void Stop();
-    // The calls so far, one "usec_utc relative interactive received_usec" line each.
+    // The SetTime calls so far, one "usec_utc relative interactive received_usec" line each.
     QStringList Calls() const;
+    // The SetNTP calls so far, one "use_ntp interactive received_usec" line each.
+    QStringList NtpCalls() const;
 
   private:
+    QStringList RecordedLines() const;
+
     const PrivateSystemBus& bus_;
     QString program_;
     QTemporaryDir folder_;

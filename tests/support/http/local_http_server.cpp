@@ -228,7 +228,21 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
 void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
     using Delivery = Route::Delivery;
     if (route.delivery == Delivery::kNeverAnswer) return;
+    if (route.waitBeforeBody > std::chrono::milliseconds::zero()) {
+        Route now = route;
+        now.waitBeforeBody = {};
+        QTimer::singleShot(route.waitBeforeBody, socket, [this, socket, now] { Answer(socket, now); });
+        return;
+    }
     const QByteArray plain = route.makeBody ? route.makeBody() : route.body;
+    if (route.waitAfterBody > std::chrono::milliseconds::zero()) {
+        Route made = route;
+        made.makeBody = nullptr;
+        made.body = plain;
+        made.waitAfterBody = {};
+        QTimer::singleShot(route.waitAfterBody, socket, [this, socket, made] { Answer(socket, made); });
+        return;
+    }
     const QByteArray body = route.delivery == Delivery::kGzip ? Gzip(plain) : plain;
 
     QByteArray head =

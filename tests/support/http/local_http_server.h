@@ -39,6 +39,10 @@ struct Route {
     QByteArray location;                  // Location header, for redirects
     std::chrono::milliseconds dripInterval{20};
     std::function<QByteArray()> makeBody;  // when set, the body is made as each request comes
+    // A slow page: waits this long before the body is made (a time page then
+    // shows a later time), and this long between making and sending it.
+    std::chrono::milliseconds waitBeforeBody{0};
+    std::chrono::milliseconds waitAfterBody{0};
 };
 
 // Shorthands for the routes tests use most.

@@ -75,6 +75,14 @@ bool ReadBehaviour(QString answer, Route* route, QString* error) {
         *route = UtcTimePage(std::chrono::seconds(number));
         return true;
     }
+    if (behaviour == u"slowutcpage") {
+        qint64 before = 0;
+        if (!ReadCount(TakeField(answer), &before, error) || !ReadCount(answer, &number, error)) return false;
+        *route = UtcTimePage();
+        route->waitBeforeBody = std::chrono::milliseconds(before);
+        route->waitAfterBody = std::chrono::milliseconds(number);
+        return true;
+    }
     if (behaviour == u"huge") {
         if (!ReadCount(answer, &number, error)) return false;
         route->body = QByteArray(static_cast<qsizetype>(number), 'x');

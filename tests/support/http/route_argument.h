@@ -16,6 +16,8 @@
 //                             is plain (no length), chunked or gzip (chunked)
 //   PATH=!trickle:MS          one byte every MS milliseconds, without end
 //   PATH=!utcpage[:SECONDS]   a time page with the server's UTC time, SECONDS ahead
+//   PATH=!slowutcpage:BEFORE:AFTER  a time page with the server's UTC time,
+//                             made BEFORE ms after the request and sent AFTER ms later
 //
 // BODY is TEXT or @FILE as above.
 

@@ -67,6 +67,13 @@ TEST(RouteArgument, ReadsTheNumbersOfDripLengthAndRedirect) {
     EXPECT_EQ(length->route.contentLength, 100);
     EXPECT_EQ(length->route.body, "short");
 
+    const auto slow = ParseRouteArgument("/s=!slowutcpage:3000:250", &error);
+    ASSERT_TRUE(slow);
+    EXPECT_TRUE(slow->route.makeBody);
+    EXPECT_EQ(slow->route.waitBeforeBody, std::chrono::milliseconds(3000));
+    EXPECT_EQ(slow->route.waitAfterBody, std::chrono::milliseconds(250));
+    EXPECT_FALSE(ParseRouteArgument("/s=!slowutcpage:3000", &error));
+
     const auto redirect = ParseRouteArgument("/r=!redirect:http://127.0.0.1:1/x", &error);
     ASSERT_TRUE(redirect);
     EXPECT_EQ(redirect->route.status, 302);

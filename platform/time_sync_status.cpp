@@ -1,0 +1,79 @@
+#include "platform/time_sync_status.h"
+
+#include <QTimer>
+
+#ifndef _WIN32
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+#endif
+
+namespace horvane {
+
+#ifndef _WIN32
+namespace {
+
+constexpr char kService[] = "org.freedesktop.timedate1";
+constexpr char kPath[] = "/org/freedesktop/timedate1";
+
+bool NoSuchService(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
+TimeSyncStatus StatusFrom(const QVariantMap& properties) {
+    TimeSyncStatus status{TimeService::Unreadable};
+    const QVariant ntp = properties.value("NTP");
+    const QVariant canNtp = properties.value("CanNTP");
+    const QVariant synchronized = properties.value("NTPSynchronized");
+    for (const QVariant* value : {&ntp, &canNtp, &synchronized}) {
+        if (value->typeId() != QMetaType::Bool) return status;
+    }
+    return {TimeService::Answered, ntp.toBool(), canNtp.toBool(), synchronized.toBool()};
+}
+
+}  // namespace
+#endif
+
+TimeSyncReader::TimeSyncReader(QObject* parent) : QObject(parent) {}
+
+void TimeSyncReader::read() {
+    if (reading_) return;
+    reading_ = true;
+#ifdef _WIN32
+    QTimer::singleShot(0, this, [this] { finish({TimeService::Absent}); });
+#else
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, this, [this] { finish({TimeService::Absent}); });
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath,
+                                                       "org.freedesktop.DBus.Properties", "GetAll");
+    call << QString::fromLatin1(kService);
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, static_cast<int>(kMaxWait.count())), this);
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* answer) {
+            answer->deleteLater();
+            const QDBusPendingReply<QVariantMap> reply = *answer;
+            if (reply.isError()) {
+                finish(
+                    {NoSuchService(reply.error()) ? TimeService::Absent : TimeService::Unreadable});
+            } else {
+                finish(StatusFrom(reply.value()));
+            }
+        });
+#endif
+}
+
+void TimeSyncReader::finish(const TimeSyncStatus& status) {
+    reading_ = false;
+    last_ = status;
+    emit answered(status);
+}
+
+}  // namespace horvane

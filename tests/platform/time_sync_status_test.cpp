@@ -1,0 +1,152 @@
+// Reading the system's synchronisation from a fake time service on a private
+// D-Bus daemon. DBUS_SYSTEM_BUS_ADDRESS points at that daemon before
+// anything asks for the system bus, and every test checks it still does: no
+// test reaches the machine's time service.
+#include "platform/time_sync_status.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "dbus/private_system_bus.h"
+
+namespace horvane {
+namespace {
+
+using test_support::FakeTimeService;
+using test_support::FakeTimeServiceOptions;
+using test_support::PrivateSystemBus;
+
+constexpr int kWaitMs = 10000;
+
+class TimeSyncReaderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        bus_ = std::make_unique<PrivateSystemBus>();
+        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
+    }
+    static void TearDownTestSuite() { bus_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
+            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+    }
+
+    // One read, answered from the event loop, never before read() returns.
+    static std::optional<TimeSyncStatus> Read(TimeSyncReader& reader) {
+        std::optional<TimeSyncStatus> status;
+        int answers = 0;
+        const auto connection =
+            QObject::connect(&reader, &TimeSyncReader::answered, [&](const TimeSyncStatus& s) {
+                status = s;
+                ++answers;
+            });
+        reader.read();
+        EXPECT_FALSE(status) << "answered before the event loop ran";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, kWaitMs));
+        QTest::qWait(50);  // no second answer follows
+        EXPECT_EQ(answers, 1);
+        QObject::disconnect(connection);
+        return status;
+    }
+
+    static inline std::unique_ptr<PrivateSystemBus> bus_;
+    FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
+};
+
+TEST_F(TimeSyncReaderTest, ReadsTheThreeProperties) {
+    struct Case {
+        bool ntp;
+        bool canNtp;
+        bool synchronized;
+    };
+    const Case cases[] = {
+        {true, true, true}, {true, true, false}, {false, true, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ntp << c.canNtp << c.synchronized);
+        service.Stop();
+        FakeTimeServiceOptions options;
+        options.ntp = c.ntp;
+        options.canNtp = c.canNtp;
+        options.ntpSynchronized = c.synchronized;
+        ASSERT_TRUE(service.Start(options));
+        TimeSyncReader reader;
+        const auto status = Read(reader);
+        const TimeSyncStatus expected{TimeService::Answered, c.ntp, c.canNtp, c.synchronized};
+        EXPECT_EQ(status, expected);
+        EXPECT_EQ(reader.last(), expected);
+    }
+    // Reading changes nothing on the service.
+    EXPECT_TRUE(service.Calls().isEmpty());
+    EXPECT_TRUE(service.NtpCalls().isEmpty());
+}
+
+TEST_F(TimeSyncReaderTest, NoServiceIsAStateOfItsOwn) {
+    service.Stop();
+    TimeSyncReader reader;
+    EXPECT_EQ(reader.last().service, TimeService::Absent);
+    const auto status = Read(reader);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->service, TimeService::Absent);
+    EXPECT_FALSE(status->ntp);
+}
+
+TEST_F(TimeSyncReaderTest, AHangingReadNeverBlocksAndEndsUnreadable) {
+    FakeTimeServiceOptions options;
+    options.ntp = true;
+    options.ntpSynchronized = true;
+    options.hangProperties = true;
+    ASSERT_TRUE(service.Start(options));
+
+    TimeSyncReader reader;
+    std::optional<TimeSyncStatus> status;
+    QObject::connect(&reader, &TimeSyncReader::answered,
+                     [&](const TimeSyncStatus& s) { status = s; });
+    // The event loop keeps turning while the service does not answer.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(100);
+    QElapsedTimer waited;
+    waited.start();
+    reader.read();
+    reader.read();  // a second read while one is under way adds none
+    EXPECT_FALSE(status);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, kWaitMs));
+    EXPECT_EQ(status->service, TimeService::Unreadable);
+    EXPECT_FALSE(status->systemKeepsTime());
+    // The answer came by the D-Bus timeout, and the loop ran all along.
+    EXPECT_GE(waited.elapsed(), TimeSyncReader::kMaxWait.count() - 100);
+    EXPECT_GE(ticks, 10);
+}
+
+TEST_F(TimeSyncReaderTest, TheFakeRecordsSetTimeAndSetNtp) {
+    // The fake's record, which the time check's tests rely on to show that
+    // the synchronisation is never switched off.
+    ASSERT_TRUE(service.Start(FakeTimeServiceOptions{}));
+    QDBusConnection bus = QDBusConnection::systemBus();
+    ASSERT_TRUE(bus.isConnected());
+    const QString name = "org.freedesktop.timedate1";
+    QDBusMessage setNtp =
+        QDBusMessage::createMethodCall(name, "/org/freedesktop/timedate1", name, "SetNTP");
+    setNtp << false << true;
+    EXPECT_EQ(bus.call(setNtp, QDBus::Block, kWaitMs).type(), QDBusMessage::ReplyMessage);
+    QDBusMessage setTime =
+        QDBusMessage::createMethodCall(name, "/org/freedesktop/timedate1", name, "SetTime");
+    setTime << qlonglong{1797206405512345} << false << true;
+    EXPECT_EQ(bus.call(setTime, QDBus::Block, kWaitMs).type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(service.NtpCalls().size(), 1);
+    EXPECT_TRUE(service.NtpCalls()[0].startsWith("false true "))
+        << service.NtpCalls()[0].toStdString();
+    ASSERT_EQ(service.Calls().size(), 1);
+    EXPECT_TRUE(service.Calls()[0].startsWith("1797206405512345 false true "));
+}
+
+}  // namespace
+}  // namespace horvane
