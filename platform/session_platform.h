@@ -19,4 +19,10 @@ struct SessionEnvironment {
 // Wayland stays the fallback should the X server not answer after all.
 std::string PlatformForSession(const SessionEnvironment& environment);
 
+// Whether Qt is going to run on X11 with no other platform to fall back on:
+// by the -platform option's value (`platformOption`, empty without one), else
+// by QT_QPA_PLATFORM, else by Qt's own choice, which is X11 outside a Wayland
+// session. Only then does a missing X display end the program.
+bool RunsOnX11Only(const std::string& platformOption, const SessionEnvironment& environment);
+
 }  // namespace horvane

@@ -54,6 +54,13 @@ SettingsStore::SettingsStore(const QString& appName)
     fileName_ = settings_->fileName();
 }
 
+QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
+                            const QString& defaultValue) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
+    settings.setFallbacksEnabled(false);
+    return TextOf(settings.value(section + "/" + key, defaultValue));
+}
+
 #else
 
 namespace {
@@ -109,10 +116,14 @@ QString ClearWayToLock(const QString& lockPath) {
 // What keeps the settings file `fileName` from being saved now; empty when nothing does.
 QString InTheWayOfSaving(const QString& fileName) { return ClearWayToLock(fileName + ".lock"); }
 
+// The settings file of `appName`.
+QString SettingsFileName(const QString& appName) {
+    return UserSettingsFolder() + "/" + appName + "/" + appName + ".conf";
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& appName)
-    : appName_(appName), fileName_(UserSettingsFolder() + "/" + appName + "/" + appName + ".conf") {
+SettingsStore::SettingsStore(const QString& appName) : appName_(appName), fileName_(SettingsFileName(appName)) {
     // Under a file-size limit the kernel would end the program in the middle
     // of a save; ignored, the write fails and the save is reported as failed.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -147,6 +158,16 @@ SettingsStore::SettingsStore(const QString& appName)
     settings_.reset();
     QFile::remove(fileName_);
     settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
+}
+
+QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
+                            const QString& defaultValue) {
+    const QString fileName = SettingsFileName(appName);
+    // Reading a FIFO or a device would block, or read endless data.
+    if (!QFileInfo(fileName).isFile()) return defaultValue;
+    // QSettings writes, and takes its lock file, only after a change.
+    const QSettings settings(fileName, QSettings::IniFormat);
+    return TextOf(settings.value(section + "/" + key, defaultValue));
 }
 
 #endif

@@ -29,6 +29,12 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     QString value(const QString& section, const QString& key, const QString& defaultValue) const;
+    // One value of `appName`'s file, read without a store: nothing is
+    // repaired, copied, locked or written, for a program that must leave the
+    // file to the one that runs. `defaultValue` when the key is absent or the
+    // file is not a regular file.
+    static QString peek(const QString& appName, const QString& section, const QString& key,
+                        const QString& defaultValue);
     void setValue(const QString& section, const QString& key, const QString& value);
     // Writes pending values to disk; returns false when the store could not be written.
     bool flush();

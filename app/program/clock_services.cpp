@@ -1,14 +1,18 @@
 #include "app/program/clock_services.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
 
 #include "app/program/command_line.h"
+#include "app/program/display_check.h"
+#include "app/program/second_start.h"
 #include "platform/all_desktops.h"
 #include "platform/session_platform.h"
+#include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 
 namespace horvane {
@@ -25,19 +29,19 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
     box->show();
 }
 
+void ShowMessageAndWait(const QString& text, const QString& title) {
+    QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
+}
+
 }  // namespace
 
 ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
-    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane"), instance_("Horvane") {}
+    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane") {}
 
 ClockWindowServices ClockServices::forClockWindow() {
     ClockWindowServices s;
     s.time = &time_;
     s.settings = &settings_;
-    s.anotherInstanceRunning = [this] { return !instance_.tryAcquire(); };
-    s.showMessage = [](const QString& text, const QString& title) {
-        QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
-    };
     s.showInformation = [](const QString& text, const QString& title) {
         QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
     };
@@ -88,6 +92,18 @@ bool PaintWithoutSharedMemory() {
     return true;
 }
 
+// Where a second start finds the running clock: beside the lock file, in a
+// folder private to the user. None without such a folder, nor on Windows,
+// whose lock is a named mutex.
+QString SecondStartFolder(const SingleInstanceGuard& instance) {
+#ifdef _WIN32
+    Q_UNUSED(instance);
+    return {};
+#else
+    return instance.lockPath().isEmpty() ? QString() : QFileInfo(instance.lockPath()).path();
+#endif
+}
+
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -106,6 +122,11 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
         return answer.exitCode;
     }
     const bool platformChosen = ChoosePlatformForSession();
+    const QString noDisplay = NoDisplayProblem(answer);
+    if (!noDisplay.isEmpty()) {
+        Print(stderr, noDisplay);
+        return 1;
+    }
     const bool sharedMemoryOff = PaintWithoutSharedMemory();
     QApplication app(argc, argv);
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
@@ -123,18 +144,21 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &termination,
                      &TerminationSignals::ignoreFurtherSignals);
 
+    SingleInstanceGuard instance("Horvane");
+    const QString secondStartFolder = SecondStartFolder(instance);
+    if (!instance.tryAcquire()) {
+        return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
+    }
+
     ClockServices services(clockSetter, intervals);
     auto* clockWindow = new ClockWindow(services.forClockWindow());
+    BringBackOnSecondStart(*clockWindow, secondStartFolder);
     clockWindow->setAttribute(Qt::WA_DeleteOnClose);
     KeepOnAllDesktops(*clockWindow);
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, clockWindow, &ClockWindow::saveOnClose);
-    if (!clockWindow->load()) {
-        // Another instance runs: end at once, nothing saved.
-        delete clockWindow;
-        return 0;
-    }
+    clockWindow->load();
     return app.exec();
 }
 

@@ -91,6 +91,8 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
             QString::fromLatin1(kProductName), QString::fromStdString(VersionNumberText()));
         return answer;
     }
+    answer.platform = parser.value(QStringLiteral("platform"));
+    answer.display = parser.value(QStringLiteral("display"));
     if (!parser.positionalArguments().isEmpty()) {
         answer.runClock = false;
         answer.exitCode = kUsageError;

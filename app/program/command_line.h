@@ -14,6 +14,9 @@ struct CommandLineAnswer {
     int exitCode = 0;  // when the clock is not run
     QString standardOutput;
     QString standardError;
+    // The values of Qt's -platform and -display options; empty without them.
+    QString platform;
+    QString display;
 };
 
 // `arguments` as the program received them, its own path first.

@@ -26,6 +26,26 @@ TEST(CommandLine, QtsOwnOptionsAndNoOptionsStartTheClock) {
     }
 }
 
+TEST(CommandLine, QtsPlatformAndDisplayAreKnownBeforeQtStarts) {
+    struct Case {
+        const char* line;
+        const char* platform;
+        const char* display;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"-platform xcb -display :3", "xcb", ":3"},
+        {"--platform offscreen", "offscreen", ""},
+        {"-display localhost:10.0 -reverse", "", "localhost:10.0"},
+        {"-platform xcb -platform offscreen", "offscreen", ""},  // Qt takes the last one too
+    };
+    for (const Case& c : cases) {
+        const CommandLineAnswer answer = Read(c.line);
+        EXPECT_EQ(answer.platform.toStdString(), c.platform) << c.line;
+        EXPECT_EQ(answer.display.toStdString(), c.display) << c.line;
+    }
+}
+
 struct AnswerCase {
     const char* line;
     int exitCode;

@@ -26,5 +26,32 @@ TEST(SessionPlatform, WaylandWithAnXServerRunsOnX11UnlessTheUserChose) {
     }
 }
 
+TEST(SessionPlatform, OnlyAnX11PlatformWithoutFallbackNeedsTheXDisplay) {
+    struct Case {
+        const char* platformOption;
+        SessionEnvironment environment;  // WAYLAND_DISPLAY, XDG_SESSION_TYPE, DISPLAY, QT_QPA_PLATFORM
+        bool x11Only;
+    };
+    const Case cases[] = {
+        {"", {"", "", "", ""}, true},                 // Qt's default outside Wayland
+        {"", {"", "tty", "", ""}, true},
+        {"", {"", "x11", ":0", ""}, true},
+        {"", {"", "wayland", "", ""}, false},         // Qt picks Wayland there
+        {"", {"", "", "", "xcb"}, true},
+        {"", {"", "", "", "xcb:nograb"}, true},
+        {"", {"", "", "", "offscreen"}, false},
+        {"", {"wayland-0", "", ":0", "xcb;wayland"}, false},  // falls back to Wayland
+        {"", {"", "", "", "wayland"}, false},
+        {"xcb", {"", "wayland", "", "wayland"}, true},  // the option wins
+        {"offscreen", {"", "", "", "xcb"}, false},
+        {"minimal", {"", "", "", ""}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunsOnX11Only(c.platformOption, c.environment), c.x11Only)
+            << "-platform '" << c.platformOption << "', QT_QPA_PLATFORM '" << c.environment.qpaPlatform
+            << "', XDG_SESSION_TYPE '" << c.environment.sessionType << "'";
+    }
+}
+
 }  // namespace
 }  // namespace horvane

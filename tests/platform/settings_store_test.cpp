@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace horvane {
 namespace {
 
@@ -81,6 +83,37 @@ TEST_F(SettingsStoreTest, AnUnparsableFileIsCopiedAsideBeforeItIsOverwritten) {
     SettingsStore second("Horvane");
     EXPECT_EQ(second.unparsableCopy(), FilePath() + ".unreadable.2");
     EXPECT_EQ(ReadFile(FilePath() + ".unreadable"), garbage);
+}
+
+TEST_F(SettingsStoreTest, APeekReadsOneValueAndLeavesTheFileAsItIs) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a stored value", "[Geometry]\nLeft=3\nLanguage=2\n", "2"},
+        {"an absent key", "[Geometry]\nLeft=3\n", "none"},
+        // A store would copy this file aside and write a new one.
+        {"an unparsable file", QByteArray("[Geometry]\nLanguage=4\n[Geome\x01\x02"), "4"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.file);
+        EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), c.value) << c.what;
+        EXPECT_EQ(ReadFile(FilePath()), c.file) << c.what;
+        EXPECT_EQ(QDir(dir_.path() + "/Horvane").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"Horvane.conf"})
+            << c.what;
+    }
+}
+
+TEST_F(SettingsStoreTest, APeekAtNoFileOrAFifoGivesTheDefaultAtOnce) {
+    EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), "none");
+    EXPECT_FALSE(QDir(dir_.path() + "/Horvane").exists());
+    QDir().mkpath(dir_.path() + "/Horvane");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+    // Reading it would wait for a writer that never comes.
+    EXPECT_EQ(SettingsStore::peek("Horvane", "Geometry", "Language", "none"), "none");
 }
 
 TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSucceed) {
