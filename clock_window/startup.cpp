@@ -33,13 +33,7 @@ int TimeFontSizeForScreen(int screenPixels, double dpi) {
     return static_cast<int>(RoundHalfEven(14.0 * std::pow(static_cast<double>(ratio), 1.1)));
 }
 
-bool ClockWindow::load() {
-    if (services_.anotherInstanceRunning && services_.anotherInstanceRunning()) {
-        if (services_.showMessage) {
-            services_.showMessage("Another instance of Horvane is running", "Horvane");
-        }
-        return false;
-    }
+void ClockWindow::load() {
     setBackColour(kKeyColour);
 
     settings_ = LoadClockSettings(*services_.settings, PreferredLanguages());
@@ -85,8 +79,6 @@ bool ClockWindow::load() {
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
     showAt(QRect(pos(), size()));
-    firstCheckTimer_.start();
-    return true;
 }
 
 void ClockWindow::showAt(const QRect& rect) {

@@ -56,4 +56,8 @@ UtcInstant SystemTimeSource::nowUtcInstant() const {
         std::chrono::system_clock::now());
 }
 
+std::chrono::steady_clock::time_point SystemTimeSource::steadyNow() const {
+    return std::chrono::steady_clock::now();
+}
+
 }  // namespace horvane

@@ -2,6 +2,8 @@
 // Where the clock reads "now". The window asks this interface so tests can
 // drive every time-dependent path with a controllable clock.
 
+#include <chrono>
+
 #include "date_time.h"
 #include "utc_instant.h"
 
@@ -18,6 +20,9 @@ public:
     // The UTC instant now, as finely as the clock tells it; by default the
     // whole second of NowUtc.
     virtual UtcInstant nowUtcInstant() const { return UtcInstantOf(nowUtc()); }
+    // The monotonic clock, which no setting of the PC's clock moves: what
+    // the time it took for something to happen is measured on.
+    virtual std::chrono::steady_clock::time_point steadyNow() const = 0;
 };
 
 // The PC's own clock and time zone.
@@ -27,6 +32,7 @@ public:
     DateTime nowLocal() const override;
     int millisecondsIntoSecond() const override;
     UtcInstant nowUtcInstant() const override;
+    std::chrono::steady_clock::time_point steadyNow() const override;
 };
 
 }  // namespace horvane

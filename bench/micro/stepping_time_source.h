@@ -13,6 +13,7 @@ class SteppingTimeSource final : public TimeSource {
     DateTime nowUtc() const override { return FromSeconds(utcStart_ + elapsed_); }
     DateTime nowLocal() const override { return FromSeconds(localStart_ + elapsed_); }
     int millisecondsIntoSecond() const override { return 0; }
+    std::chrono::steady_clock::time_point steadyNow() const override { return {}; }
     void addSecond() { ++elapsed_; }
 
   private:

@@ -22,7 +22,9 @@ host_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4
 # Everything the clock does not use is off: no SQL, printing, OpenGL, D-Bus,
 # XML, OpenSSL or image formats but JPEG. Test is on: the unit and widget
 # tests use QTest. Third-party code is Qt's bundled copy, so the DLLs need
-# nothing but Windows.
+# nothing but Windows. Tablet events are off because Debian's source leaves
+# out the Wintab header (src/3rdparty/wintab, whose licence forbids changes)
+# that the Windows platform plugin needs for them.
 configure_options=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Release
@@ -37,7 +39,7 @@ configure_options=(
   -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_networklistmanager=OFF -DFEATURE_tuiotouch=OFF
-  -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+  -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF
 )
@@ -75,9 +77,10 @@ if [ ! -f "$source_dir/.horvane-unpacked" ]; then
   touch "$source_dir/.horvane-unpacked"
 fi
 
+# Changed options are configured into the existing build, which then
+# rebuilds only what they touch: on two cores that can save most of an hour.
 build_dir=$work/build
 if [ ! -f "$build_dir/build.ninja" ] || ! grep -qx "$fingerprint" "$build_dir/horvane-fingerprint" 2>/dev/null; then
-  rm -rf "$build_dir"
   cmake -S "$source_dir" -B "$build_dir" "${configure_options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix"
   echo "$fingerprint" > "$build_dir/horvane-fingerprint"

@@ -111,7 +111,7 @@ TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
     clockWindow.loadRegion(0);
     clockWindow.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
     EXPECT_EQ(Access::zoneLine(clockWindow).text().toStdString(), " 19:34:05 ");
-    clockWindow.onDownloadFailed("1");
+    clockWindow.showTimeCheckResult({TimeCheckOutcome::Failed, "the time page could not be read"});
     const QString notice = Access::timeLine(clockWindow).text();
     clockWindow.setDisplayMode(DisplayMode::Utc);
     EXPECT_EQ(Access::timeLine(clockWindow).text(), notice);
@@ -253,8 +253,6 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
 
 TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     ClockWindow& clockWindow = Load();
-    // No time check may interrupt the ticks with its notice.
-    Access::firstCheckTimer(clockWindow).stop();
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
     clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);

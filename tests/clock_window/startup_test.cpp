@@ -69,25 +69,19 @@ TEST_F(StartupTest, TimersAtCreationAndAfterLoad) {
     ClockWindow& clockWindow = Create();
     struct Case {
         const char* name;
-        const QTimer* timer;
         int interval;
-        bool enabled;
     };
-    // The zone menu refresh waits for a region's submenu to open.
-    const Case atCreation[] = {
-        {"noticeTimer", &Access::noticeTimer(clockWindow), 2000, false},
-        {"minuteTimer", &Access::minuteTimer(clockWindow), 60000, true},
-        {"firstCheckTimer", &Access::firstCheckTimer(clockWindow), 5000, false},
-        {"zoneMenuRefresh", &Access::zoneMenuRefresh(clockWindow), 100, false},
-    };
-    for (const Case& c : atCreation) {
-        EXPECT_EQ(c.timer->interval(), c.interval) << c.name;
-        EXPECT_EQ(c.timer->isActive(), c.enabled) << c.name;
+    // The notice timer waits for a notice, the zone menu refresh for a
+    // region's submenu to open.
+    for (const Case& c : {Case{"noticeTimer", 2000}, Case{"zoneMenuRefresh", 100}}) {
+        const QTimer& timer = test_support::Child<QTimer>(clockWindow, c.name);
+        EXPECT_EQ(timer.interval(), c.interval) << c.name;
+        EXPECT_FALSE(timer.isActive()) << c.name;
     }
-    EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
-    ASSERT_TRUE(clockWindow.load());
-    EXPECT_TRUE(Access::firstCheckTimer(clockWindow).isActive());
-    EXPECT_FALSE(Access::noticeTimer(clockWindow).isActive());
+    EXPECT_TRUE(test_support::DisplayTick(clockWindow).isActive());
+    clockWindow.load();
+    EXPECT_TRUE(test_support::DisplayTick(clockWindow).isActive());
+    EXPECT_FALSE(test_support::NoticeTimer(clockWindow).isActive());
 }
 
 TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
@@ -249,24 +243,8 @@ TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{0});
 }
 
-TEST_F(StartupTest, AnotherInstanceIsRefusedAndNothingIsWritten) {
-    anotherInstance = true;
-    ClockWindow& clockWindow = Create();
-    EXPECT_FALSE(clockWindow.load());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Another instance of Horvane is running");
-    EXPECT_EQ(messages[0].title, "Horvane");
-    EXPECT_FALSE(clockWindow.isVisible());
-    EXPECT_FALSE(Access::firstCheckTimer(clockWindow).isActive());
-    // Even a close of the refused window saves nothing.
-    clockWindow.close();
-    clockWindow_.reset();
-    EXPECT_EQ(ProgramKeysOnDisk().join(" ").toStdString(), "");
-}
-
 TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     ClockWindow& clockWindow = Load();
-    EXPECT_TRUE(messages.empty());
     clockWindow.setLanguage(3);
     clockWindow.setDisplayMode(DisplayMode::Local12Hour);
     clockWindow.applyFrame(4);

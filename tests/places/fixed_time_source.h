@@ -24,6 +24,9 @@ class FixedTimeSource final : public TimeSource {
         return static_cast<int>(floor<milliseconds>(at_.time_since_epoch() % seconds(1)).count());
     }
     UtcInstant nowUtcInstant() const override { return at_; }
+    std::chrono::steady_clock::time_point steadyNow() const override {
+        return std::chrono::steady_clock::now();
+    }
 
   private:
     UtcInstant at_;

@@ -22,10 +22,7 @@ class ClockWindowTestAccess {
     static SecondAlignedTimer& displayTick(ClockWindow& w) { return w.displayTick_; }
     static const SecondAlignedTimer& displayTick(const ClockWindow& w) { return w.displayTick_; }
     static const QTimer& noticeTimer(const ClockWindow& w) { return w.noticeTimer_; }
-    static const QTimer& minuteTimer(const ClockWindow& w) { return w.minuteTimer_; }
-    static QTimer& firstCheckTimer(ClockWindow& w) { return w.firstCheckTimer_; }
     static const QTimer& zoneMenuRefresh(const ClockWindow& w) { return w.zoneMenuRefresh_; }
-    static Downloader& downloader(const ClockWindow& w) { return *w.downloader_; }
 
     static int timeFontSize(const ClockWindow& w) { return w.timeFontSize_; }
     static int frameWidth(const ClockWindow& w) { return w.frameWidth_; }

@@ -27,6 +27,13 @@ class FakeTimeSource final : public TimeSource {
     DateTime nowUtc() const override { return Advanced(utc_); }
     DateTime nowLocal() const override { return Advanced(local_); }
     int millisecondsIntoSecond() const override { return static_cast<int>(MsFromSet() % 1000); }
+    // Stands still like the rest of this clock until it runs: a time check
+    // answered meanwhile took no time at all.
+    std::chrono::steady_clock::time_point steadyNow() const override {
+        return (running_ ? std::chrono::steady_clock::now() : since_) + steadyAhead_;
+    }
+    // Moves the monotonic clock alone on: what was asked before took that long.
+    void AdvanceSteady(std::chrono::milliseconds by) { steadyAhead_ += by; }
 
   private:
     long long MsFromSet() const {
@@ -43,6 +50,7 @@ class FakeTimeSource final : public TimeSource {
     DateTime local_ = MakeDateTime(2009, 10, 14, 10, 4, 5);
     int ms_ = 0;
     bool running_ = false;
+    std::chrono::milliseconds steadyAhead_{0};
     std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
 };
 

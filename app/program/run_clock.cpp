@@ -1,4 +1,4 @@
-#include "app/program/clock_services.h"
+#include "app/program/run_clock.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,12 +12,16 @@
 #include "app/program/second_start.h"
 #include "platform/all_desktops.h"
 #include "platform/session_platform.h"
+#include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/time_source.h"
 
 namespace horvane {
 
 namespace {
+
+const QString kTitle = QStringLiteral("Horvane");
 
 // An information box that does not wait for the user: it stays open while
 // the program goes on, and never keeps the program from ending.
@@ -32,27 +36,6 @@ void ShowInformationWithoutWaiting(const QString& text, const QString& title, QW
 void ShowMessageAndWait(const QString& text, const QString& title) {
     QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok).exec();
 }
-
-}  // namespace
-
-ClockServices::ClockServices(ClockSetter& clockSetter, TimeCheckIntervals intervals)
-    : clockSetter_(clockSetter), intervals_(intervals), settings_("Horvane") {}
-
-ClockWindowServices ClockServices::forClockWindow() {
-    ClockWindowServices s;
-    s.time = &time_;
-    s.settings = &settings_;
-    s.showInformation = [](const QString& text, const QString& title) {
-        QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
-    };
-    s.showSaveProblem = &ShowInformationWithoutWaiting;
-    s.clockSetter = &clockSetter_;
-    s.intervals = intervals_;
-    s.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
-    return s;
-}
-
-namespace {
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
@@ -114,7 +97,7 @@ void EndWithSession() {
 
 }  // namespace
 
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckIntervals intervals) {
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings) {
     const CommandLineAnswer answer = ReadCommandLine(ArgumentsOf(argc, argv));
     if (!answer.runClock) {
         Print(stdout, answer.standardOutput);
@@ -144,21 +127,35 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, TimeCheckInterval
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &termination,
                      &TerminationSignals::ignoreFurtherSignals);
 
-    SingleInstanceGuard instance("Horvane");
+    // One clock per user: a second start brings the running one back, or
+    // says that it runs, and ends before any window exists or the settings
+    // are opened.
+    SingleInstanceGuard instance(kTitle);
     const QString secondStartFolder = SecondStartFolder(instance);
     if (!instance.tryAcquire()) {
         return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
     }
 
-    ClockServices services(clockSetter, intervals);
-    auto* clockWindow = new ClockWindow(services.forClockWindow());
-    BringBackOnSecondStart(*clockWindow, secondStartFolder);
-    clockWindow->setAttribute(Qt::WA_DeleteOnClose);
-    KeepOnAllDesktops(*clockWindow);
+    SystemTimeSource time;
+    SettingsStore settings(kTitle);
+    ClockSurroundings surroundings;
+    surroundings.time = &time;
+    surroundings.settings = &settings;
+    surroundings.clockSetter = &clockSetter;
+    surroundings.showInformation = [](const QString& text, const QString& title) {
+        QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok).exec();
+    };
+    surroundings.showSaveProblem = &ShowInformationWithoutWaiting;
+    surroundings.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
+    surroundings.timings = timings;
+    ClockProgram clock(std::move(surroundings));
+    BringBackOnSecondStart(clock.window(), secondStartFolder);
+    KeepOnAllDesktops(clock.window());
     // Asked at logout and at checkpoints alike: save, but keep running; the
     // session ends the program itself if it is logging out.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, clockWindow, &ClockWindow::saveOnClose);
-    clockWindow->load();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock.window(),
+                     &ClockWindow::saveOnClose);
+    clock.start();
     return app.exec();
 }
 
