@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "lang/caption_table.h"
 
 namespace horvane {
 
@@ -32,16 +31,18 @@ struct ClockMenu {
     QMenu* frameMenu = nullptr;
     std::vector<QAction*> frames;  // by frame style
     QMenu* languageMenu = nullptr;
-    std::vector<QAction*> languages;  // by language index
+    std::vector<QAction*> languages;  // in the order of kLanguages
     QAction* about = nullptr;
     QAction* close = nullptr;
-
-    // The item a translated caption is written to; none for the notice lines.
-    QAction* itemFor(CaptionSlot slot) const;
 };
 
-// The menu with the captions it has before any language is applied.
+// The menu, its captions in the installed language.
 ClockMenu BuildClockMenu();
+
+// Gives every item its caption in the installed language again: the zone
+// items their captions from before the first refresh of their times, the
+// update entry its hidden caption.
+void TranslateClockMenu(ClockMenu& menu);
 
 // Shows the caption as written: '&' stays a character, not a keyboard mnemonic.
 void SetCaption(QAction* item, const QString& caption);

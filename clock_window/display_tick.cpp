@@ -1,6 +1,7 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
+#include "lang/interface_texts.h"
 #include "platform/text_numbers.h"
 #include "platform/time_of_day.h"
 #include "platform/utf8_text.h"
@@ -66,9 +67,8 @@ void ClockWindow::onDisplayTick() {
 void ClockWindow::setDisplayMode(DisplayMode mode) {
     shownZone_.reset();
     adjustHeight();
-    static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     const int index = static_cast<int>(mode);
-    zoneLine_->setToolTip(kTips[index]);
+    zoneLine_->setToolTip(DisplayModeTips().at(index));
     settings_.displayMode = mode;
     CheckOnly(menu_.displayModes, index);
     saveSettings();

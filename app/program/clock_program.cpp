@@ -19,7 +19,9 @@ ClockProgram::ClockProgram(ClockSurroundings surroundings)
     services.showSaveProblem = std::move(surroundings.showSaveProblem);
     services.shortDatePattern = std::move(surroundings.shortDatePattern);
     services.noticeMs = surroundings.timings.noticeMs;
-    window_ = std::make_unique<ClockWindow>(std::move(services));
+    window_ = std::make_unique<ClockWindow>(
+        std::move(services),
+        LoadClockSettings(*surroundings.settings, SystemPreferredLanguages()));
     connectParts();
 }
 

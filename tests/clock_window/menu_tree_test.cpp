@@ -114,7 +114,7 @@ std::vector<Node> DesignTree() {
     array(1, "frames",
           {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original", "Transparent"});
     add(0, "languageMenu", 0, "Language");
-    array(1, "languages", {"English", "Spanish", "French", "German", "Dutch"});
+    array(1, "languages", {"English", "Spanish", "German", "French", "Dutch"});
     add(0, "about", 0, "About Horvane");
     add(0, "close", 0, "Close");
     return rows;
@@ -224,20 +224,21 @@ TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{2});
     menu.frames[3]->trigger();
-    EXPECT_EQ(clockWindow.settings().frameStyle, 3);
+    EXPECT_EQ(clockWindow.settings().frameStyle, kFrameStyles[3]);
     menu.textColours[2]->trigger();
-    EXPECT_EQ(clockWindow.settings().textColour, test_support::Bgr(0, 128, 0));
+    EXPECT_EQ(test_support::Hex(clockWindow.settings().textColour), test_support::Hex(test_support::Bgr(0, 128, 0)));
     menu.languages[4]->trigger();
-    EXPECT_EQ(clockWindow.settings().language, 4);
+    EXPECT_EQ(clockWindow.settings().language, kLanguages[4]);
     menu.startMinimized->trigger();
     EXPECT_TRUE(clockWindow.settings().startMinimized);
     emit menu.regions[15].menu->aboutToShow();
     EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).interval(), 100);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST    11:04  Eastern Standard Time");
+    // In Dutch, chosen above.
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST    11:04  Eastern-standaardtijd");
     menu.regions[15].zones[2]->trigger();
     EXPECT_TRUE(clockWindow.showsZone());
-    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip().toStdString(), " EST    Eastern-standaardtijd ");
 }
 
 // Qt clears a checked item's mark when it is chosen; the marks still follow

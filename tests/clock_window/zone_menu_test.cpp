@@ -236,7 +236,7 @@ TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& clockWindow = LoadInJuly();
-    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour);
     Choose(clockWindow, 8, 0);
     EXPECT_TRUE(clockWindow.showsZone());
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
