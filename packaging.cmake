@@ -4,7 +4,10 @@
 # folder (packaging_windows.cmake).
 set(CPACK_PACKAGE_NAME horvane)
 set(CPACK_PACKAGE_VENDOR "Horvane")
-set(CPACK_PACKAGE_CONTACT "Horvane <https://horvane.github.io/>")
+# The maintainer: a name and an e-mail address, as in the changelog's entries.
+set(HORVANE_PACKAGE_MAINTAINER "Horvane maintainers <maintainers@horvane.github.io>"
+    CACHE STRING "The .deb's maintainer: a name and an e-mail address")
+set(CPACK_PACKAGE_CONTACT "${HORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small always-on-top world clock")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://horvane.github.io/")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/COPYING)

@@ -28,10 +28,16 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     // above other windows from its first show on.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
-      dateFormat_(services_.shortDatePattern),
-      displayTick_(*services_.time),
-      endpoints_(ReadEndpoints(*services_.settings)) {
+      zones_(ZoneRules::System, services_.shortDatePattern),
+      displayTick_(*services_.time, this),
+      noticeTimer_(this),
+      zoneMenuRefresh_(this),
+      moveSave_(this) {
     setObjectName("ClockWindow");
+    // Named, so tests can find them.
+    displayTick_.setObjectName("displayTick");
+    noticeTimer_.setObjectName("noticeTimer");
+    zoneMenuRefresh_.setObjectName("zoneMenuRefresh");
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     setWindowTitle("test");
     setWindowIcon(HorvaneIcon());
@@ -96,27 +102,15 @@ void ClockWindow::createElements() {
     zoneLine_->installEventFilter(this);
 
     displayTick_.start();
-    SetUpTimer(noticeTimer_, services_.intervals.noticeMs);
-    SetUpTimer(minuteTimer_, services_.intervals.minuteMs);
-    minuteTimer_.start();
-    SetUpTimer(firstCheckTimer_, services_.intervals.firstCheckMs);
+    SetUpTimer(noticeTimer_, services_.noticeMs);
     // Runs only while a region's submenu is open (see loadRegion).
     SetUpTimer(zoneMenuRefresh_, 100);
-
-    downloader_ = new Downloader(this);
-    downloader_->setObjectName("downloader");
-    probe_ = new ConnectivityProbe(this);
 }
 
 void ClockWindow::connectHandlers() {
     connect(&displayTick_, &SecondAlignedTimer::timeout, this, &ClockWindow::onDisplayTick);
     connect(&noticeTimer_, &QTimer::timeout, this, &ClockWindow::endNotice);
-    connect(&minuteTimer_, &QTimer::timeout, this, &ClockWindow::onMinute);
-    connect(&firstCheckTimer_, &QTimer::timeout, this, &ClockWindow::runFirstCheck);
     connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
-    connect(downloader_, &Downloader::finished, this, &ClockWindow::onDownloadFinished);
-    connect(downloader_, &Downloader::failed, this, &ClockWindow::onDownloadFailed);
-    connect(probe_, &ConnectivityProbe::finished, this, &ClockWindow::onProbeFinished);
     connectMenu();
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);

@@ -1,67 +1,47 @@
 #pragma once
 // ClockWindow, the clock window: a borderless, always-on-top window showing UTC or
 // local time on one line, or a world zone's time on a second line. It owns
-// all of the clock's state, its three labels, five timers and the popup
-// menu tree. Its handlers are spread over the files of this folder by job:
-// start-up and shutdown, display tick, window handling, frames, language.
+// the clock's look and choices, its three labels, its timers and the popup
+// menu tree; the time check is an object of its own, whose results the
+// window shows. Its handlers are spread over the files of this folder by job:
+// start-up and shutdown, display tick, window handling, frames, language,
+// the time check's notice.
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <optional>
-#include <vector>
+#include <string>
 
-#include "platform/short_date_format.h"
-#include "zones/dst_rules.h"
-#include "zones/system_zones.h"
-#include "zones/tz_table.h"
-#include "clock_window/chosen_zone.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
-#include "net/connectivity_probe.h"
-#include "net/endpoints.h"
-#include "net/downloader.h"
-#include "platform/clock_setter.h"
+#include "net/time_check_result.h"
 #include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
+#include "zones/world_zones.h"
 
 namespace horvane {
-
-// The intervals of the time-check timers. Only test builds shorten them.
-struct TimeCheckIntervals {
-    int noticeMs = 2000;        // noticeTimer: how long a check's notice shows
-    int minuteMs = 60000;       // minuteTimer: one tick of the minute counter
-    int firstCheckMs = 5000;    // firstCheckTimer: the first check after start
-};
 
 // What the window takes from its surroundings; tests pass fakes.
 struct ClockWindowServices {
     const TimeSource* time = nullptr;
     SettingsStore* settings = nullptr;
-    // True when another instance of the program already runs.
-    std::function<bool()> anotherInstanceRunning;
-    // Shows the start-up refusal; tests replace the modal box.
-    std::function<void(const QString& text, const QString& title)> showMessage;
-    // Shows an information box (the manual time check without a connection).
-    std::function<void(const QString& text, const QString& title)> showInformation;
     // Tells the user, over `parent` and without waiting for an answer, that
     // the settings cannot be saved.
     std::function<void(const QString& text, const QString& title, QWidget* parent)> showSaveProblem;
-    // Sets the PC's clock after a successful time check.
-    ClockSetter* clockSetter = nullptr;
     // The user's short date format as a Qt pattern ("dd.MM.yy"); the
     // summer-time rules read their anchor dates in it.
     std::string shortDatePattern = "M/d/yyyy";
-    TimeCheckIntervals intervals;
+    // How long a time check's notice shows; only test builds shorten it.
+    int noticeMs = 2000;
 };
 
 class ClockWindow : public QWidget {
@@ -70,9 +50,8 @@ public:
     explicit ClockWindow(ClockWindowServices services, QWidget* parent = nullptr);
     ~ClockWindow() override;
 
-    // The load sequence. False when another instance runs: the caller then
-    // ends the process at once, nothing saved.
-    bool load();
+    // The load sequence: reads the settings and shows the window.
+    void load();
     // The save sequence of closing. Also run alone when the session asks
     // every program to save its data (which may be a checkpoint, not the end).
     void saveOnClose();
@@ -97,14 +76,13 @@ public:
     // A region's submenu closed: its times need no more refreshing.
     void onRegionMenuClosed(int region);
 
-    void checkTime();
-    void checkTimeNow();
-    void openDownloadPage();
+    // --- what the time check's findings call ---
+    // The green notice for a right or set clock, the red one for a failure.
+    void showTimeCheckResult(const TimeCheckResult& result);
+    // The menu's update entry, offering "Horvane 1.1", or none.
+    void showUpdate(const QString& productAndVersion);
+    void hideUpdate();
     void endNotice();
-    void onMinute();
-    void runFirstCheck();
-    void onDownloadFinished(const QString& url, const QByteArray& body, const QString& key);
-    void onDownloadFailed(const QString& id);
 
     void applyFrame(int style);
     void applyTextColour(int index);
@@ -112,13 +90,11 @@ public:
 
     // --- read-only queries ---
     const ClockSettings& settings() const { return settings_; }
-    const ChosenZone& chosenZone() const { return chosenZone_; }
-    // True while the second line shows a chosen zone's time.
-    bool showsZone() const { return showsZone_; }
+    // The zone the second line shows; none while it shows only the time.
+    const std::optional<ShownZone>& shownZone() const { return shownZone_; }
+    bool showsZone() const { return shownZone_.has_value(); }
     // The popup menu, read-only: the window's handlers keep its marks and captions.
     const ClockMenu& menu() const { return menu_; }
-    int minuteCounter() const { return minuteCounter_; }
-    const Endpoints& networkEndpoints() const { return endpoints_; }
     // The size the layout gives the window, before a frame style adds its strip.
     QSize layoutSize() const { return layoutSize_; }
     // What the frame styles have drawn, shown behind the labels.
@@ -126,6 +102,12 @@ public:
     // The point (client pixels) where the popup opens for a press on the
     // time line or, `fromZoneLine`, on the zone line.
     QPoint popupPoint(bool fromZoneLine) const;
+
+signals:
+    // "Synchronize time" was chosen.
+    void checkNowChosen();
+    // The update entry was chosen.
+    void downloadPageChosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,16 +127,13 @@ private:
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
-    static QString utcTextAt(DateTime utc);
     // The first line in the display mode: UTC as `utcText`, or the local time.
     QString timeLineText(const QString& utcText) const;
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();
-    // The UTC text, valid from the load on: the zone menu reads it before the first tick.
-    void readUtcText();
-    // The summer-time rules, asked with the PC's current local date and time.
-    bool ruleHoldsNow(DstRule rule) const;
+    // The PC's local date: the built-in summer-time rules decide by it.
+    std::chrono::local_days pcDate() const;
     void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
     // Opens the popup menu at a point of the window; blocks while it is open.
     void showPopup(QPoint clientPoint);
@@ -178,14 +157,11 @@ private:
     // Puts the window at `rect` (pixels) and shows it if it is hidden.
     void showAt(const QRect& rect);
     void showCheckNotice(bool ok);
-    void checkClockAgainst(const TimeOfDay& pageUtc);
-    void onClockChangeEnded(bool set, const std::string& reason);
-    void onProbeFinished(bool connected);
 
     ClockWindowServices services_;
     ClockMenu menu_;
-    ShortDateFormat dateFormat_;
     ClockSettings settings_;
+    WorldZones zones_;  // under the rules the settings choose
 
     // The first line shows the time or a check's notice; the second line a
     // chosen zone's time, its tooltip carrying the zone's abbreviation and
@@ -195,21 +171,16 @@ private:
     QLabel* zoneAbbreviation_ = nullptr;
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
-    QTimer minuteTimer_;      // counts minutes to the next automatic check
-    QTimer firstCheckTimer_;  // the first check after start
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu
-    Downloader* downloader_ = nullptr;
-    ConnectivityProbe* probe_ = nullptr;
 
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
-    bool showsZone_ = false;
-    ChosenZone chosenZone_;
-    // The database zones of the rows of the region opened last.
-    std::vector<std::optional<QTimeZone>> regionZones_;
-    QString utcText_;  // the UTC time of day shown, "hh:nn:ss"
-    // The instant utcText_ shows; zone times are computed for it.
-    DateTime utcShown_ = 0;
+    std::optional<ShownZone> shownZone_;
+    int openRegion_ = 0;  // the region whose submenu opened last
+    std::optional<RegionTimes> openRegionTimes_;
+    // The UTC instant the time line shows, from the load on; the zone menu's
+    // times are for it.
+    std::chrono::sys_seconds shown_{};
     QString okNoticeLine1_, okNoticeLine2_, failNoticeLine1_, failNoticeLine2_;
 
     std::uint32_t backColour_ = 0x000000;
@@ -218,10 +189,6 @@ private:
     bool seeThrough_ = false;  // the window's shape follows its text
     WindowMover mover_;
     QString maskSource_;  // the captions the see-through shape was made for
-    Endpoints endpoints_;
-    int minuteCounter_ = 0;
-    QElapsedTimer timePageRequest_;   // runs from asking for the time page to its answer
-    std::string loggedClockRefusal_;  // the last reason logged for a clock left alone
     // Once the user has dragged the window, each move is saved when the
     // window has come to rest.
     bool savesMoves_ = false;

@@ -58,7 +58,7 @@ void ClockWindow::connectMenu() {
         }
     };
     connect(menu_.popup.get(), &QMenu::aboutToShow, this, &ClockWindow::prepareMenu);
-    connect(menu_.newVersion, &QAction::triggered, this, &ClockWindow::openDownloadPage);
+    connect(menu_.newVersion, &QAction::triggered, this, &ClockWindow::downloadPageChosen);
     onChoice(menu_.displayModes,
              [this](int mode) { setDisplayMode(static_cast<DisplayMode>(mode)); });
     for (int region = 0; region < static_cast<int>(menu_.regions.size()); ++region) {
@@ -68,7 +68,7 @@ void ClockWindow::connectMenu() {
                 [this, region] { onRegionMenuClosed(region); });
         onChoice(regionMenu.zones, [this, region](int row) { onZoneChosen(region, row); });
     }
-    connect(menu_.checkTime, &QAction::triggered, this, &ClockWindow::checkTimeNow);
+    connect(menu_.checkTime, &QAction::triggered, this, &ClockWindow::checkNowChosen);
     connect(menu_.minimize, &QAction::triggered, this, &ClockWindow::minimizeWindow);
     connect(menu_.startMinimized, &QAction::triggered, this, &ClockWindow::toggleStartMinimized);
     onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });

@@ -15,16 +15,10 @@ namespace horvane {
 
 namespace {
 
-constexpr QChar kNul(u'\0');
-
 // Body bytes Qt may hold for a read before it is taken: the network thread
 // stops reading the connection until then, so a body is counted as it arrives
 // and an endless one cannot pile up unseen.
 constexpr qint64 kReadBufferBytes = 64 * 1024;
-
-QString Framed(const QString& key) {
-    return kNul + key + kNul;
-}
 
 qint32 ToInt32(qint64 value) {
     return static_cast<qint32>(std::clamp<qint64>(value, 0, std::numeric_limits<qint32>::max()));
@@ -39,19 +33,14 @@ bool IsPage(const QNetworkReply& reply) {
 
 }  // namespace
 
-Downloader::Downloader(QObject* parent) : QObject(parent), pendingKeys_(kNul) {}
+Downloader::Downloader(QObject* parent) : QObject(parent) {}
 
 Downloader::~Downloader() {
     // Reads still running end silently with the downloader.
     for (const Read& read : std::as_const(reads_)) read.reply->disconnect(this);
 }
 
-void Downloader::download(QUrl url, int cacheMode, QString key) {
-    // A key holding a NUL cannot be told apart in pendingKeys.
-    if (key.contains(kNul)) {
-        emit failed(key);
-        return;
-    }
+void Downloader::download(QUrl url, int cacheMode, int key) {
     if (!addPendingKey(key)) cancelRead(key);
     if (!startRead(url, cacheMode, key)) {
         removePendingKey(key);
@@ -60,14 +49,14 @@ void Downloader::download(QUrl url, int cacheMode, QString key) {
     }
 }
 
-bool Downloader::addPendingKey(const QString& key) {
-    if (pendingKeys_.contains(Framed(key))) return false;
-    pendingKeys_ += key + kNul;
+bool Downloader::addPendingKey(int key) {
+    if (pendingKeys_.contains(key)) return false;
+    pendingKeys_.append(key);
     return true;
 }
 
-void Downloader::removePendingKey(const QString& key) {
-    pendingKeys_.replace(Framed(key), kNul);
+void Downloader::removePendingKey(int key) {
+    pendingKeys_.removeOne(key);
 }
 
 QNetworkAccessManager& Downloader::manager() {
@@ -84,7 +73,7 @@ void Downloader::releaseManagerWhenIdle() {
     });
 }
 
-bool Downloader::startRead(const QUrl& url, int cacheMode, const QString& key) {
+bool Downloader::startRead(const QUrl& url, int cacheMode, int key) {
     if (!IsWebAddress(url)) return false;
 
     QNetworkRequest request(url);
@@ -121,7 +110,7 @@ bool Downloader::startRead(const QUrl& url, int cacheMode, const QString& key) {
     return true;
 }
 
-void Downloader::cancelRead(const QString& key) {
+void Downloader::cancelRead(int key) {
     const auto it = reads_.find(key);
     if (it == reads_.end()) return;
     QNetworkReply* reply = it->reply;
@@ -130,12 +119,12 @@ void Downloader::cancelRead(const QString& key) {
     reply->deleteLater();
 }
 
-Downloader::Read* Downloader::current(const QString& key, const QNetworkReply* reply) {
+Downloader::Read* Downloader::current(int key, const QNetworkReply* reply) {
     const auto it = reads_.find(key);
     return it != reads_.end() && it->reply == reply ? &*it : nullptr;
 }
 
-void Downloader::takeArrivedBytes(const QString& key, QNetworkReply* reply) {
+void Downloader::takeArrivedBytes(int key, QNetworkReply* reply) {
     Read* read = current(key, reply);
     if (read == nullptr) return;
     if (read->data.size() + reply->bytesAvailable() > maxBodyBytes_) {
@@ -145,7 +134,7 @@ void Downloader::takeArrivedBytes(const QString& key, QNetworkReply* reply) {
     read->data += reply->readAll();
 }
 
-void Downloader::finishRead(const QString& key, QNetworkReply* reply) {
+void Downloader::finishRead(int key, QNetworkReply* reply) {
     Read* running = current(key, reply);
     if (running == nullptr) return;
     Read read = std::move(*running);
@@ -166,7 +155,7 @@ void Downloader::finishRead(const QString& key, QNetworkReply* reply) {
     emit finished(read.url.toString(QUrl::FullyEncoded), read.data, key);
 }
 
-void Downloader::failRead(const QString& key, QNetworkReply* reply) {
+void Downloader::failRead(int key, QNetworkReply* reply) {
     if (current(key, reply) == nullptr) return;
     reads_.remove(key);
     // Aborting closes the connection: nothing more of the body is read.

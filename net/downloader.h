@@ -1,10 +1,12 @@
 #pragma once
 // Reads web pages into memory in the background, each under a key the caller
-// chooses, and reports every read exactly once, as finished or failed, with
-// progress before. Signals arrive on the thread that owns the downloader.
+// chooses (a value of the caller's own enum), and reports every read exactly
+// once, as finished or failed, with progress before. Signals arrive on the
+// thread that owns the downloader.
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -36,7 +38,7 @@ class Downloader : public QObject {
     // never turned into text and parsed again.
     // By value: a handler of a signal emitted meanwhile may change what a
     // reference would refer to.
-    void download(QUrl url, int cacheMode, QString key);
+    void download(QUrl url, int cacheMode, int key);
 
     // Bounds for reads started afterwards, so that a silent, slow or hostile
     // server cannot hold a read open or fill memory. A read still unfinished
@@ -45,15 +47,15 @@ class Downloader : public QObject {
     void setTransferTimeout(std::chrono::milliseconds timeout) { transferTimeout_ = timeout; }
     void setMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
 
-    // The keys of the reads in progress: a NUL, then each key followed by a NUL.
-    const QString& pendingKeys() const { return pendingKeys_; }
+    // The keys of the reads in progress, in the order they were started.
+    const QList<int>& pendingKeys() const { return pendingKeys_; }
 
   signals:
     // `url` fully encoded, as it was asked for.
-    void finished(QString url, QByteArray data, QString key);
-    void failed(QString key);
+    void finished(QString url, QByteArray data, int key);
+    void failed(int key);
     // Bytes read so far of `bytesTotal` (0 while the server has not said).
-    void progress(QString key, qint32 bytesTotal, qint32 bytesDone);
+    void progress(int key, qint32 bytesTotal, qint32 bytesDone);
 
   private:
     struct Read {
@@ -62,25 +64,25 @@ class Downloader : public QObject {
         QByteArray data;
     };
 
-    bool addPendingKey(const QString& key);
-    void removePendingKey(const QString& key);
+    bool addPendingKey(int key);
+    void removePendingKey(int key);
 
     // The access manager lives only while reads run: an idle clock keeps no
     // network thread or connection.
     QNetworkAccessManager& manager();
     void releaseManagerWhenIdle();
 
-    bool startRead(const QUrl& url, int cacheMode, const QString& key);
-    void cancelRead(const QString& key);
+    bool startRead(const QUrl& url, int cacheMode, int key);
+    void cancelRead(int key);
     // The read running under `key`, if `reply` is still the one serving it.
-    Read* current(const QString& key, const QNetworkReply* reply);
-    void takeArrivedBytes(const QString& key, QNetworkReply* reply);
-    void finishRead(const QString& key, QNetworkReply* reply);
-    void failRead(const QString& key, QNetworkReply* reply);
+    Read* current(int key, const QNetworkReply* reply);
+    void takeArrivedBytes(int key, QNetworkReply* reply);
+    void finishRead(int key, QNetworkReply* reply);
+    void failRead(int key, QNetworkReply* reply);
 
     std::unique_ptr<QNetworkAccessManager> manager_;
-    QString pendingKeys_;
-    QHash<QString, Read> reads_;
+    QList<int> pendingKeys_;
+    QHash<int, Read> reads_;
     std::chrono::milliseconds transferTimeout_ = kDefaultTransferTimeout;
     qint64 maxBodyBytes_ = kDefaultMaxBodyBytes;
 };

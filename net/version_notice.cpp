@@ -29,7 +29,7 @@ VersionNotice ReadVersionAnnouncement(std::string_view page, double programVersi
     if (Hundredths(programVersion) >= Hundredths(LeadingNumber(version))) {
         return {UpdateEntry::kHide, {}};
     }
-    return {UpdateEntry::kShow, "Download " + std::string(product) + " " + DecodeAnsi(version)};
+    return {UpdateEntry::kShow, std::string(product) + " " + DecodeAnsi(version)};
 }
 
 }  // namespace horvane

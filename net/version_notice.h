@@ -15,7 +15,7 @@ enum class UpdateEntry {
 
 struct VersionNotice {
     UpdateEntry entry = UpdateEntry::kUnchanged;
-    std::string caption;  // UTF-8 "Download Horvane 1.1", set only with kShow
+    std::string announced;  // UTF-8 "Horvane 1.1", set only with kShow
 };
 
 // Compares the version announced in the page's raw bytes with `programVersion`

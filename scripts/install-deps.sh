@@ -21,6 +21,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
   dpkg-dev file      # dpkg-shlibdeps and what cpack checks before it, for the .deb's dependencies
   desktop-file-utils appstream   # validate the desktop entry and the metainfo
+  lintian       # Debian's checks of the .deb
   dbus-daemon   # a private system bus for the fake time service
   faketime      # shows the program another date without changing the clock
   at-spi2-core python3-pyatspi  # reads the labels as a screen reader does

@@ -11,6 +11,6 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 cd "$root"
 # Every folder whose sources hold interface texts.
 "$lupdate" -silent -no-obsolete -locations none -source-language en \
-    lang zones about clock_window app \
+    lang zones about places clock_window app \
     -ts lang/translations/horvane_de.ts lang/translations/horvane_es.ts \
         lang/translations/horvane_fr.ts lang/translations/horvane_nl.ts

@@ -1,6 +1,5 @@
-// Horvane: a desktop world clock. The program is its clock window; start-up
-// logic lives in that window's load handler.
-#include "app/program/clock_services.h"
+// Horvane: a desktop world clock. The program's wiring is in run_clock.cpp.
+#include "app/program/run_clock.h"
 #include "platform/system_clock_setter.h"
 
 int main(int argc, char* argv[]) {

@@ -43,10 +43,6 @@ const char* ZoneRulesArg(const benchmark::State& state, int index) {
 // the captions change), classic (see ZoneRulesArg).
 void BM_DisplayTick(benchmark::State& state) {
     LoadedClockWindow window(ZoneRulesArg(state, 2));
-    if (!window.loaded()) {
-        state.SkipWithError("the clock window did not load");
-        return;
-    }
     ClockWindow& clockWindow = window.clockWindow();
     if (state.range(0) == 1) {
         clockWindow.loadRegion(kNorthAmerica);
@@ -68,10 +64,6 @@ BENCHMARK(BM_DisplayTick)
 // how many widgets a tick repaints: none is right when nothing changed.
 void BM_DisplayTickAndRepaint(benchmark::State& state) {
     LoadedClockWindow window;
-    if (!window.loaded()) {
-        state.SkipWithError("the clock window did not load");
-        return;
-    }
     ClockWindow& clockWindow = window.clockWindow();
     if (state.range(0) == 1) {
         clockWindow.loadRegion(kNorthAmerica);
@@ -99,10 +91,6 @@ BENCHMARK(BM_DisplayTickAndRepaint)
 // Argument: classic (see ZoneRulesArg).
 void BM_ZoneMenuRefreshRussia(benchmark::State& state) {
     LoadedClockWindow window(ZoneRulesArg(state, 0));
-    if (!window.loaded()) {
-        state.SkipWithError("the clock window did not load");
-        return;
-    }
     ClockWindow& clockWindow = window.clockWindow();
     clockWindow.loadRegion(kRussia);
     for (auto _ : state) clockWindow.refreshZoneMenuTimes();

@@ -1,8 +1,7 @@
 #pragma once
-// A loaded clock window for benchmarks: settings in a temporary folder, the
-// time check pointed at a closed local port, a clock that only moves on
-// request, and no message boxes. Nothing here runs the event loop, so no
-// timer of the window fires on its own.
+// A loaded clock window for benchmarks: settings in a temporary folder, a
+// clock that only moves on request, and no message boxes. Nothing here runs
+// the event loop, so no timer of the window fires on its own.
 
 #include <QTemporaryDir>
 #include <memory>
@@ -22,8 +21,6 @@ class LoadedClockWindow {
 
     ClockWindow& clockWindow() { return *clockWindow_; }
     SteppingTimeSource& clock() { return clock_; }
-    // False when the window refused to load.
-    bool loaded() const { return loaded_; }
 
   private:
     // Declared first so that it outlives the store and the window.
@@ -31,7 +28,6 @@ class LoadedClockWindow {
     SteppingTimeSource clock_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ClockWindow> clockWindow_;
-    bool loaded_ = false;
 };
 
 }  // namespace horvane::bench

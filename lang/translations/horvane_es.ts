@@ -313,6 +313,117 @@
     </message>
 </context>
 <context>
+    <name>Places</name>
+    <message>
+        <source>My places</source>
+        <extracomment>Submenu of the places the user pinned under the clock.</extracomment>
+        <translation>Mis lugares</translation>
+    </message>
+    <message>
+        <source>Add a place…</source>
+        <extracomment>Menu item that opens the window to find a place and pin it.</extracomment>
+        <translation>Añadir un lugar…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>Shows the line of a hidden pinned place again.</extracomment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <extracomment>Hides the line of a pinned place without removing it.</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Moves a pinned place one line up.</extracomment>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Moves a pinned place one line down.</extracomment>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Unpins a place.</extracomment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Use as displayed time</source>
+        <extracomment>Shows the pinned place&apos;s time as the clock&apos;s zone line.</extracomment>
+        <translation>Usar como hora mostrada</translation>
+    </message>
+    <message>
+        <source>Add a place</source>
+        <extracomment>Title of the window that finds a place to pin.</extracomment>
+        <translation>Añadir un lugar</translation>
+    </message>
+    <message>
+        <source>Find a place:</source>
+        <extracomment>Label of the search field.</extracomment>
+        <translation>Buscar un lugar:</translation>
+    </message>
+    <message>
+        <source>City, country, time zone or UTC offset</source>
+        <extracomment>Shown in the empty search field.</extracomment>
+        <translation>Ciudad, país, zona horaria o desfase UTC</translation>
+    </message>
+    <message>
+        <source>Type a city, a country, a time zone or an offset such as +5:30. The arrow keys choose a place, Enter adds it, Escape closes the window.</source>
+        <extracomment>Read by screen readers for the search field.</extracomment>
+        <translation>Escriba una ciudad, un país, una zona horaria o un desfase como +5:30. Las flechas eligen un lugar, Intro lo añade y Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <extracomment>Read by screen readers for the list of results.</extracomment>
+        <translation>Lugares encontrados</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>Column of the results: the city, or a zone of the menu.</extracomment>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the results: the time there now.</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <extracomment>Column of the results: &quot;UTC+5:30&quot;.</extracomment>
+        <translation>Desfase UTC</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button that pins the chosen place.</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No place found</source>
+        <translation>No se encontró ningún lugar</translation>
+    </message>
+    <message>
+        <source>Already in My places</source>
+        <extracomment>Said of a result that is pinned already.</extracomment>
+        <translation>Ya está en Mis lugares</translation>
+    </message>
+    <message>
+        <source>%1 places at most: remove one to add another.</source>
+        <extracomment>%1 is the most places that can be pinned (8).</extracomment>
+        <translation>Como máximo %1 lugares: quite uno para añadir otro.</translation>
+    </message>
+    <message>
+        <source>%1 (unknown place)</source>
+        <extracomment>%1 is the id of a pinned zone the system&apos;s time-zone database no longer knows.</extracomment>
+        <translation>%1 (lugar desconocido)</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source> UTC time </source>

@@ -313,6 +313,117 @@
     </message>
 </context>
 <context>
+    <name>Places</name>
+    <message>
+        <source>My places</source>
+        <extracomment>Submenu of the places the user pinned under the clock.</extracomment>
+        <translation>Mes lieux</translation>
+    </message>
+    <message>
+        <source>Add a place…</source>
+        <extracomment>Menu item that opens the window to find a place and pin it.</extracomment>
+        <translation>Ajouter un lieu…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>Shows the line of a hidden pinned place again.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <extracomment>Hides the line of a pinned place without removing it.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <extracomment>Moves a pinned place one line up.</extracomment>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Moves a pinned place one line down.</extracomment>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Unpins a place.</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Use as displayed time</source>
+        <extracomment>Shows the pinned place&apos;s time as the clock&apos;s zone line.</extracomment>
+        <translation>Utiliser comme heure affichée</translation>
+    </message>
+    <message>
+        <source>Add a place</source>
+        <extracomment>Title of the window that finds a place to pin.</extracomment>
+        <translation>Ajouter un lieu</translation>
+    </message>
+    <message>
+        <source>Find a place:</source>
+        <extracomment>Label of the search field.</extracomment>
+        <translation>Rechercher un lieu :</translation>
+    </message>
+    <message>
+        <source>City, country, time zone or UTC offset</source>
+        <extracomment>Shown in the empty search field.</extracomment>
+        <translation>Ville, pays, fuseau horaire ou décalage UTC</translation>
+    </message>
+    <message>
+        <source>Type a city, a country, a time zone or an offset such as +5:30. The arrow keys choose a place, Enter adds it, Escape closes the window.</source>
+        <extracomment>Read by screen readers for the search field.</extracomment>
+        <translation>Tapez une ville, un pays, un fuseau horaire ou un décalage comme +5:30. Les flèches choisissent un lieu, Entrée l’ajoute, Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Places found</source>
+        <extracomment>Read by screen readers for the list of results.</extracomment>
+        <translation>Lieux trouvés</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>Column of the results: the city, or a zone of the menu.</extracomment>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the results: the time there now.</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <extracomment>Column of the results: &quot;UTC+5:30&quot;.</extracomment>
+        <translation>Décalage UTC</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button that pins the chosen place.</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>No place found</source>
+        <translation>Aucun lieu trouvé</translation>
+    </message>
+    <message>
+        <source>Already in My places</source>
+        <extracomment>Said of a result that is pinned already.</extracomment>
+        <translation>Déjà dans Mes lieux</translation>
+    </message>
+    <message>
+        <source>%1 places at most: remove one to add another.</source>
+        <extracomment>%1 is the most places that can be pinned (8).</extracomment>
+        <translation>%1 lieux au plus : retirez-en un pour en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>%1 (unknown place)</source>
+        <extracomment>%1 is the id of a pinned zone the system&apos;s time-zone database no longer knows.</extracomment>
+        <translation>%1 (lieu inconnu)</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source> UTC time </source>

@@ -81,7 +81,7 @@ TEST_F(SecondStartTest, BringsBackTheMinimisedClockAndEndsQuietly) {
     EXPECT_TRUE(clockWindow.isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &clockWindow; }));
     // Nothing of the clock's own changed, and the next one works the same.
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(saveProblems.empty());
     clockWindow.menu().minimize->trigger();
     EXPECT_EQ(SecondStart(runtime(), Language::English), 0);
     EXPECT_FALSE(clockWindow.isMinimized());

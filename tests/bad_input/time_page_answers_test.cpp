@@ -1,5 +1,5 @@
-// A loaded clock window whose time check reads a local server that answers
-// badly. Whatever the time page does, the check must end in the failure
+// The clock (window and time check, wired as the program wires them) whose
+// time check reads a local server that answers badly. Whatever the time page does, the check must end in the failure
 // notice, the PC's clock must stay untouched and the display tick must go on.
 // Most bad answers carry a valid time somewhere, so that a reader that took
 // them for a page would visibly set the clock.
@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "clock_window/clock_window.h"
+#include "app/program/clock_program.h"
+#include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
+#include "net/downloader.h"
 #include "platform/settings_store.h"
-#include "tests/clock_window/support/clock_window_test_access.h"
-#include "tests/clock_window/support/fake_time_source.h"
+#include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 #include "utc_text.h"
 
@@ -33,8 +34,10 @@ void PrintTo(const QString& text, std::ostream* os) {
 namespace horvane {
 namespace {
 
-using Access = ClockWindowTestAccess;
 using namespace std::chrono_literals;
+using test_support::DisplayTick;
+using test_support::NoticeTimer;
+using test_support::TimeLine;
 using test_support::Drip;
 using test_support::FakeTimeSource;
 using test_support::LocalHttpServer;
@@ -94,73 +97,80 @@ class TimeCheckTest : public ::testing::Test {
         store_->setValue("Network", "MakerPage", server_.Url("/"));
         store_->setValue("Network", "ProbeSite", server_.Url("/"));
 
-        ClockWindowServices services;
-        services.time = &clock_;
-        services.settings = store_.get();
-        services.anotherInstanceRunning = [] { return false; };
-        services.showMessage = [](const QString&, const QString&) {};
-        services.clockSetter = &setter_;
-        // The notice stays until the test ends it with endNotice.
-        services.intervals.noticeMs = 600000;
-        clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
-        ASSERT_TRUE(clockWindow_->load());
-        // Checks start when a test asks, not five seconds after the load.
-        Access::firstCheckTimer(*clockWindow_).stop();
-        Access::downloader(*clockWindow_).setTransferTimeout(kReadTimeout);
-        clockWindow_->onDisplayTick();
+        ClockSurroundings surroundings;
+        surroundings.time = &clock_;
+        surroundings.settings = store_.get();
+        surroundings.clockSetter = &setter_;
+        // The notice stays until the test ends it.
+        surroundings.timings.noticeMs = 600000;
+        surroundings.timings.timeCheck.readTimeout = kReadTimeout;
+        program_ = std::make_unique<ClockProgram>(std::move(surroundings));
+        QObject::connect(&program_->timeCheck(), &TimeCheck::finished,
+                         [this](const TimeCheckResult&) { ++results_; });
+        // Checks start when a test asks, not five seconds after the load:
+        // the window is loaded, but the time check's schedule is not started.
+        clockWindow_ = &program_->window();
+        clockWindow_->load();
+        emit DisplayTick(*clockWindow_).timeout();
         ASSERT_EQ(clockWindow_->windowTitle(), kTimeTitle);
-        QObject::connect(clockWindow_.get(), &QWidget::windowTitleChanged,
+        QObject::connect(clockWindow_, &QWidget::windowTitleChanged,
                          [this](const QString& title) { titles_.push_back(title); });
     }
 
     void TearDown() override {
-        clockWindow_.reset();
+        program_.reset();
         store_.reset();
     }
 
-    // Starts a check and waits until both pages have reported and `notice` shows.
+    // Starts a check and waits until the time page has reported, the
+    // maker's page has been read and `notice` shows.
     void CheckAndWaitFor(const QString& notice) {
-        clockWindow_->checkTime();
+        const int before = results_;
+        program_->timeCheck().check();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return Access::downloader(*clockWindow_).pendingKeys() == QString(QChar(u'\0')) &&
+                return results_ > before && server_.Requests().size() >= 2 &&
                        clockWindow_->windowTitle() == notice;
             },
             kWaitMs);
+        // Whatever the maker's page brings has come meanwhile.
+        QTest::qWait(50);
         ASSERT_TRUE(reported) << "titles meanwhile: " << Joined(titles_);
     }
 
     // The notice shows in place of the time, and the display tick waits.
     void ExpectNotice(std::uint32_t background) const {
-        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*clockWindow_)), background);
-        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*clockWindow_)), 0xFFFFFFu);
-        EXPECT_FALSE(Access::displayTick(*clockWindow_).isActive());
-        EXPECT_TRUE(Access::noticeTimer(*clockWindow_).isActive());
+        EXPECT_EQ(test_support::BackgroundColourOf(TimeLine(*clockWindow_)), background);
+        EXPECT_EQ(test_support::TextColourOf(TimeLine(*clockWindow_)), 0xFFFFFFu);
+        EXPECT_FALSE(DisplayTick(*clockWindow_).isActive());
+        EXPECT_TRUE(NoticeTimer(*clockWindow_).isActive());
     }
 
     // The end of the notice hands the label back to the display tick, whose
     // next tick shows the time again.
     void ExpectTheClockTicksOn() {
-        clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
-        clockWindow_->endNotice();
-        EXPECT_TRUE(Access::displayTick(*clockWindow_).isActive());
-        EXPECT_FALSE(Access::noticeTimer(*clockWindow_).isActive());
+        clock_.Set(test_support::UtcAt(2009, 10, 14, 15, 4, 6), test_support::LocalAt(2009, 10, 14, 10, 4, 6));
+        test_support::Fire(NoticeTimer(*clockWindow_));
+        EXPECT_TRUE(DisplayTick(*clockWindow_).isActive());
+        EXPECT_FALSE(NoticeTimer(*clockWindow_).isActive());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return clockWindow_->windowTitle() == kNextTimeTitle; }, kWaitMs))
             << "title: " << clockWindow_->windowTitle().toStdString();
-        EXPECT_EQ(Access::timeLine(*clockWindow_).text(), " 15:04:06 ");
-        EXPECT_EQ(test_support::BackgroundColourOf(Access::timeLine(*clockWindow_)), kBlack);
-        EXPECT_EQ(test_support::TextColourOf(Access::timeLine(*clockWindow_)),
+        EXPECT_EQ(TimeLine(*clockWindow_).text(), " 15:04:06 ");
+        EXPECT_EQ(test_support::BackgroundColourOf(TimeLine(*clockWindow_)), kBlack);
+        EXPECT_EQ(test_support::TextColourOf(TimeLine(*clockWindow_)),
                   clockWindow_->settings().textColour);
-        EXPECT_EQ(test_support::PointSizeOf(Access::timeLine(*clockWindow_)),
-                  Access::timeFontSize(*clockWindow_));
+        EXPECT_EQ(test_support::PointSizeOf(TimeLine(*clockWindow_)),
+                  test_support::ExpectedLayoutForScreen().timeFontSize);
     }
 
     LocalHttpServer server_;
     RecordingClockSetter setter_;
     FakeTimeSource clock_;
     std::vector<QString> titles_;  // every change of the window title, in order
-    std::unique_ptr<ClockWindow> clockWindow_;
+    std::unique_ptr<ClockProgram> program_;
+    ClockWindow* clockWindow_ = nullptr;
+    int results_ = 0;  // results the time check has reported
 
   private:
     // Declared before the store and the window so that it outlives both.

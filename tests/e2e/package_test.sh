@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The .deb: cpack makes it from the build, dpkg -x unpacks it into a temporary
-# root, and everything a desktop needs is there, valid, and the unpacked
-# program answers --version without a display and without touching settings.
+# root, and everything a desktop needs is there and valid, lintian finds
+# nothing to warn about, and the unpacked program answers --version without a
+# display and without touching settings.
 source "$(dirname "$0")/lib.sh"
 BUILD_DIR=$5
 app_id=io.github.horvane.Horvane
@@ -26,7 +27,9 @@ expected=(
     usr/bin/horvane
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/man/man1/horvane.1
+    usr/share/man/man1/horvane.1.gz
+    usr/share/doc/horvane/copyright
+    usr/share/doc/horvane/changelog.gz
     usr/share/icons/hicolor/scalable/apps/$app_id.svg
 )
 sizes=(16 24 32 48 64 128 256)
@@ -53,11 +56,30 @@ desktop-file-validate "$desktop" || fail "desktop entry is not valid"
 # The entry starts the installed program and shows the installed icon.
 grep -qx 'Exec=horvane' "$desktop" || fail "desktop entry does not start horvane"
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name the theme icon"
+# The window's class, by which the desktop matches the window to the entry.
+grep -qx 'StartupWMClass=horvane' "$desktop" || fail "desktop entry does not name the window's class"
 grep -qx 'Categories=.*Clock;.*' "$desktop" || fail "desktop entry is not in the clock category"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo is not valid"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not launch the desktop entry"
-grep -q '^\.TH HORVANE 1 ' "$root/usr/share/man/man1/horvane.1" || fail "man page has no title line"
+zcat "$root/usr/share/man/man1/horvane.1.gz" | grep -q '^\.TH HORVANE 1 ' || fail "man page has no title line"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$root/usr/share/doc/horvane/copyright" || fail "the copyright file is not machine-readable"
+# The latest change names the version the package has.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/horvane/changelog.gz" | head -n1 | grep -qF "horvane ($version) " ||
+    fail "the changelog's latest entry is not $version: $(zcat "$root/usr/share/doc/horvane/changelog.gz" | head -n1)"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $maintainer =~ ^[^\<]+\ \<[^@\>\ ]+@[^@\>\ ]+\>$ ]] || fail "the maintainer is no name with an address: $maintainer"
+
+# Debian's own checks of a package: no error and no warning (lintian's
+# remark about running as root is no finding about the package).
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh test)"
+lintian_status=0
+lintian "$deb" >"$E2E_TMP/lintian.out" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges is not recommended!$' "$E2E_TMP/lintian.out" >"$E2E_TMP/lintian.tags" || true
+[ "$lintian_status" = 0 ] && [ ! -s "$E2E_TMP/lintian.tags" ] ||
+    fail "lintian (status $lintian_status) reports: $(cat "$E2E_TMP/lintian.out")"
 
 # No display: --version answers and leaves the settings and runtime folders
 # (lib.sh's, for a fresh user) as they were.

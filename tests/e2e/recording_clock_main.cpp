@@ -1,6 +1,6 @@
 // The clock program with a clock setter that records instead of setting (see
 // FileRecordingClockSetter). A test build only; the shipped program has no such mode.
-#include "app/program/clock_services.h"
+#include "app/program/run_clock.h"
 #include "file_recording_clock_setter.h"
 
 int main(int argc, char* argv[]) {

@@ -12,6 +12,12 @@ wait_until 5 'xprop -id "$CLOCK_WID" _NET_FRAME_EXTENTS | grep -q =' || fail "th
 extents=$(xprop -id "$CLOCK_WID" _NET_FRAME_EXTENTS | sed 's/.*= //')
 [ "$extents" = "0, 0, 0, 0" ] || fail "the window has a frame: $extents"
 xprop -id "$CLOCK_WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window is not kept on top"
+# The desktop matches the window to its menu entry by the window's class.
+entry="$(dirname "$0")/../../resources/desktop/io.github.horvane.Horvane.desktop"
+wm_class=$(xprop -id "$CLOCK_WID" WM_CLASS | sed 's/.* = //')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$startup_class" ] && [[ $wm_class == *", \"$startup_class\"" ]] ||
+    fail "the window's class ($wm_class) is not the desktop entry's StartupWMClass ($startup_class)"
 
 window_geometry "$CLOCK_WID"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "a first start is not at the work area's top-left: $X,$Y"

@@ -12,6 +12,7 @@
 #include "about/about_texts.h"
 #include "lang/interface_language.h"
 #include "lang/interface_texts.h"
+#include "places/places_texts.h"
 #include "qstring_printer.h"
 #include "zones/offset_change_text.h"
 #include "zones/zone_catalogue.h"
@@ -61,6 +62,11 @@ std::vector<QString> AllTexts() {
     for (const QString& caption : PhotoCaptions()) texts.push_back(caption);
     texts.push_back(LeftCreditsText("Horvane 1.00"));
     texts.push_back(RightCreditsText());
+    for (int word = 0; word <= static_cast<int>(PlacesWord::AlreadyPinned); ++word) {
+        texts.push_back(PlacesText(static_cast<PlacesWord>(word)));
+    }
+    texts.push_back(PlacesFullText());
+    texts.push_back(UnknownPlaceText("Mars/Olympus_Mons"));
     return texts;
 }
 

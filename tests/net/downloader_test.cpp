@@ -20,8 +20,9 @@ using namespace test_support;
 
 constexpr int kWaitMs = 5000;
 
-QString Nul() {
-    return QString(QChar(u'\0'));
+// The keys of reads in progress, as the downloader lists them.
+QList<int> Keys(std::initializer_list<int> keys) {
+    return QList<int>(keys);
 }
 
 // This process's resident memory in KiB, as the kernel counts it.
@@ -42,7 +43,7 @@ class DownloaderTest : public ::testing::Test {
         return QTest::qWaitFor([&] { return finished.count() + failed.count() >= count; },
                                kWaitMs);
     }
-    QString KeyOf(const QSignalSpy& spy, qsizetype i) const { return spy.at(i).last().toString(); }
+    int KeyOf(const QSignalSpy& spy, qsizetype i) const { return spy.at(i).last().toInt(); }
     QByteArray DataOf(qsizetype i) const { return finished.at(i).at(1).toByteArray(); }
 
     LocalHttpServer server;
@@ -55,16 +56,16 @@ class DownloaderTest : public ::testing::Test {
 TEST_F(DownloaderTest, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
     server.SetRoute("/cgi-bin/timer.pl", Page("<BR>Nov. 14, 03:48:10 UTC"));
     const QString url = server.Url("/cgi-bin/timer.pl");
-    downloader.download(url, Downloader::kReadNewest, "1");
-    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
+    downloader.download(url, Downloader::kReadNewest, 1);
+    EXPECT_EQ(downloader.pendingKeys(), Keys({1}));
 
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(finished.at(0).at(0).toString(), url);
     EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
-    EXPECT_EQ(KeyOf(finished, 0), "1");
-    EXPECT_EQ(downloader.pendingKeys(), Nul());
+    EXPECT_EQ(KeyOf(finished, 0), 1);
+    EXPECT_TRUE(downloader.pendingKeys().isEmpty());
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].headers.value("cache-control"), "no-cache");
 }
@@ -72,23 +73,23 @@ TEST_F(DownloaderTest, ReportsThePageUnderItsKeyAndAsksForAFreshCopy) {
 TEST_F(DownloaderTest, TwoKeysReportInTheOrderTheyFinish) {
     server.SetRoute("/slow", Drip("slow", 30ms));
     server.SetRoute("/fast", Page("fast"));
-    downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
-    downloader.download(server.Url("/fast"), Downloader::kReadNewest, "2");
+    downloader.download(server.Url("/slow"), Downloader::kReadNewest, 1);
+    downloader.download(server.Url("/fast"), Downloader::kReadNewest, 2);
 
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(finished.count(), 2);
-    EXPECT_EQ(KeyOf(finished, 0), "2");
+    EXPECT_EQ(KeyOf(finished, 0), 2);
     EXPECT_EQ(DataOf(0), "fast");
-    EXPECT_EQ(KeyOf(finished, 1), "1");
+    EXPECT_EQ(KeyOf(finished, 1), 1);
     EXPECT_EQ(DataOf(1), "slow");
 }
 
 TEST_F(DownloaderTest, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) {
     server.SetRoute("/first", Drip("first", 20ms));
     server.SetRoute("/second", Page("second"));
-    downloader.download(server.Url("/first"), Downloader::kReadNewest, "1");
-    downloader.download(server.Url("/second"), Downloader::kReadNewest, "1");
-    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
+    downloader.download(server.Url("/first"), Downloader::kReadNewest, 1);
+    downloader.download(server.Url("/second"), Downloader::kReadNewest, 1);
+    EXPECT_EQ(downloader.pendingKeys(), Keys({1}));
 
     ASSERT_TRUE(WaitForReports(1));
     QTest::qWait(300);  // longer than the first read would have taken
@@ -99,16 +100,16 @@ TEST_F(DownloaderTest, SameKeyAgainCancelsTheRunningReadSoOnlyTheNewOneReports) 
 
 TEST_F(DownloaderTest, KeysAreComparedExactly) {
     server.SetRoute("/one", Drip("one", 20ms));
-    server.SetRoute("/zero-one", Page("zero-one"));
-    downloader.download(server.Url("/one"), Downloader::kReadNewest, "1");
-    downloader.download(server.Url("/zero-one"), Downloader::kReadNewest, "01");
-    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul() + "01" + Nul());
+    server.SetRoute("/eleven", Page("eleven"));
+    downloader.download(server.Url("/one"), Downloader::kReadNewest, 1);
+    downloader.download(server.Url("/eleven"), Downloader::kReadNewest, 11);
+    EXPECT_EQ(downloader.pendingKeys(), Keys({1, 11}));
 
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(finished.count(), 2);
-    EXPECT_EQ(KeyOf(finished, 0), "01");
-    EXPECT_EQ(DataOf(0), "zero-one");
-    EXPECT_EQ(KeyOf(finished, 1), "1");
+    EXPECT_EQ(KeyOf(finished, 0), 11);
+    EXPECT_EQ(DataOf(0), "eleven");
+    EXPECT_EQ(KeyOf(finished, 1), 1);
     EXPECT_EQ(DataOf(1), "one");
 }
 
@@ -118,7 +119,7 @@ TEST_F(DownloaderTest, AnEmptyAnswerFinishesWithEmptyData) {
     for (const char* path : {"/empty", "/no-content"}) {
         SCOPED_TRACE(path);
         finished.clear();
-        downloader.download(server.Url(path), Downloader::kReadNewest, "1");
+        downloader.download(server.Url(path), Downloader::kReadNewest, 1);
         ASSERT_TRUE(WaitForReports(1));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_TRUE(DataOf(0).isEmpty());
@@ -128,11 +129,11 @@ TEST_F(DownloaderTest, AnEmptyAnswerFinishesWithEmptyData) {
 
 TEST_F(DownloaderTest, ARefusedConnectionFails) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(UnusedLocalPort());
-    downloader.download(url, Downloader::kReadNewest, "1");
+    downloader.download(url, Downloader::kReadNewest, 1);
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(KeyOf(failed, 0), "1");
-    EXPECT_EQ(downloader.pendingKeys(), Nul());
+    EXPECT_EQ(KeyOf(failed, 0), 1);
+    EXPECT_TRUE(downloader.pendingKeys().isEmpty());
 }
 
 // What each kind of answer becomes, with a short timeout and a small body bound.
@@ -170,7 +171,7 @@ TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
         failed.clear();
         server.SetRoute("/case", c.route);
         const QString url = server.Url("/case");
-        downloader.download(url, Downloader::kReadNewest, "1");
+        downloader.download(url, Downloader::kReadNewest, 1);
         ASSERT_TRUE(WaitForReports(1));
         if (c.data) {
             ASSERT_EQ(finished.count(), 1);
@@ -178,9 +179,9 @@ TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
             EXPECT_EQ(DataOf(0), *c.data);
         } else {
             ASSERT_EQ(failed.count(), 1);
-            EXPECT_EQ(KeyOf(failed, 0), "1");
+            EXPECT_EQ(KeyOf(failed, 0), 1);
         }
-        EXPECT_EQ(downloader.pendingKeys(), Nul());
+        EXPECT_TRUE(downloader.pendingKeys().isEmpty());
     }
 }
 
@@ -244,15 +245,15 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
     const QByteArray largest(Downloader::kDefaultMaxBodyBytes, 'x');
     server.SetRoute("/largest", Page(largest));
     server.SetRoute("/page", Page("<BR>Nov. 14, 03:48:10 UTC", Route::Delivery::kGzip));
-    downloader.download(server.Url("/largest"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/largest"), Downloader::kReadNewest, 1);
     ASSERT_TRUE(WaitForReports(1));
-    downloader.download(server.Url("/page"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/page"), Downloader::kReadNewest, 1);
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(finished.count(), 2);
     EXPECT_EQ(DataOf(0), largest);
     // So does a first body without end: the network thread's socket buffers
     // grow once to their working size.
-    downloader.download(endless.Url("/plain"), Downloader::kReadNewest, "1");
+    downloader.download(endless.Url("/plain"), Downloader::kReadNewest, 1);
     ASSERT_TRUE(WaitForReports(3));
     ASSERT_EQ(failed.count(), 1);
     for (const char* path : paths) {
@@ -262,7 +263,7 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
         const qint64 before = ResidentKiB();
         ASSERT_GT(before, 0);
         qint64 peak = before;
-        downloader.download(endless.Url(path), Downloader::kReadNewest, "1");
+        downloader.download(endless.Url(path), Downloader::kReadNewest, 1);
         const bool ended = QTest::qWaitFor(
             [&] {
                 peak = std::max(peak, ResidentKiB());
@@ -284,7 +285,7 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
         }
         RecordProperty(std::string("growthKiB") + path, static_cast<int>(peak - before));
 
-        downloader.download(server.Url("/page"), Downloader::kReadNewest, "1");
+        downloader.download(server.Url("/page"), Downloader::kReadNewest, 1);
         ASSERT_TRUE(WaitForReports(2));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(DataOf(0), "<BR>Nov. 14, 03:48:10 UTC");
@@ -298,8 +299,8 @@ TEST_F(DownloaderTest, NetworkThreadRunsOnlyWhileReadsArePending) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         finished.clear();
-        downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
-        downloader.download(server.Url("/page"), Downloader::kReadNewest, "2");
+        downloader.download(server.Url("/slow"), Downloader::kReadNewest, 1);
+        downloader.download(server.Url("/page"), Downloader::kReadNewest, 2);
         EXPECT_GT(ThreadCount(), idle);
         ASSERT_TRUE(WaitForReports(2));
         ASSERT_EQ(finished.count(), 2);
@@ -310,13 +311,13 @@ TEST_F(DownloaderTest, NetworkThreadRunsOnlyWhileReadsArePending) {
 TEST_F(DownloaderTest, ProgressCarriesTheKeyTheTotalAndTheBytesSoFar) {
     const QByteArray body(50000, 'x');
     server.SetRoute("/big", Page(body));
-    downloader.download(server.Url("/big"), Downloader::kReadNewest, "2");
+    downloader.download(server.Url("/big"), Downloader::kReadNewest, 2);
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(finished.count(), 1);
     ASSERT_FALSE(progress.isEmpty());
     qint32 done = 0;
     for (const QList<QVariant>& report : std::as_const(progress)) {
-        EXPECT_EQ(report.at(0).toString(), "2");
+        EXPECT_EQ(report.at(0).toInt(), 2);
         EXPECT_EQ(report.at(1).toInt(), body.size());
         EXPECT_GE(report.at(2).toInt(), done);
         done = report.at(2).toInt();
@@ -338,26 +339,19 @@ TEST_F(DownloaderTest, AReadThatCannotStartReportsBeforeDownloadReturns) {
     for (const char* url : urls) {
         SCOPED_TRACE(url);
         failed.clear();
-        downloader.download(QUrl(url, QUrl::StrictMode), Downloader::kReadNewest, "1");
+        downloader.download(QUrl(url, QUrl::StrictMode), Downloader::kReadNewest, 1);
         ASSERT_EQ(failed.count(), 1);
-        EXPECT_EQ(KeyOf(failed, 0), "1");
-        EXPECT_EQ(downloader.pendingKeys(), Nul());
+        EXPECT_EQ(KeyOf(failed, 0), 1);
+        EXPECT_TRUE(downloader.pendingKeys().isEmpty());
     }
-    // A key with a NUL cannot be framed among the pending keys.
-    failed.clear();
-    const QString nulKey = QStringLiteral("a") + Nul() + "b";
-    downloader.download(server.Url("/page"), Downloader::kReadNewest, nulKey);
-    ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(KeyOf(failed, 0), nulKey);
-    EXPECT_EQ(downloader.pendingKeys(), Nul());
     QTest::qWait(100);
     EXPECT_EQ(finished.count(), 0);
 }
 
 TEST_F(DownloaderTest, AFailedRestartAlsoEndsTheRunningRead) {
     server.SetRoute("/slow", Drip("slow", 20ms));
-    downloader.download(server.Url("/slow"), Downloader::kReadNewest, "1");
-    downloader.download(QUrl("ftp://127.0.0.1/file"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/slow"), Downloader::kReadNewest, 1);
+    downloader.download(QUrl("ftp://127.0.0.1/file"), Downloader::kReadNewest, 1);
     ASSERT_EQ(failed.count(), 1);
     QTest::qWait(300);
     EXPECT_EQ(finished.count(), 0);
@@ -367,25 +361,25 @@ TEST_F(DownloaderTest, AFailedRestartAlsoEndsTheRunningRead) {
 TEST_F(DownloaderTest, AFinishedHandlerCanStartTheNextReadUnderTheSameKey) {
     server.SetRoute("/first", Page("first"));
     server.SetRoute("/second", Drip("second", 20ms));
-    QObject::connect(&downloader, &Downloader::finished, [&](QString, QByteArray data, QString key) {
+    QObject::connect(&downloader, &Downloader::finished, [&](QString, QByteArray data, int key) {
         if (data == "first")
             downloader.download(server.Url("/second"), Downloader::kReadNewest, key);
     });
-    downloader.download(server.Url("/first"), Downloader::kReadNewest, "1");
+    downloader.download(server.Url("/first"), Downloader::kReadNewest, 1);
     ASSERT_TRUE(WaitForReports(1));
     // The second read is running, so its key must still be pending.
-    EXPECT_EQ(downloader.pendingKeys(), Nul() + "1" + Nul());
+    EXPECT_EQ(downloader.pendingKeys(), Keys({1}));
     ASSERT_TRUE(WaitForReports(2));
     ASSERT_EQ(finished.count(), 2);
     EXPECT_EQ(DataOf(1), "second");
-    EXPECT_EQ(downloader.pendingKeys(), Nul());
+    EXPECT_TRUE(downloader.pendingKeys().isEmpty());
 }
 
 TEST_F(DownloaderTest, ADownloaderDestroyedMidReadStaysSilent) {
     server.SetRoute("/silent", Silent());
     auto doomed = std::make_unique<Downloader>();
     QSignalSpy reports(doomed.get(), &Downloader::failed);
-    doomed->download(server.Url("/silent"), Downloader::kReadNewest, "1");
+    doomed->download(server.Url("/silent"), Downloader::kReadNewest, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }, kWaitMs));
     doomed.reset();
     QTest::qWait(100);

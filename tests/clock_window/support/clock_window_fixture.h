@@ -1,9 +1,8 @@
 #pragma once
 // Builds the clock window with fake surroundings: a clock the test sets, a
-// settings store in a temporary folder, recorded message boxes, a clock
-// setter that only records, time-check addresses on a closed local port and
-// a switchable answer to "is another instance running". Also works out, from
-// the screen and the font alone, the layout a loaded window must have.
+// settings store in a temporary folder and recorded message boxes. Also works
+// out, from the screen and the font alone, the layout a loaded window must
+// have, and finds the window's parts by their object names.
 
 #include <gtest/gtest.h>
 
@@ -12,28 +11,41 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "clock_window/clock_window.h"
-#include "http/local_http_server.h"
-#include "http/recording_clock_setter.h"
 #include "platform/settings_store.h"
-#include "tests/clock_window/support/clock_window_test_access.h"
-#include "tests/clock_window/support/fake_time_source.h"
+#include "fake_time_source.h"
+#include "platform/second_aligned_timer.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
-namespace horvane {
-using Access = ClockWindowTestAccess;
-}
-
 namespace horvane::test_support {
+
+// A label's colours as 0x00BBGGRR and its font size in points.
+inline std::uint32_t TextColourOf(const QLabel& label) {
+    const QColor c = label.palette().color(QPalette::WindowText);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+inline std::uint32_t BackgroundColourOf(const QLabel& label) {
+    const QColor c = label.palette().color(QPalette::Window);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+inline double PointSizeOf(const QLabel& label) {
+    return label.font().pointSizeF();
+}
 
 // 0x00BBGGRR from its components.
 constexpr std::uint32_t Bgr(int r, int g, int b) {
@@ -102,6 +114,64 @@ inline std::vector<int> CheckedItems(const std::vector<QAction*>& items) {
     return checked;
 }
 
+// The child of `window` named `name`; the test stops if it has none.
+template <typename T>
+T& Child(const QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    if (child == nullptr) {
+        ADD_FAILURE() << "no child named " << name;
+        std::abort();
+    }
+    return *child;
+}
+
+inline QLabel& TimeLine(const ClockWindow& w) { return Child<QLabel>(w, "timeLine"); }
+inline QLabel& ZoneLine(const ClockWindow& w) { return Child<QLabel>(w, "zoneLine"); }
+inline QLabel& ZoneAbbreviation(const ClockWindow& w) { return Child<QLabel>(w, "zoneAbbreviation"); }
+inline SecondAlignedTimer& DisplayTick(const ClockWindow& w) {
+    return Child<SecondAlignedTimer>(w, "displayTick");
+}
+inline QTimer& NoticeTimer(const ClockWindow& w) { return Child<QTimer>(w, "noticeTimer"); }
+inline QTimer& ZoneMenuRefresh(const ClockWindow& w) { return Child<QTimer>(w, "zoneMenuRefresh"); }
+
+// Runs what a timer of the window runs when it fires, at once: QTimer's
+// timeout is a signal only the timer itself may emit, but the meta-object
+// system may invoke it.
+inline void Fire(QTimer& timer) {
+    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
+// One display tick, as the display's timer runs it.
+inline void Tick(ClockWindow& w) { emit DisplayTick(w).timeout(); }
+
+// What a user does to pick a zone: open its region's submenu, click the zone.
+inline void ChooseZone(ClockWindow& w, int region, int row) {
+    const RegionMenu& regionMenu = w.menu().regions.at(static_cast<std::size_t>(region));
+    emit regionMenu.menu->aboutToShow();
+    regionMenu.zones.at(static_cast<std::size_t>(row))->trigger();
+}
+
+// The zone menu's refresh, as its timer runs it.
+inline void RefreshZoneMenu(ClockWindow& w) { Fire(ZoneMenuRefresh(w)); }
+
+// One line (the time) or two (the time and a zone's time), laid out as a
+// display mode or a zone choice leaves the window: the display mode chosen
+// again, or Afghanistan chosen.
+inline void ShowLines(ClockWindow& w, int lines) {
+    if (lines == 2) {
+        ChooseZone(w, 0, 0);
+    } else {
+        w.menu().displayModes.at(static_cast<std::size_t>(w.settings().displayMode))->trigger();
+    }
+}
+
+// The two lines of the notice a time check's result shows.
+inline QStringList NoticeLines(ClockWindow& w, bool ok) {
+    w.showTimeCheckResult(ok ? TimeCheckResult{TimeCheckOutcome::ClockSet, {}}
+                             : TimeCheckResult{TimeCheckOutcome::Failed, "a failure"});
+    return TimeLine(w).text().split('\n');
+}
+
 // The caption of zone row `row` in region `region`'s submenu.
 inline std::string ZoneCaptionOf(const ClockWindow& clockWindow, int region, int row) {
     return clockWindow.menu()
@@ -122,11 +192,6 @@ class ClockWindowTest : public ::testing::Test {
         ASSERT_TRUE(settingsFolder_.IsValid());
         store_ = std::make_unique<SettingsStore>("Horvane");
         ASSERT_TRUE(settingsFolder_.Holds(store_->fileName())) << store_->fileName().toStdString();
-        // No window of these tests may reach past this machine, not even when
-        // its first-check timer fires: every address points at a closed port.
-        const quint16 closedPort = UnusedLocalPort();
-        ASSERT_NE(closedPort, 0);
-        PointNetworkAt(QString("http://127.0.0.1:%1").arg(closedPort));
     }
     void TearDown() override {
         clockWindow_.reset();
@@ -139,46 +204,26 @@ class ClockWindowTest : public ::testing::Test {
     }
     QString SettingsFile() const { return store_->fileName(); }
 
-    // The time page, the maker's page and the probe site on `origin`
-    // ("http://127.0.0.1:<port>"). The window reads them when it is created.
-    void PointNetworkAt(const QString& origin) {
-        Store("Network", "TimePage", origin + "/cgi-bin/timer.pl");
-        Store("Network", "MakerPage", origin + "/");
-        Store("Network", "ProbeSite", origin + "/");
-    }
-
     ClockWindow& Create() {
         ClockWindowServices services;
         services.time = &clock;
         services.settings = store_.get();
-        services.anotherInstanceRunning = [this] { return anotherInstance; };
-        services.showMessage = [this](const QString& text, const QString& title) {
-            messages.push_back({text, title});
-        };
-        services.showInformation = [this](const QString& text, const QString& title) {
-            informations.push_back({text, title});
-        };
         services.showSaveProblem = [this](const QString& text, const QString& title, QWidget*) {
             saveProblems.push_back({text, title});
         };
-        services.clockSetter = &clockSetter;
         clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
         return *clockWindow_;
     }
 
-    // Creates the window and runs its load, which must succeed.
+    // Creates the window and runs its load.
     ClockWindow& Load() {
         Create();
-        EXPECT_TRUE(clockWindow_->load());
+        clockWindow_->load();
         return *clockWindow_;
     }
 
     FakeTimeSource clock;
-    bool anotherInstance = false;
-    std::vector<ShownMessage> messages;
-    std::vector<ShownMessage> informations;
     std::vector<ShownMessage> saveProblems;
-    RecordingClockSetter clockSetter;
 
   private:
     // Declared before the store and the window so that it outlives both.

@@ -1,0 +1,22 @@
+#pragma once
+// What a time check found, as the time check reports it to whoever shows it.
+
+#include <string>
+
+namespace horvane {
+
+enum class TimeCheckOutcome {
+    ClockRight,  // the PC's clock agreed with the time page; nothing was set
+    ClockSet,    // the PC's clock was off and has been set
+    Failed,      // a page could not be read or used, or the clock could not be set
+};
+
+struct TimeCheckResult {
+    TimeCheckOutcome outcome = TimeCheckOutcome::Failed;
+    // Why the check failed, in English for the error output; empty otherwise.
+    std::string reason;
+
+    bool succeeded() const { return outcome != TimeCheckOutcome::Failed; }
+};
+
+}  // namespace horvane

@@ -1,0 +1,62 @@
+#pragma once
+// The places' tests: a settings file of their own in a temporary folder, read
+// and written through the program's settings store.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <memory>
+
+#include "places/pinned_places_store.h"
+#include "platform/settings_store.h"
+#include "tests/clock_window/support/temp_settings_folder.h"
+
+namespace horvane::test_support {
+
+class PlacesSettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.IsValid());
+        ASSERT_TRUE(folder_.Holds(file_));
+    }
+
+    // The settings file as the user's hand left it.
+    void WriteFile(const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file_).path());
+        QFile file(file_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        // A store made now reads the new file.
+        settings_ = std::make_unique<SettingsStore>(QStringLiteral("Horvane"));
+    }
+    QByteArray FileBytes() const {
+        QFile file(file_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What a fresh start of the clock reads from the file.
+    QString Stored(const QString& key) const {
+        const SettingsStore fresh(QStringLiteral("Horvane"));
+        return fresh.value(QStringLiteral("Places"), key, QStringLiteral("(absent)"));
+    }
+    static QStringList Ids(const PinnedPlacesStore& store) {
+        QStringList ids;
+        for (const PinnedPlace& place : store.pinned().places()) {
+            ids << QString(place.hidden ? "-" : "") + (place.known ? "" : "?") + place.id.text();
+        }
+        return ids;
+    }
+    static PlaceId Id(const char* text) {
+        return PlaceId::fromText(QString::fromUtf8(text)).value();
+    }
+
+    TempSettingsFolder folder_;
+    std::unique_ptr<SettingsStore> settings_ =
+        std::make_unique<SettingsStore>(QStringLiteral("Horvane"));
+    const QString file_ = settings_->fileName();
+};
+
+}  // namespace horvane::test_support
