@@ -28,7 +28,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     // above other windows from its first show on.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
-      dateFormat_(services_.shortDatePattern),
+      zones_(ZoneRules::System, services_.shortDatePattern),
       displayTick_(*services_.time, this),
       noticeTimer_(this),
       zoneMenuRefresh_(this),

@@ -13,17 +13,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <optional>
-#include <vector>
+#include <string>
 
-#include "platform/short_date_format.h"
-#include "zones/dst_rules.h"
-#include "zones/system_zones.h"
-#include "zones/tz_table.h"
-#include "clock_window/chosen_zone.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
 #include "net/last_time_check.h"
@@ -32,6 +27,7 @@
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
 #include "platform/window_mover.h"
+#include "zones/world_zones.h"
 
 namespace horvane {
 
@@ -97,9 +93,9 @@ public:
 
     // --- read-only queries ---
     const ClockSettings& settings() const { return settings_; }
-    const ChosenZone& chosenZone() const { return chosenZone_; }
-    // True while the second line shows a chosen zone's time.
-    bool showsZone() const { return showsZone_; }
+    // The zone the second line shows; none while it shows only the time.
+    const std::optional<ShownZone>& shownZone() const { return shownZone_; }
+    bool showsZone() const { return shownZone_.has_value(); }
     // The popup menu, read-only: the window's handlers keep its marks and captions.
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
@@ -136,16 +132,13 @@ private:
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
-    static QString utcTextAt(DateTime utc);
     // The first line in the display mode: UTC as `utcText`, or the local time.
     QString timeLineText(const QString& utcText) const;
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();
-    // The UTC text, valid from the load on: the zone menu reads it before the first tick.
-    void readUtcText();
-    // The summer-time rules, asked with the PC's current local date and time.
-    bool ruleHoldsNow(DstRule rule) const;
+    // The PC's local date: the built-in summer-time rules decide by it.
+    std::chrono::local_days pcDate() const;
     void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
     // Opens the popup menu at a point of the window; blocks while it is open.
     void showPopup(QPoint clientPoint);
@@ -172,8 +165,8 @@ private:
 
     ClockWindowServices services_;
     ClockMenu menu_;
-    ShortDateFormat dateFormat_;
     ClockSettings settings_;
+    WorldZones zones_;  // under the rules the settings choose
 
     // The first line shows the time or a check's notice; the second line a
     // chosen zone's time, its tooltip carrying the zone's abbreviation and
@@ -187,13 +180,12 @@ private:
 
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
-    bool showsZone_ = false;
-    ChosenZone chosenZone_;
-    // The database zones of the rows of the region opened last.
-    std::vector<std::optional<QTimeZone>> regionZones_;
-    QString utcText_;  // the UTC time of day shown, "hh:nn:ss"
-    // The instant utcText_ shows; zone times are computed for it.
-    DateTime utcShown_ = 0;
+    std::optional<ShownZone> shownZone_;
+    int openRegion_ = 0;  // the region whose submenu opened last
+    std::optional<RegionTimes> openRegionTimes_;
+    // The UTC instant the time line shows, from the load on; the zone menu's
+    // times are for it.
+    std::chrono::sys_seconds shown_{};
     QString okNoticeLine1_, okNoticeLine2_, failNoticeLine1_, failNoticeLine2_;
 
     std::uint32_t backColour_ = 0x000000;

@@ -1,51 +1,49 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
-#include "platform/date_time.h"
 #include "platform/text_numbers.h"
+#include "platform/time_of_day.h"
 #include "platform/utf8_text.h"
-#include "zones/zone_line_tip.h"
 
 namespace horvane {
 
-QString ClockWindow::utcTextAt(DateTime utc) {
-    // The UTC time of day as "hh:nn:ss"; it always reads back as a time of
-    // day, so no trip through the locale's time format is needed.
-    return FromUtf8(FormatTime(utc, "hh:nn:ss"));
+namespace {
+
+QString Text(const TimeOfDay& time, TimeStyle style) {
+    return FromUtf8(TimeText(time, style));
 }
+
+}  // namespace
 
 QString ClockWindow::timeLineText(const QString& utcText) const {
     switch (settings_.displayMode) {
         case DisplayMode::Utc:
-            return " " + utcText + " ";
+            return QLatin1Char(' ') + utcText + QLatin1Char(' ');
         case DisplayMode::Local12Hour:
-            return FromUtf8(FormatTime(services_.time->nowLocal(), "h:mm:ss a/p")).chopped(2);
+            return Text(TimeOfDayOf(services_.time->nowLocal()), TimeStyle::Hours12);
         case DisplayMode::Local24Hour:
-            return FromUtf8(FormatTime(services_.time->nowLocal(), "hh:mm:ss"));
+            return Text(TimeOfDayOf(services_.time->nowLocal()), TimeStyle::Hours24);
     }
     return {};
 }
 
+std::chrono::local_days ClockWindow::pcDate() const {
+    return std::chrono::floor<std::chrono::days>(services_.time->nowLocal());
+}
+
 void ClockWindow::onDisplayTick() {
     displayTick_.stop();
-    utcShown_ = services_.time->nowUtc();
-    utcText_ = utcTextAt(utcShown_);
-    timeLine_->setText(timeLineText(utcText_));
+    shown_ = services_.time->nowUtc();
+    const QString utcText = Text(TimeOfDayOf(shown_), TimeStyle::Hours24);
+    timeLine_->setText(timeLineText(utcText));
     // The abbreviation label is hidden unless a zone with one is shown; it is
     // only shown again at the end, since hiding and showing it on every tick
     // would repaint the window four times a second for nothing.
     bool showAbbreviation = false;
-    if (showsZone_) {
-        // Asked for the very instant shown, so the line follows a summer-time
-        // switch at its second while the zone stays selected.
-        if (chosenZone_.zone) chosenZone_.offset = OffsetMinutesAt(*chosenZone_.zone, utcShown_);
-        TimeOfDay utc;
-        ParseTimeOfDay(utcText_.toStdString(), utc);
-        const DateTime zone =
-            AddMinutes(TimeSerial(utc.hour, utc.minute, utc.second), chosenZone_.offset);
-        zoneLine_->setText(" " + FromUtf8(FormatTime(zone, "hh:mm:ss")) + " ");
-        if (const auto caption = ZoneLabelCaption(zoneLine_->toolTip().toStdString())) {
-            zoneAbbreviation_->setText(FromUtf8(*caption));
+    if (shownZone_) {
+        zoneLine_->setText(shownZone_->lineText(shown_));
+        if (const QString abbreviation = shownZone_->abbreviation(); !abbreviation.isEmpty()) {
+            zoneAbbreviation_->setText(abbreviation);
             FitToText(*zoneAbbreviation_);
             zoneAbbreviation_->move(static_cast<int>(RoundHalfEven(
                                         static_cast<float>(width()) * 0.5f -
@@ -60,13 +58,13 @@ void ClockWindow::onDisplayTick() {
     } else {
         zoneAbbreviation_->hide();
     }
-    setWindowTitle("UTC  " + utcText_);
+    setWindowTitle(QStringLiteral("UTC  ") + utcText);
     updateTransparencyMask();
     displayTick_.start();
 }
 
 void ClockWindow::setDisplayMode(DisplayMode mode) {
-    showsZone_ = false;
+    shownZone_.reset();
     adjustHeight();
     static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     const int index = static_cast<int>(mode);
@@ -84,7 +82,7 @@ void ClockWindow::showChoiceNow() {
 }
 
 void ClockWindow::adjustHeight() {
-    if (showsZone_) {
+    if (shownZone_) {
         setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_);
         zoneLine_->show();
     } else {
@@ -93,11 +91,6 @@ void ClockWindow::adjustHeight() {
     }
     layoutSize_.setHeight(height());
     applyFrameStyle();
-}
-
-void ClockWindow::readUtcText() {
-    utcShown_ = services_.time->nowUtc();
-    utcText_ = utcTextAt(utcShown_);
 }
 
 }  // namespace horvane

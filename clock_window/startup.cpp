@@ -11,7 +11,7 @@
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/label_style.h"
-#include "platform/date_time.h"
+#include "platform/time_of_day.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
 #include "platform/utf8_text.h"
@@ -37,6 +37,7 @@ void ClockWindow::load() {
     setBackColour(kKeyColour);
 
     settings_ = LoadClockSettings(*services_.settings, PreferredLanguages());
+    zones_ = WorldZones(settings_.zoneRules, services_.shortDatePattern);
     setLabelsTextColour(settings_.textColour);
 
     SetWindowPlacement(*this, settings_.placement);
@@ -64,11 +65,12 @@ void ClockWindow::load() {
     layoutSize_ = size();
 
     applyFrameStyle();
-    readUtcText();
+    // The zone menu reads the instant shown before the first tick.
+    shown_ = services_.time->nowUtc();
     SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
-    showsZone_ = false;
     // Until the first tick the UTC hour shows without a leading zero.
-    timeLine_->setText(timeLineText(FromUtf8(FormatTime(services_.time->nowUtc(), "h:mm:ss"))));
+    timeLine_->setText(
+        timeLineText(FromUtf8(TimeText(TimeOfDayOf(shown_), TimeStyle::Hours24Unpadded))));
 
     if (settings_.startMinimized) {
         SetCheckMark(menu_.startMinimized, true);

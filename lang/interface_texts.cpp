@@ -1,6 +1,5 @@
 #include "lang/interface_texts.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <array>
 
@@ -15,7 +14,6 @@ constexpr const char* kMenuContext = "ClockMenu";
 constexpr const char* kNoticeContext = "Notice";
 constexpr const char* kTooltipContext = "Tooltip";
 constexpr const char* kMessagesContext = "Messages";
-constexpr const char* kZonesContext = "Zones";
 
 // A source text whose words alone do not tell its use; the disambiguation
 // tells translators and Qt apart two uses of the same words.
@@ -192,13 +190,6 @@ QString NoInternetMessage() {
 
 QString SaveProblemMessage(const QString& problem) {
     return Translated(kMessagesContext, kSaveProblem).arg(problem);
-}
-
-QString ZoneText(std::string_view english) {
-    // translate() needs a terminated string; the catalogue's views are not
-    // promised to be.
-    const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
-    return Translated(kZonesContext, source.constData());
 }
 
 }  // namespace horvane

@@ -1,17 +1,17 @@
 #pragma once
 // Every text of the clock's interface, in the language of the installed
 // translator (see InterfaceLanguage): the popup menu, the time-check notice,
-// the tooltips, the message boxes and the zone catalogue's texts. Each call
-// translates anew, so a view that fetches its texts again on
-// QEvent::LanguageChange follows a switch of language.
+// the tooltips and the message boxes (the zone catalogue's texts are the
+// catalogue's own, see ZoneText). Each call translates anew, so a view that
+// fetches its texts again on QEvent::LanguageChange follows a switch of
+// language.
 //
 // The English texts are the source texts; the translations live in
 // lang/translations/horvane_<code>.ts under the contexts "ClockMenu",
-// "Notice", "Tooltip", "Messages" and "Zones".
+// "Notice", "Tooltip" and "Messages".
 
 #include <QString>
 #include <QStringList>
-#include <string_view>
 
 #include "lang/language.h"
 
@@ -70,10 +70,5 @@ QString NoInternetMessage();       // "Synchronize time" without a connection
 // The settings cannot be saved; `problem` (the store's own words) follows
 // after an empty line.
 QString SaveProblemMessage(const QString& problem);
-
-// A text of the zone catalogue (region caption, zone description or design
-// caption), given in English as the catalogue holds it. Texts made of
-// abbreviations only come back unchanged.
-QString ZoneText(std::string_view english);
 
 }  // namespace horvane

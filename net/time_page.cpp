@@ -1,4 +1,4 @@
-#include "time_page.h"
+#include "net/time_page.h"
 
 #include <string>
 

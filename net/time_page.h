@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/date_time.h"
+#include "platform/time_of_day.h"
 #include "platform/utc_instant.h"
 
 namespace horvane {

@@ -103,6 +103,8 @@ PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesStore& places, const TimeSource
 
     minute_ = new QTimer(this);
     minute_->setSingleShot(true);
+    // A coarse timer may fire seconds late; the times turn with the minute.
+    minute_->setTimerType(Qt::PreciseTimer);
     // A new query chooses its best match; the same query found again keeps
     // the user's choice.
     connect(field_, &QLineEdit::textChanged, this, [this] { findPlaces(false); });

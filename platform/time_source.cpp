@@ -1,4 +1,4 @@
-#include "time_source.h"
+#include "platform/time_source.h"
 
 #include <chrono>
 #include <ctime>
@@ -8,41 +8,33 @@ namespace horvane {
 namespace {
 
 // Whole seconds, as the system clock reports them for display: a clock that
-// rounded 12:00:00.7 up would show the next second early.
-DateTime FromTm(const std::tm& t) {
-    return MakeDateTime(t.tm_year + 1900, static_cast<unsigned>(t.tm_mon + 1),
-                        static_cast<unsigned>(t.tm_mday), t.tm_hour, t.tm_min, t.tm_sec);
-}
-
-// The precise system clock, not std::time(): on Linux that one may lag by a
-// scheduler tick, and the display tick, woken a few ms into a new second,
-// would still read the old one.
-std::time_t NowSeconds() {
-    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+// rounded 12:00:00.7 up would show the next second early. The precise system
+// clock, not std::time(): on Linux that one may lag by a scheduler tick, and
+// the display tick, woken a few ms into a new second, would still read the
+// old one.
+std::chrono::sys_seconds NowSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
 }  // namespace
 
-DateTime SystemTimeSource::nowUtc() const {
-    const std::time_t now = NowSeconds();
-    std::tm t{};
-#ifdef _WIN32
-    gmtime_s(&t, &now);
-#else
-    gmtime_r(&now, &t);
-#endif
-    return FromTm(t);
+std::chrono::sys_seconds SystemTimeSource::nowUtc() const {
+    return NowSeconds();
 }
 
-DateTime SystemTimeSource::nowLocal() const {
-    const std::time_t now = NowSeconds();
+std::chrono::local_seconds SystemTimeSource::nowLocal() const {
+    using namespace std::chrono;
+    const sys_seconds now = NowSeconds();
+    const std::time_t wall = system_clock::to_time_t(now);
     std::tm t{};
 #ifdef _WIN32
-    localtime_s(&t, &now);
+    localtime_s(&t, &wall);
 #else
-    localtime_r(&now, &t);
+    localtime_r(&wall, &t);
 #endif
-    return FromTm(t);
+    return local_days{year{t.tm_year + 1900} / month{static_cast<unsigned>(t.tm_mon + 1)} /
+                      day{static_cast<unsigned>(t.tm_mday)}} +
+           hours{t.tm_hour} + minutes{t.tm_min} + seconds{t.tm_sec};
 }
 
 int SystemTimeSource::millisecondsIntoSecond() const {

@@ -7,13 +7,6 @@
 
 namespace horvane {
 
-namespace {
-
-// 1 January 1970, the epoch of QDateTime, in seconds of a date-time value.
-constexpr long long kUnixEpochSeconds = 25569LL * 86400;
-
-}  // namespace
-
 ZoneRules ZoneRulesFromText(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -38,9 +31,8 @@ std::vector<std::optional<QTimeZone>> DatabaseZones(std::span<const Zone> zones,
     return result;
 }
 
-int OffsetMinutesAt(const QTimeZone& zone, DateTime utc) {
-    const QDateTime instant =
-        QDateTime::fromSecsSinceEpoch(ToSeconds(utc) - kUnixEpochSeconds, Qt::UTC);
+int OffsetMinutesAt(const QTimeZone& zone, std::chrono::sys_seconds utc) {
+    const QDateTime instant = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
     return zone.offsetFromUtc(instant) / 60;
 }
 

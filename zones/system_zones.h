@@ -4,12 +4,12 @@
 // cannot answer and for users who choose them.
 
 #include <QTimeZone>
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "platform/date_time.h"
 #include "zones/zone_catalogue.h"
 
 namespace horvane {
@@ -32,6 +32,6 @@ std::optional<QTimeZone> DatabaseZone(const Zone& zone, ZoneRules rules);
 std::vector<std::optional<QTimeZone>> DatabaseZones(std::span<const Zone> zones, ZoneRules rules);
 
 // Minutes to add to UTC for `zone`'s time at the UTC instant `utc`.
-int OffsetMinutesAt(const QTimeZone& zone, DateTime utc);
+int OffsetMinutesAt(const QTimeZone& zone, std::chrono::sys_seconds utc);
 
 }  // namespace horvane

@@ -1,5 +1,7 @@
 #include "zone_catalogue.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <array>
 
@@ -201,6 +203,13 @@ constexpr std::array<ZoneRegion, kRegionCount> kRegions = {{
 
 std::span<const ZoneRegion> ZoneRegions() {
     return kRegions;
+}
+
+QString ZoneText(std::string_view english) {
+    // translate() needs a terminated string; the catalogue's views are not
+    // promised to be.
+    const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
+    return QCoreApplication::translate("Zones", source.constData());
 }
 
 }  // namespace horvane

@@ -2,11 +2,11 @@
 // The fixed list of the 58 world zones in their twenty regions, as the zone
 // menu shows them.
 
+#include <QString>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "zones/dst_rules.h"
+#include "zones/classic/dst_rule.h"
 
 namespace horvane {
 
@@ -20,9 +20,6 @@ struct Zone {
     // The IANA id of the place whose time the row shows ("Europe/Moscow"), or
     // kFixedOffset for a row that is a plain band of one offset.
     std::string_view place;
-
-    // The offset as the working table holds it: "-210", "0", "570".
-    std::string offsetText() const { return std::to_string(offsetMinutes); }
 };
 
 struct ZoneRegion {
@@ -37,5 +34,11 @@ inline constexpr int kRegionCount = 20;
 
 // Region i is the i-th region submenu of the clock's menu.
 std::span<const ZoneRegion> ZoneRegions();
+
+// A text of the catalogue (region caption, zone description or design
+// caption) in the interface language, given in English as the catalogue holds
+// it; the translations are under the context "Zones". Texts made of
+// abbreviations only come back unchanged.
+QString ZoneText(std::string_view english);
 
 }  // namespace horvane

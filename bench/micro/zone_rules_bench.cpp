@@ -3,10 +3,12 @@
 // system's time-zone database.
 #include <benchmark/benchmark.h>
 
-#include "platform/date_time.h"
-#include "platform/short_date_format.h"
-#include "zones/conv_date.h"
-#include "zones/dst_rules.h"
+#include <chrono>
+
+#include "zones/classic/conv_date.h"
+#include "zones/classic/date_time.h"
+#include "zones/classic/dst_rules.h"
+#include "zones/classic/short_date_format.h"
 #include "zones/system_zones.h"
 #include "zones/zone_catalogue.h"
 
@@ -58,10 +60,10 @@ void BM_DatabaseOffset(benchmark::State& state) {
         state.SkipWithError("the time-zone database does not know America/New_York");
         return;
     }
-    const DateTime start = MakeDateTime(2026, 3, 8, 0, 0, 0);
+    const std::chrono::sys_seconds start{std::chrono::sys_days{std::chrono::year{2026} / 3 / 8}};
     long long second = 0;
     for (auto _ : state) {
-        const DateTime utc = start + FromSeconds(second);
+        const std::chrono::sys_seconds utc = start + std::chrono::seconds{second};
         if (state.range(0) == 1) {
             benchmark::DoNotOptimize(OffsetMinutesAt(*kept, utc));
         } else {

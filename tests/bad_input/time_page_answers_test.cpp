@@ -149,7 +149,7 @@ class TimeCheckTest : public ::testing::Test {
     // The end of the notice hands the label back to the display tick, whose
     // next tick shows the time again.
     void ExpectTheClockTicksOn() {
-        clock_.Set(MakeDateTime(2009, 10, 14, 15, 4, 6), MakeDateTime(2009, 10, 14, 10, 4, 6));
+        clock_.Set(test_support::UtcAt(2009, 10, 14, 15, 4, 6), test_support::LocalAt(2009, 10, 14, 10, 4, 6));
         test_support::Fire(NoticeTimer(*clockWindow_));
         EXPECT_TRUE(DisplayTick(*clockWindow_).isActive());
         EXPECT_FALSE(NoticeTimer(*clockWindow_).isActive());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/time_of_day.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 
 namespace horvane {
@@ -19,8 +20,14 @@ using test_support::ClockWindowTest;
 using test_support::ExpectedLayout;
 using test_support::ExpectedLayoutForScreen;
 
-DateTime Utc(int h, int m, int s) {
-    return MakeDateTime(2009, 10, 14, h, m, s);
+std::chrono::sys_seconds Utc(int h, int m, int s) {
+    return test_support::UtcAt(2009, 10, 14, h, m, s);
+}
+std::chrono::local_seconds Local(int h, int m, int s) {
+    return test_support::LocalAt(2009, 10, 14, h, m, s);
+}
+QString TitleAt(std::chrono::sys_seconds utc) {
+    return "UTC  " + QString::fromStdString(TimeText(TimeOfDayOf(utc), TimeStyle::Hours24));
 }
 
 // Counts paint events of a window and its child widgets, and title changes.
@@ -41,13 +48,11 @@ class PaintCounter : public QObject {
     }
 };
 
-class DisplayTickTest : public ClockWindowTest {
-  protected:
-    // Zone mode as a zone selection leaves it, with this offset and tooltip.
-    void ShowZone(ClockWindow& clockWindow, long offset, const QString& tip) {
-        Access::showZone(clockWindow, offset, tip);
-    }
-};
+// North America, row 2: Eastern Standard Time, abbreviation EST.
+constexpr int kNorthAmerica = 15;
+constexpr int kEasternRow = 2;
+
+class DisplayTickTest : public ClockWindowTest {};
 
 TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
     ClockWindow& clockWindow = Load();
@@ -56,7 +61,7 @@ TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
         clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
         EXPECT_EQ(clockWindow.settings().displayMode, static_cast<DisplayMode>(mode));
         EXPECT_FALSE(clockWindow.showsZone());
-        EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().toStdString(), tips[mode]);
+        EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip().toStdString(), tips[mode]);
         for (int i = 0; i <= 2; ++i) {
             EXPECT_EQ(clockWindow.menu().displayModes.at(static_cast<std::size_t>(i))->isChecked(), i == mode) << "after " << mode;
         }
@@ -77,119 +82,123 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
         {2, e.TwoLineHeight(), true},
     };
     for (const Case& c : cases) {
-        Access::showLines(clockWindow, c.lines);
+        test_support::ShowLines(clockWindow, c.lines);
         EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, c.height + e.growth)) << c.lines;
         // Fixed for the window manager too: nothing else may resize the clock.
         EXPECT_EQ(clockWindow.minimumSize(), clockWindow.size()) << c.lines;
         EXPECT_EQ(clockWindow.maximumSize(), clockWindow.size()) << c.lines;
         EXPECT_EQ(clockWindow.layoutSize(), QSize(e.Width(), c.height)) << c.lines;
-        EXPECT_EQ(!Access::zoneLine(clockWindow).isHidden(), c.zoneLineShown) << c.lines;
+        EXPECT_EQ(!test_support::ZoneLine(clockWindow).isHidden(), c.zoneLineShown) << c.lines;
     }
     // The second line sits directly below the first, the same size.
-    EXPECT_EQ(Access::zoneLine(clockWindow).geometry(),
-              Access::timeLine(clockWindow).geometry().translated(0, e.labelHeight));
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).geometry(),
+              test_support::TimeLine(clockWindow).geometry().translated(0, e.labelHeight));
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& clockWindow = Load();
-    ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+    test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
     ASSERT_EQ(clockWindow.height(), e.TwoLineHeight() + e.growth);
     clockWindow.setDisplayMode(DisplayMode::Local24Hour);
     EXPECT_FALSE(clockWindow.showsZone());
     EXPECT_EQ(clockWindow.height(), e.OneLineHeight() + e.growth);
-    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
+    EXPECT_TRUE(test_support::ZoneLine(clockWindow).isHidden());
     clockWindow.onDisplayTick();
-    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
+    EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden());
 }
 
 TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
     ClockWindow& clockWindow = Load();
-    clock.Set(Utc(15, 4, 5), Utc(10, 4, 5));
+    clock.Set(Utc(15, 4, 5), Local(10, 4, 5));
     clockWindow.setDisplayMode(DisplayMode::Local24Hour);
-    EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), "10:04:05");
+    EXPECT_EQ(test_support::TimeLine(clockWindow).text().toStdString(), "10:04:05");
     clockWindow.loadRegion(0);
     clockWindow.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
-    EXPECT_EQ(Access::zoneLine(clockWindow).text().toStdString(), " 19:34:05 ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).text().toStdString(), " 19:34:05 ");
     clockWindow.showTimeCheckResult({TimeCheckOutcome::Failed, "the time page could not be read"});
-    const QString notice = Access::timeLine(clockWindow).text();
+    const QString notice = test_support::TimeLine(clockWindow).text();
     clockWindow.setDisplayMode(DisplayMode::Utc);
-    EXPECT_EQ(Access::timeLine(clockWindow).text(), notice);
+    EXPECT_EQ(test_support::TimeLine(clockWindow).text(), notice);
 }
 
 TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
     ClockWindow& clockWindow = Load();
     struct Case {
         int mode;
-        DateTime utc;
-        DateTime local;
+        std::chrono::sys_seconds utc;
+        std::chrono::local_seconds local;
         const char* caption;
         const char* title;
     };
     const Case cases[] = {
-        {0, Utc(15, 4, 5), Utc(10, 4, 5), " 15:04:05 ", "UTC  15:04:05"},
-        {0, Utc(9, 4, 5), Utc(4, 4, 5), " 09:04:05 ", "UTC  09:04:05"},
-        {1, Utc(5, 5, 0), Utc(0, 5, 0), "12:05:00", "UTC  05:05:00"},
-        {1, Utc(18, 5, 0), Utc(13, 5, 0), "1:05:00", "UTC  18:05:00"},
-        {1, Utc(17, 4, 5), Utc(12, 4, 5), "12:04:05", "UTC  17:04:05"},
-        {2, Utc(15, 4, 5), Utc(10, 4, 5), "10:04:05", "UTC  15:04:05"},
-        {2, Utc(23, 59, 59), Utc(0, 0, 1), "00:00:01", "UTC  23:59:59"},
+        {0, Utc(15, 4, 5), Local(10, 4, 5), " 15:04:05 ", "UTC  15:04:05"},
+        {0, Utc(9, 4, 5), Local(4, 4, 5), " 09:04:05 ", "UTC  09:04:05"},
+        {1, Utc(5, 5, 0), Local(0, 5, 0), "12:05:00", "UTC  05:05:00"},
+        {1, Utc(18, 5, 0), Local(13, 5, 0), "1:05:00", "UTC  18:05:00"},
+        {1, Utc(17, 4, 5), Local(12, 4, 5), "12:04:05", "UTC  17:04:05"},
+        {2, Utc(15, 4, 5), Local(10, 4, 5), "10:04:05", "UTC  15:04:05"},
+        {2, Utc(23, 59, 59), Local(0, 0, 1), "00:00:01", "UTC  23:59:59"},
     };
     for (const Case& c : cases) {
         clockWindow.setDisplayMode(static_cast<DisplayMode>(c.mode));
         clock.Set(c.utc, c.local);
         clockWindow.onDisplayTick();
-        EXPECT_EQ(Access::timeLine(clockWindow).text().toStdString(), c.caption) << c.mode;
+        EXPECT_EQ(test_support::TimeLine(clockWindow).text().toStdString(), c.caption) << c.mode;
         EXPECT_EQ(clockWindow.windowTitle().toStdString(), c.title) << c.mode;
-        EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.mode;
-        EXPECT_TRUE(Access::displayTick(clockWindow).isActive()) << c.mode;
+        EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden()) << c.mode;
+        EXPECT_TRUE(test_support::DisplayTick(clockWindow).isActive()) << c.mode;
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
     ClockWindow& clockWindow = Load();
     struct Case {
-        long offset;
-        DateTime utc;
+        const char* zone;
+        int region;
+        int row;
+        std::chrono::sys_seconds utc;
         const char* zoneLine;
     };
+    // Rows whose offset never changes: bands of one offset, and Kabul.
     const Case cases[] = {
-        {60, Utc(23, 30, 0), " 00:30:00 "},   {-300, Utc(1, 0, 0), " 20:00:00 "},
-        {270, Utc(10, 15, 30), " 14:45:30 "}, {570, Utc(20, 0, 0), " 05:30:00 "},
-        {-600, Utc(0, 0, 0), " 14:00:00 "},
+        {"UTC+1 band", 1, 5, Utc(23, 30, 0), " 00:30:00 "},
+        {"UTC-5 band", 19, 2, Utc(1, 0, 0), " 20:00:00 "},
+        {"Afghanistan", 0, 0, Utc(10, 15, 30), " 14:45:30 "},
+        {"Indochina", 8, 0, Utc(20, 0, 0), " 03:00:00 "},
+        {"UTC-4 band", 19, 1, Utc(0, 0, 0), " 20:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
         clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
         for (const Case& c : cases) {
-            ShowZone(clockWindow, c.offset, " EST  Eastern Standard Time ");
-            clock.Set(c.utc, AddMinutes(c.utc, -300));
+            test_support::ChooseZone(clockWindow, c.region, c.row);
+            clock.Set(c.utc, test_support::LocalOf(c.utc, -std::chrono::minutes{300}));
             clockWindow.onDisplayTick();
-            EXPECT_EQ(Access::zoneLine(clockWindow).text().toStdString(), c.zoneLine) << c.offset;
+            EXPECT_EQ(test_support::ZoneLine(clockWindow).text().toStdString(), c.zoneLine) << c.zone;
             // The title shows UTC whatever the window shows.
-            EXPECT_EQ(clockWindow.windowTitle(),
-                      "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")));
-            EXPECT_TRUE(Access::displayTick(clockWindow).isActive());
+            EXPECT_EQ(clockWindow.windowTitle(), TitleAt(c.utc));
+            EXPECT_TRUE(test_support::DisplayTick(clockWindow).isActive());
         }
     }
 }
 
 TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
     ClockWindow& clockWindow = Load();
-    ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+    test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
     clockWindow.onDisplayTick();
 
-    const QLabel& zone = Access::zoneAbbreviation(clockWindow);
+    const QLabel& zone = test_support::ZoneAbbreviation(clockWindow);
     EXPECT_EQ(zone.text(), " EST ");
     ASSERT_FALSE(zone.isHidden());
-    const QFontMetrics metrics(test_support::TimeFont(Access::timeFontSize(clockWindow) * 0.4));
+    const QFontMetrics metrics(test_support::TimeFont(test_support::ExpectedLayoutForScreen().timeFontSize * 0.4));
     EXPECT_EQ(zone.size(), QSize(metrics.horizontalAdvance(" EST "), metrics.height()));
     const int left = test_support::Nearest(clockWindow.width() * 0.5 - zone.width() * 0.5);
     EXPECT_EQ(zone.pos(), QPoint(left, clockWindow.height() - zone.height() - 3));
     // It overlaps the zone line, and every tick brings it back in front.
-    const QRect overlap = zone.geometry() & Access::zoneLine(clockWindow).geometry();
+    const QRect overlap = zone.geometry() & test_support::ZoneLine(clockWindow).geometry();
     ASSERT_FALSE(overlap.isEmpty());
-    Access::zoneLine(clockWindow).raise();
-    ASSERT_EQ(clockWindow.childAt(overlap.center()), &Access::zoneLine(clockWindow));
+    test_support::ZoneLine(clockWindow).raise();
+    ASSERT_EQ(clockWindow.childAt(overlap.center()), &test_support::ZoneLine(clockWindow));
     clockWindow.onDisplayTick();
     EXPECT_EQ(clockWindow.childAt(overlap.center()), &zone);
 }
@@ -197,28 +206,28 @@ TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
 TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
     ClockWindow& clockWindow = Load();
     struct Case {
-        const char* tip;
+        const char* zone;
+        int region;
+        int row;
         std::optional<std::string> label;
     };
     const Case cases[] = {
-        {" EST  Eastern Standard Time ", " EST "},
-        {" NST    Newfoundland Standard Time ", " NST "},
-        {" USZ10  USSR Zone 10 ", " USZ10 "},
-        {" Z  Zulu ", " Z "},
-        {"     Oman ", std::nullopt},
-        {"      Indochina Peninsula ", std::nullopt},
-        {" EST  Eastern Standard Time ", " EST "},
+        {"Eastern Standard Time", kNorthAmerica, kEasternRow, " EST "},
+        {"Newfoundland Standard Time", kNorthAmerica, 0, " NST "},
+        {"USSR Zone 10", 18, 8, " USZ10 "},
+        {"Oman", 16, 0, std::nullopt},
+        {"Indochina Peninsula", 8, 0, std::nullopt},
+        {"Eastern Standard Time", kNorthAmerica, kEasternRow, " EST "},
     };
     for (const Case& c : cases) {
-        ShowZone(clockWindow, 0, c.tip);
+        test_support::ChooseZone(clockWindow, c.region, c.row);
         clockWindow.onDisplayTick();
         if (c.label) {
-            EXPECT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.tip;
-            EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text().toStdString(), *c.label) << c.tip;
+            EXPECT_FALSE(test_support::ZoneAbbreviation(clockWindow).isHidden()) << c.zone;
+            EXPECT_EQ(test_support::ZoneAbbreviation(clockWindow).text().toStdString(), *c.label) << c.zone;
         } else {
-            EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden()) << c.tip;
+            EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden()) << c.zone;
         }
-        EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 15:04:05 ") << c.tip;
     }
 }
 
@@ -226,7 +235,7 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
     ClockWindow& clockWindow = Load();
     struct Case {
         const char* what;
-        DateTime utc;
+        std::chrono::sys_seconds utc;
         int msIntoSecond;
     };
     // Each tick asks the clock afresh, so a jump is caught up at once.
@@ -239,15 +248,15 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
         {"on the second", Utc(14, 4, 9), 0},
     };
     for (const Case& c : cases) {
-        clock.Set(c.utc, AddMinutes(c.utc, -300), c.msIntoSecond);
+        clock.Set(c.utc, test_support::LocalOf(c.utc, -std::chrono::minutes{300}), c.msIntoSecond);
         clockWindow.onDisplayTick();
-        EXPECT_EQ(clockWindow.windowTitle(), "UTC  " + QString::fromStdString(FormatTime(c.utc, "hh:nn:ss")))
+        EXPECT_EQ(clockWindow.windowTitle(), TitleAt(c.utc))
             << c.what;
         // Armed for the next second plus a few ms; the slack is the time the
         // test itself took since arming.
         const int expected = 1000 - c.msIntoSecond + kTickAfterSecondMs;
-        EXPECT_LE(Access::displayTick(clockWindow).remainingTime(), expected) << c.what;
-        EXPECT_GE(Access::displayTick(clockWindow).remainingTime(), expected - 50) << c.what;
+        EXPECT_LE(test_support::DisplayTick(clockWindow).remainingTime(), expected) << c.what;
+        EXPECT_GE(test_support::DisplayTick(clockWindow).remainingTime(), expected - 50) << c.what;
     }
 }
 
@@ -255,7 +264,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     ClockWindow& clockWindow = Load();
     // The clock runs at real speed from 15:04:05.300; the test jumps it
     // forward and back as a time check or NTP would.
-    clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 300);
+    clock.Set(Utc(15, 4, 5), Local(10, 4, 5), 300);
     clock.Run();
     struct Tick {
         int msIntoSecond;
@@ -264,7 +273,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     };
     std::vector<Tick> ticks;
     int stretch = 0;
-    QObject::connect(&Access::displayTick(clockWindow), &SecondAlignedTimer::timeout, &clockWindow, [&] {
+    QObject::connect(&test_support::DisplayTick(clockWindow), &SecondAlignedTimer::timeout, &clockWindow, [&] {
         ticks.push_back({clock.millisecondsIntoSecond(),
                          QTime::fromString(clockWindow.windowTitle().mid(5), "hh:mm:ss"), stretch});
     });
@@ -274,10 +283,10 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     };
     ASSERT_TRUE(waitForTicks(2));
     stretch = 1;
-    clock.Set(Utc(16, 4, 10), Utc(11, 4, 10), 600);  // forward an hour, mid-second
+    clock.Set(Utc(16, 4, 10), Local(11, 4, 10), 600);  // forward an hour, mid-second
     ASSERT_TRUE(waitForTicks(2));
     stretch = 2;
-    clock.Set(Utc(14, 4, 20), Utc(9, 4, 20), 100);  // back two hours, early in a second
+    clock.Set(Utc(14, 4, 20), Local(9, 4, 20), 100);  // back two hours, early in a second
     ASSERT_TRUE(waitForTicks(2));
 
     const QTime jumpedTo[] = {QTime(15, 4, 5), QTime(16, 4, 10), QTime(14, 4, 20)};
@@ -307,22 +316,22 @@ TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
         bool zone;
     };
     for (const Case c : {Case{"one line", false}, Case{"zone line", true}}) {
-        if (c.zone) ShowZone(clockWindow, -300, " EST  Eastern Standard Time ");
+        if (c.zone) test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
         clockWindow.show();
         QCoreApplication::processEvents();
-        clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 100);
+        clock.Set(Utc(15, 4, 5), Local(10, 4, 5), 100);
         clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
         PaintCounter counter(clockWindow);
-        clock.Set(Utc(15, 4, 5), Utc(10, 4, 5), 600);
+        clock.Set(Utc(15, 4, 5), Local(10, 4, 5), 600);
         clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_EQ(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 0) << c.what;
 
         // The next second does repaint, so the counter sees paints at all.
-        clock.Set(Utc(15, 4, 6), Utc(10, 4, 6), 3);
+        clock.Set(Utc(15, 4, 6), Local(10, 4, 6), 3);
         clockWindow.onDisplayTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_GT(counter.paints, 0) << c.what;

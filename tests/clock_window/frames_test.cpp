@@ -49,11 +49,11 @@ class FramesTest : public ClockWindowTest {
     // The drawn area of the layout (the growth strip excluded).
     int DrawnHeight(int lines) const { return lines == 2 ? e.TwoLineHeight() : e.OneLineHeight(); }
 
-    static void SetLines(ClockWindow& clockWindow, int lines) { Access::showLines(clockWindow, lines); }
+    static void SetLines(ClockWindow& clockWindow, int lines) { test_support::ShowLines(clockWindow, lines); }
 
     static void ExpectLabelsOpaque(const ClockWindow& clockWindow, bool opaque, const std::string& what) {
         for (const QLabel* label :
-             {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
+             {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
             EXPECT_EQ(label->autoFillBackground(), opaque)
                 << what << label->objectName().toStdString();
         }
@@ -64,7 +64,7 @@ class FramesTest : public ClockWindowTest {
 
 TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
     ClockWindow& clockWindow = Load();
-    ASSERT_GT(Access::frameWidth(clockWindow), 1);
+    ASSERT_GT(test_support::ExpectedLayoutForScreen().frameWidth, 1);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
         const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
@@ -151,7 +151,7 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         // Along the middle of the time: a text pixel is part of the window, a
         // key-colour pixel between the digits is not.
         const QImage shot = clockWindow.grab().toImage();
-        const QRect time = Access::timeLine(clockWindow).geometry();
+        const QRect time = test_support::TimeLine(clockWindow).geometry();
         const int y = time.center().y();
         std::vector<int> text;
         for (int x = time.left(); x <= time.right(); ++x) {
@@ -171,9 +171,9 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
 TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
     ClockWindow& clockWindow = Load();
     clockWindow.applyFrame(6);
-    for (const DateTime utc :
-         {MakeDateTime(2009, 10, 14, 11, 11, 11), MakeDateTime(2009, 10, 14, 20, 48, 0)}) {
-        clock.Set(utc, utc);
+    for (const std::chrono::sys_seconds utc :
+         {test_support::UtcAt(2009, 10, 14, 11, 11, 11), test_support::UtcAt(2009, 10, 14, 20, 48, 0)}) {
+        clock.Set(utc, test_support::LocalOf(utc));
         clockWindow.onDisplayTick();
         const QImage shot = clockWindow.grab().toImage();
         const QRegion shape = clockWindow.mask();
@@ -184,7 +184,7 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
                 if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
             }
         }
-        EXPECT_EQ(mismatches, 0) << Access::timeLine(clockWindow).text().toStdString();
+        EXPECT_EQ(mismatches, 0) << test_support::TimeLine(clockWindow).text().toStdString();
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
         clockWindow.applyTextColour(item);
         EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(colours[item])) << item;
         for (const QLabel* label :
-             {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
+             {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
             EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
             const QColor shown = label->palette().color(QPalette::WindowText);

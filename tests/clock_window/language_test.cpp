@@ -22,10 +22,10 @@ TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
     clockWindow.setLanguage(2);
     EXPECT_EQ(clockWindow.settings().language, 2);
     ExpectCaptions(clockWindow, test_support::kGermanCaptions);
-    EXPECT_EQ(Access::okNoticeLine1(clockWindow), "Synchronisierung");
-    EXPECT_EQ(Access::okNoticeLine2(clockWindow), "erfolgreich");
-    EXPECT_EQ(Access::failNoticeLine1(clockWindow), "Synchronisierung");
-    EXPECT_EQ(Access::failNoticeLine2(clockWindow), "fehlgeschlagen");
+    EXPECT_EQ(test_support::NoticeLines(clockWindow, true),
+              QStringList({"Synchronisierung", "erfolgreich"}));
+    EXPECT_EQ(test_support::NoticeLines(clockWindow, false),
+              QStringList({"Synchronisierung", "fehlgeschlagen"}));
 }
 
 TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
@@ -34,7 +34,7 @@ TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
         clockWindow.setLanguage(lang);
         clockWindow.setLanguage(0);
         ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
-        EXPECT_EQ(Access::failNoticeLine2(clockWindow), "failed") << "after " << lang;
+        EXPECT_EQ(test_support::NoticeLines(clockWindow, false).last(), "failed") << "after " << lang;
     }
 }
 

@@ -232,11 +232,12 @@ TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     menu.startMinimized->trigger();
     EXPECT_TRUE(clockWindow.settings().startMinimized);
     emit menu.regions[15].menu->aboutToShow();
-    EXPECT_EQ(clockWindow.chosenZone().region, 15);
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
+    EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).interval(), 100);
+    test_support::RefreshZoneMenu(clockWindow);
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST    11:04  Eastern Standard Time");
     menu.regions[15].zones[2]->trigger();
     EXPECT_TRUE(clockWindow.showsZone());
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");
 }
 
 // Qt clears a checked item's mark when it is chosen; the marks still follow

@@ -85,11 +85,11 @@ TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
 TEST_F(PopupMenuTest, OpensAtTheBottomOrBelowTheFirstLine) {
     ClockWindow& clockWindow = Load();
     EXPECT_EQ(clockWindow.popupPoint(false), QPoint(0, clockWindow.height()));
-    Access::showLines(clockWindow, 2);
+    test_support::ShowLines(clockWindow, 2);
     EXPECT_EQ(clockWindow.popupPoint(false), QPoint(0, clockWindow.height()));
     // A frame width below the top of the second line.
     EXPECT_EQ(clockWindow.popupPoint(true),
-              QPoint(0, Access::zoneLine(clockWindow).y() + Access::frameWidth(clockWindow)));
+              QPoint(0, test_support::ZoneLine(clockWindow).y() + test_support::ExpectedLayoutForScreen().frameWidth));
 }
 
 TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {

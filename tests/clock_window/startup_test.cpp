@@ -92,13 +92,12 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_FALSE(clockWindow.showsZone());
     EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{0});
     EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(0x00FFFF));
-    for (const QLabel* label : {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
+    for (const QLabel* label : {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
     EXPECT_EQ(clockWindow.settings().frameStyle, 0);
     EXPECT_EQ(clockWindow.settings().language, 0);
     ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
-    EXPECT_EQ(Access::okNoticeLine2(clockWindow), "successful");
     EXPECT_FALSE(clockWindow.settings().startMinimized);
     EXPECT_FALSE(clockWindow.menu().startMinimized->isChecked());
     EXPECT_FALSE(clockWindow.isMinimized());
@@ -111,31 +110,34 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin());
 
     // Sized around the sample time, plus the pixel the light-wood frame adds.
-    EXPECT_EQ(Access::timeFontSize(clockWindow), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::timeLine(clockWindow)), e.timeFontSize);
-    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(Access::zoneLine(clockWindow)), e.timeFontSize);
-    EXPECT_NEAR(test_support::PointSizeOf(Access::zoneAbbreviation(clockWindow)), e.timeFontSize * 0.4,
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(test_support::TimeLine(clockWindow)), e.timeFontSize);
+    EXPECT_DOUBLE_EQ(test_support::PointSizeOf(test_support::ZoneLine(clockWindow)), e.timeFontSize);
+    EXPECT_NEAR(test_support::PointSizeOf(test_support::ZoneAbbreviation(clockWindow)), e.timeFontSize * 0.4,
                 1e-5);
-    EXPECT_EQ(Access::frameWidth(clockWindow), e.frameWidth);
-    EXPECT_EQ(Access::timeLine(clockWindow).geometry(),
+    EXPECT_EQ(test_support::TimeLine(clockWindow).geometry(),
               QRect(e.frameWidth, e.frameWidth, e.labelWidth, e.labelHeight));
-    EXPECT_EQ(Access::zoneLine(clockWindow).geometry(),
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).geometry(),
               QRect(e.frameWidth, e.frameWidth + e.labelHeight, e.labelWidth, e.labelHeight));
-    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
-    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
+    EXPECT_TRUE(test_support::ZoneLine(clockWindow).isHidden());
+    EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden());
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     EXPECT_EQ(clockWindow.layoutSize(), QSize(e.Width(), e.OneLineHeight()));
 
-    // The UTC text is there before the first tick.
-    EXPECT_EQ(Access::utcText(clockWindow), "15:04:05");
+    // The instant shown is there before the first tick: the zone menu's
+    // times are for it.
+    emit clockWindow.menu().regions.at(0).menu->aboutToShow();
+    test_support::RefreshZoneMenu(clockWindow);
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+
+    EXPECT_EQ(test_support::NoticeLines(clockWindow, true).last(), "successful");
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
-    clock.Set(MakeDateTime(2009, 10, 14, 9, 4, 5), MakeDateTime(2009, 10, 14, 0, 4, 5));
+    clock.Set(test_support::UtcAt(2009, 10, 14, 9, 4, 5), test_support::LocalAt(2009, 10, 14, 0, 4, 5));
     const char* const captions[] = {" 9:04:05 ", "12:04:05", "00:04:05"};
     for (int mode = 0; mode <= 2; ++mode) {
         Store("Geometry", "displayTime", QString::number(mode));
-        EXPECT_EQ(Access::timeLine(Load()).text().toStdString(), captions[mode]) << mode;
+        EXPECT_EQ(test_support::TimeLine(Load()).text().toStdString(), captions[mode]) << mode;
     }
 }
 
@@ -152,14 +154,13 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
 
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{2});
-    EXPECT_EQ(Access::timeLine(clockWindow).text(), "10:04:05");
+    EXPECT_EQ(test_support::TimeLine(clockWindow).text(), "10:04:05");
     EXPECT_EQ(clockWindow.settings().language, 2);
     ExpectCaptions(clockWindow, test_support::kGermanCaptions);
-    EXPECT_EQ(Access::failNoticeLine2(clockWindow), "fehlgeschlagen");
     EXPECT_EQ(clockWindow.settings().frameStyle, 3);
     EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(Bgr(0, 255, 0)));
     for (const QLabel* label :
-         {&Access::timeLine(clockWindow), &Access::zoneAbbreviation(clockWindow), &Access::zoneLine(clockWindow)}) {
+         {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(Bgr(0, 255, 0)))
             << label->objectName().toStdString();
     }
@@ -173,6 +174,7 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     // is there when the window is restored.
     EXPECT_EQ(test_support::PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
+    EXPECT_EQ(test_support::NoticeLines(clockWindow, false).last(), "fehlgeschlagen");
 }
 
 TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
@@ -237,7 +239,7 @@ TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
     EXPECT_EQ(clockWindow.menu().languages.at(2)->text(), "French");
     EXPECT_EQ(clockWindow.menu().languages.at(3)->text(), "German");
     EXPECT_EQ(clockWindow.menu().close->text(), "Close");
-    EXPECT_TRUE(Access::okNoticeLine1(clockWindow).isEmpty());
+    EXPECT_TRUE(test_support::NoticeLines(clockWindow, true).first().isEmpty());
     clockWindow.prepareMenu();
     EXPECT_TRUE(CheckedItems(clockWindow.menu().languages).empty());
     EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{0});
@@ -281,7 +283,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     EXPECT_EQ(again.settings().language, 3);
     EXPECT_EQ(again.settings().displayMode, DisplayMode::Local12Hour);
     EXPECT_FALSE(again.showsZone());
-    EXPECT_TRUE(Access::zoneLine(again).isHidden());
+    EXPECT_TRUE(test_support::ZoneLine(again).isHidden());
     EXPECT_EQ(again.settings().frameStyle, 4);
     EXPECT_TRUE(again.settings().startMinimized);
     EXPECT_TRUE(again.isMinimized());
@@ -342,7 +344,7 @@ TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
 TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
         ClockWindow& clockWindow = Load();
-        QLabel& timeLine = Access::timeLine(clockWindow);
+        QLabel& timeLine = test_support::TimeLine(clockWindow);
         const QPointF at(timeLine.width() / 2.0, timeLine.height() / 2.0);
         QMouseEvent press(type, at, timeLine.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

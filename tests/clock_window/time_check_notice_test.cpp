@@ -117,7 +117,7 @@ TEST_F(TimeCheckNoticeTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
         ASSERT_TRUE(NoticeTimer(clockWindow).isActive());
         EXPECT_EQ(NoticeTimer(clockWindow).interval(), 2000);
 
-        clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 8), MakeDateTime(2009, 10, 14, 16, 7, 8), 400);
+        clock.Set(test_support::UtcAt(2009, 10, 14, 21, 7, 8), test_support::LocalAt(2009, 10, 14, 16, 7, 8), 400);
         test_support::Fire(NoticeTimer(clockWindow));
         ExpectNoNotice(clockWindow);
         EXPECT_EQ(TimeLine(clockWindow).text().toStdString(), " 21:07:08 ");
@@ -126,7 +126,7 @@ TEST_F(TimeCheckNoticeTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
         // Ticks resume on the second.
         EXPECT_LE(DisplayTick(clockWindow).remainingTime(), MsUntilTickAfterNextSecond(400));
 
-        clock.Set(MakeDateTime(2009, 10, 14, 21, 7, 9), MakeDateTime(2009, 10, 14, 16, 7, 9));
+        clock.Set(test_support::UtcAt(2009, 10, 14, 21, 7, 9), test_support::LocalAt(2009, 10, 14, 16, 7, 9));
         emit DisplayTick(clockWindow).timeout();
         EXPECT_EQ(TimeLine(clockWindow).text().toStdString(), " 21:07:09 ");
         EXPECT_EQ(clockWindow.windowTitle().toStdString(), "UTC  21:07:09");

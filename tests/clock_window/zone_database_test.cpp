@@ -17,21 +17,25 @@ using test_support::ZoneCaptionOf;
 constexpr int kEurope = 5;
 constexpr int kMoscowRow = 4;
 
-DateTime Utc(unsigned mo, unsigned d, int h, int mi, int s) {
-    return MakeDateTime(2026, mo, d, h, mi, s);
+std::chrono::sys_seconds Utc(unsigned mo, unsigned d, int h, int mi, int s) {
+    return test_support::UtcAt(2026, mo, d, h, mi, s);
 }
 
 class ZoneDatabaseTest : public ClockWindowTest {
   protected:
     // The PC runs on UTC + 2 h; only the built-in rules look at it.
-    void SetClock(DateTime utc) { clock.Set(utc, AddHours(utc, 2)); }
+    void SetClock(std::chrono::sys_seconds utc) {
+        clock.Set(utc, test_support::LocalOf(utc, std::chrono::hours{2}));
+    }
     static void Choose(ClockWindow& clockWindow, int region, int item) {
-        clockWindow.loadRegion(region);
-        clockWindow.onZoneChosen(region, item);
+        test_support::ChooseZone(clockWindow, region, item);
     }
     static std::string ZoneLine(ClockWindow& clockWindow) {
-        clockWindow.onDisplayTick();
-        return Access::zoneLine(clockWindow).text().toStdString();
+        test_support::Tick(clockWindow);
+        return test_support::ZoneLine(clockWindow).text().toStdString();
+    }
+    static void Open(ClockWindow& clockWindow, int region) {
+        emit clockWindow.menu().regions.at(static_cast<std::size_t>(region)).menu->aboutToShow();
     }
 };
 
@@ -40,7 +44,7 @@ TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
         const char* zone;
         int region;
         int item;
-        DateTime utc;
+        std::chrono::sys_seconds utc;
         const char* line;
         long offset;
     };
@@ -57,13 +61,14 @@ TEST_F(ZoneDatabaseTest, SelectedZoneShowsTodaysOffset) {
     for (const Case& c : cases) {
         SetClock(c.utc);
         Choose(clockWindow, c.region, c.item);
-        EXPECT_EQ(clockWindow.chosenZone().offset, c.offset) << c.zone;
+        ASSERT_TRUE(clockWindow.shownZone().has_value()) << c.zone;
+        EXPECT_EQ(clockWindow.shownZone()->offsetMinutesAt(c.utc), c.offset) << c.zone;
         EXPECT_EQ(ZoneLine(clockWindow), c.line) << c.zone;
     }
     Choose(clockWindow, kEurope, kMoscowRow);
-    clockWindow.onDisplayTick();
-    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " MSK ");
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " MSK    Moscow Standard Time ");
+    test_support::Tick(clockWindow);
+    EXPECT_EQ(test_support::ZoneAbbreviation(clockWindow).text(), " MSK ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip(), " MSK    Moscow Standard Time ");
 }
 
 TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
@@ -71,9 +76,9 @@ TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
         const char* zone;
         int region;
         int item;
-        DateTime picked;  // the zone is picked and shown here
+        std::chrono::sys_seconds picked;  // the zone is picked and shown here
         const char* before;
-        DateTime later;  // and only shown again here
+        std::chrono::sys_seconds later;  // and only shown again here
         const char* after;
     };
     const Case cases[] = {
@@ -99,23 +104,23 @@ TEST_F(ZoneDatabaseTest, SelectedZoneFollowsItsSwitchWithoutBeingPickedAgain) {
 TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     SetClock(Utc(7, 15, 12, 0, 0));
     ClockWindow& clockWindow = Load();
-    clockWindow.loadRegion(1);
-    clockWindow.onDisplayTick();
-    clockWindow.refreshZoneMenuTimes();
+    Open(clockWindow, 1);
+    test_support::Tick(clockWindow);
+    test_support::RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       13:00  Tunisia");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       14:00  Namibia");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    15:00  Egypt");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    11:00  CVT");
 
-    clockWindow.loadRegion(kEurope);
+    Open(clockWindow, kEurope);
     SetClock(Utc(3, 29, 0, 59, 59));
-    clockWindow.onDisplayTick();
-    clockWindow.refreshZoneMenuTimes();
+    test_support::Tick(clockWindow);
+    test_support::RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    01:59  Central European Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 4), "MSK    03:59  Moscow Standard Time");
     SetClock(Utc(3, 29, 1, 0, 0));
-    clockWindow.onDisplayTick();
-    clockWindow.refreshZoneMenuTimes();
+    test_support::Tick(clockWindow);
+    test_support::RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    03:00  Central European Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
 }
@@ -138,7 +143,7 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
         ClockWindow& clockWindow = Load();
         Choose(clockWindow, kEurope, kMoscowRow);
         EXPECT_EQ(ZoneLine(clockWindow), c.line) << (c.stored ? c.stored : "no key");
-        clockWindow.refreshZoneMenuTimes();
+        test_support::RefreshZoneMenu(clockWindow);
         EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, kMoscowRow), c.menu) << (c.stored ? c.stored : "no key");
         clockWindow_.reset();
     }
@@ -160,15 +165,15 @@ TEST_F(ZoneDatabaseTest, LabelsExposeTheirCaptionsToAssistiveTechnology) {
     SetClock(Utc(7, 15, 12, 34, 56));
     ClockWindow& clockWindow = Load();
     Choose(clockWindow, kEurope, kMoscowRow);
-    clockWindow.onDisplayTick();
+    test_support::Tick(clockWindow);
     for (const QLabel* label :
-         {&Access::timeLine(clockWindow), &Access::zoneLine(clockWindow), &Access::zoneAbbreviation(clockWindow)}) {
+         {&test_support::TimeLine(clockWindow), &test_support::ZoneLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow)}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
-    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 15:34:56 ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).text(), " 15:34:56 ");
 }
 
 }  // namespace

@@ -12,16 +12,25 @@ namespace horvane {
 namespace {
 
 using test_support::ClockWindowTest;
-using test_support::ZoneCaptionOf;
 using test_support::ExpectedLayout;
 using test_support::ExpectedLayoutForScreen;
+using test_support::LocalAt;
+using test_support::RefreshZoneMenu;
+using test_support::UtcAt;
+using test_support::ZoneCaptionOf;
+using test_support::ZoneLine;
 
 // 15 July 2009: European, US and Egyptian summer time; southern winter.
-const DateTime kJulyUtc = MakeDateTime(2009, 7, 15, 15, 4, 5);
-const DateTime kJulyLocal = MakeDateTime(2009, 7, 15, 17, 4, 5);
+const std::chrono::sys_seconds kJulyUtc = UtcAt(2009, 7, 15, 15, 4, 5);
+const std::chrono::local_seconds kJulyLocal = LocalAt(2009, 7, 15, 17, 4, 5);
 // 15 January 2010: Australian, New Zealand, Brazilian, Chilean and Namibian summer.
-const DateTime kJanuaryUtc = MakeDateTime(2010, 1, 15, 15, 4, 5);
-const DateTime kJanuaryLocal = MakeDateTime(2010, 1, 15, 16, 4, 5);
+const std::chrono::sys_seconds kJanuaryUtc = UtcAt(2010, 1, 15, 15, 4, 5);
+const std::chrono::local_seconds kJanuaryLocal = LocalAt(2010, 1, 15, 16, 4, 5);
+
+// A region's submenu opens.
+void Open(ClockWindow& clockWindow, int region) {
+    emit clockWindow.menu().regions.at(static_cast<std::size_t>(region)).menu->aboutToShow();
+}
 
 // The built-in rules, as chosen with "classic": every row at its catalogue
 // offset, the summer hour from the rules, fixed at selection.
@@ -35,42 +44,28 @@ class ZoneMenuTest : public ClockWindowTest {
         clock.Set(kJulyUtc, kJulyLocal);
         return Load();
     }
-    // What a user does to pick a zone: open its region, then click it.
     static void Choose(ClockWindow& clockWindow, int region, int item) {
-        clockWindow.loadRegion(region);
-        clockWindow.onZoneChosen(region, item);
+        test_support::ChooseZone(clockWindow, region, item);
+    }
+    // The offset of the zone shown, at the fake clock's instant.
+    long ShownOffset(const ClockWindow& clockWindow) const {
+        return clockWindow.shownZone() ? clockWindow.shownZone()->offsetMinutesAt(clock.nowUtc()) : 0;
     }
 };
 
-TEST_F(ZoneMenuTest, AfricaThenAfghanistanKeepsAfricasLaterRows) {
+TEST_F(ZoneMenuTest, AfricaThenAfghanistanChoosesAfghanistan) {
     ClockWindow& clockWindow = LoadInJuly();
-    clockWindow.loadRegion(1);
-    clockWindow.loadRegion(0);
-    EXPECT_EQ(clockWindow.chosenZone().region, 0);
-    const TZTable::value_type rows[] = {
-        {"AFT  ", "270", "Afghanistan Time"},
-        {"WAT     ", "60", "Namibia"},
-        {"EG-EET  ", "120", "Egypt"},
-        {"  ", "-60", "CVT"},
-        {"  ", "0", "WET, GMT"},
-        {"  ", "60", "CET, WAT, WEST"},
-        {"  ", "120", "CAT, EET, SAST, WAST"},
-        {"  ", "180", "EEST, EAT"},
-        {"  ", "240", "MUT, SCT"},
-    };
-    for (std::size_t r = 0; r < std::size(rows); ++r)
-        EXPECT_EQ(clockWindow.chosenZone().table[r], rows[r]) << r;
-
-    clockWindow.onZoneChosen(0, 0);
-    EXPECT_EQ(clockWindow.chosenZone().offset, 270);
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " AFT    Afghanistan Time ");
+    Open(clockWindow, 1);
+    Choose(clockWindow, 0, 0);
+    EXPECT_EQ(ShownOffset(clockWindow), 270);
+    EXPECT_EQ(ZoneLine(clockWindow).toolTip(), " AFT    Afghanistan Time ");
 }
 
 TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
     struct Case {
         const char* zone;
-        DateTime utc;
-        DateTime local;
+        std::chrono::sys_seconds utc;
+        std::chrono::local_seconds local;
         int region;
         int item;
         long offset;
@@ -102,81 +97,81 @@ TEST_F(ZoneMenuTest, SelectionAddsTheSummerHourOfTheLocalDate) {
     for (const Case& c : cases) {
         clock.Set(c.utc, c.local);
         Choose(clockWindow, c.region, c.item);
-        EXPECT_EQ(clockWindow.chosenZone().offset, c.offset)
-            << c.zone << " on " << FormatTime(c.local, "hh:mm");
+        EXPECT_EQ(ShownOffset(clockWindow), c.offset) << c.zone;
         EXPECT_TRUE(clockWindow.showsZone()) << c.zone;
     }
 }
 
 TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
     ClockWindow& clockWindow = LoadInJuly();
-    clockWindow.loadRegion(1);
-    clockWindow.refreshZoneMenuTimes();
+    Open(clockWindow, 1);
+    RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       17:04  Tunisia");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       16:04  Namibia");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    18:04  Egypt");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    14:04  CVT");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 8), "    19:04  MUT, SCT");
 
-    clockWindow.onZoneChosen(1, 0);
-    EXPECT_EQ(clockWindow.chosenZone().offset, 60);
-    clockWindow.onDisplayTick();
-    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 16:04:05 ");
-    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " CET ");
+    clockWindow.menu().regions.at(1).zones.at(0)->trigger();
+    EXPECT_EQ(ShownOffset(clockWindow), 60);
+    test_support::Tick(clockWindow);
+    EXPECT_EQ(ZoneLine(clockWindow).text(), " 16:04:05 ");
+    EXPECT_EQ(test_support::ZoneAbbreviation(clockWindow).text(), " CET ");
 }
 
 TEST_F(ZoneMenuTest, NewfoundlandInUsSummer) {
     ClockWindow& clockWindow = LoadInJuly();
     Choose(clockWindow, 15, 0);
-    EXPECT_EQ(clockWindow.chosenZone().offset, -150);
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().size(), 35);
-    clockWindow.onDisplayTick();
-    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 12:34:05 ");
-    EXPECT_EQ(Access::zoneAbbreviation(clockWindow).text(), " NST ");
-    EXPECT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden());
+    EXPECT_EQ(ShownOffset(clockWindow), -150);
+    EXPECT_EQ(ZoneLine(clockWindow).toolTip(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(ZoneLine(clockWindow).toolTip().size(), 35);
+    test_support::Tick(clockWindow);
+    EXPECT_EQ(ZoneLine(clockWindow).text(), " 12:34:05 ");
+    EXPECT_EQ(test_support::ZoneAbbreviation(clockWindow).text(), " NST ");
+    EXPECT_FALSE(test_support::ZoneAbbreviation(clockWindow).isHidden());
 }
 
 TEST_F(ZoneMenuTest, OmanHasNoAbbreviationLabel) {
     ClockWindow& clockWindow = LoadInJuly();
     Choose(clockWindow, 15, 2);
-    clockWindow.onDisplayTick();
-    ASSERT_FALSE(Access::zoneAbbreviation(clockWindow).isHidden());
+    test_support::Tick(clockWindow);
+    ASSERT_FALSE(test_support::ZoneAbbreviation(clockWindow).isHidden());
 
     Choose(clockWindow, 16, 0);
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip(), "     Oman ");
-    EXPECT_EQ(Access::zoneLine(clockWindow).toolTip().size(), 10);
-    clockWindow.onDisplayTick();
-    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
-    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 19:04:05 ");
+    EXPECT_EQ(ZoneLine(clockWindow).toolTip(), "     Oman ");
+    EXPECT_EQ(ZoneLine(clockWindow).toolTip().size(), 10);
+    test_support::Tick(clockWindow);
+    EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden());
+    EXPECT_EQ(ZoneLine(clockWindow).text(), " 19:04:05 ");
 }
 
-TEST_F(ZoneMenuTest, RefreshBeforeAnyRegionWritesTheUtcTimeIntoTheAfghanistanItem) {
+TEST_F(ZoneMenuTest, RegionsKeepTheirDesignCaptionsUntilOpened) {
     ClockWindow& clockWindow = LoadInJuly();
-    clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "  15:04  ");
-    // The other regions keep their design captions until they are opened.
+    // A refresh with no region open changes no caption.
+    RefreshZoneMenu(clockWindow);
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "AFT  Afghanistan");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "");
 
-    clockWindow.loadRegion(0);
-    clockWindow.refreshZoneMenuTimes();
+    Open(clockWindow, 0);
+    RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
 }
 
 TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
-    clock.Set(MakeDateTime(2009, 7, 15, 10, 0, 0), MakeDateTime(2009, 7, 15, 12, 0, 0));
+    clock.Set(UtcAt(2009, 7, 15, 10, 0, 0), LocalAt(2009, 7, 15, 12, 0, 0));
     ClockWindow& clockWindow = Load();
-    clockWindow.loadRegion(5);
-    clockWindow.refreshZoneMenuTimes();
+    Open(clockWindow, 5);
+    RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
 
-    clock.Set(MakeDateTime(2009, 7, 15, 11, 30, 0), MakeDateTime(2009, 7, 15, 13, 30, 0));
-    clockWindow.onDisplayTick();
-    clockWindow.loadRegion(18);
-    clockWindow.refreshZoneMenuTimes();
-    clockWindow.refreshZoneMenuTimes();
+    clock.Set(UtcAt(2009, 7, 15, 11, 30, 0), LocalAt(2009, 7, 15, 13, 30, 0));
+    test_support::Tick(clockWindow);
+    Open(clockWindow, 18);
+    RefreshZoneMenu(clockWindow);
+    RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    15:30  Russia Zone 2");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 9), "USZ11  00:30  USSR Zone 11");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
@@ -185,27 +180,15 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
     ClockWindow& clockWindow = LoadInJuly();
-    EXPECT_FALSE(Access::zoneMenuRefresh(clockWindow).isActive());
-    clockWindow.loadRegion(3);
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
-    EXPECT_TRUE(Access::zoneMenuRefresh(clockWindow).isActive());
-    clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 2000);
-    clockWindow.loadRegion(3);
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
-
-    // An index no region has loads nothing and refreshes nothing.
-    const TZTable before = clockWindow.chosenZone().table;
-    const std::string australia = ZoneCaptionOf(clockWindow, 3, 0);
-    clockWindow.loadRegion(20);
-    EXPECT_EQ(clockWindow.chosenZone().region, 20);
-    EXPECT_EQ(clockWindow.chosenZone().table, before);
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100);
-    clock.Set(AddMinutes(kJulyUtc, 10), AddMinutes(kJulyLocal, 10));
-    clockWindow.onDisplayTick();
-    clockWindow.refreshZoneMenuTimes();
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 3, 0), australia);
-    EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 2000);
+    const QTimer& refresh = test_support::ZoneMenuRefresh(clockWindow);
+    EXPECT_FALSE(refresh.isActive());
+    Open(clockWindow, 3);
+    EXPECT_EQ(refresh.interval(), 100);
+    EXPECT_TRUE(refresh.isActive());
+    RefreshZoneMenu(clockWindow);
+    EXPECT_EQ(refresh.interval(), 2000);
+    Open(clockWindow, 3);
+    EXPECT_EQ(refresh.interval(), 100);
 }
 
 TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
@@ -225,17 +208,17 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
         {"Europe opens", europe, true, true},   {"Russia opens", russia, true, true},
         {"Europe closes", europe, false, true}, {"Russia closes", russia, false, false},
     };
-    EXPECT_FALSE(Access::zoneMenuRefresh(clockWindow).isActive());
+    EXPECT_FALSE(test_support::ZoneMenuRefresh(clockWindow).isActive());
     for (const Step& s : steps) {
         if (s.open) {
             s.menu->popup(QPoint(0, 0));
         } else {
             s.menu->hide();
         }
-        EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).isActive(), s.refreshing) << s.what;
+        EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).isActive(), s.refreshing) << s.what;
         if (s.open) {
-            EXPECT_EQ(Access::zoneMenuRefresh(clockWindow).interval(), 100) << s.what;
-            clockWindow.refreshZoneMenuTimes();
+            EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).interval(), 100) << s.what;
+            RefreshZoneMenu(clockWindow);
         }
     }
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    19:04  Russia Zone 2");
@@ -244,11 +227,10 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
     ClockWindow& clockWindow = LoadInJuly();
     const QSize size = clockWindow.size();
-    clockWindow.loadRegion(15);
+    Open(clockWindow, 15);
     EXPECT_FALSE(clockWindow.showsZone());
-    EXPECT_EQ(clockWindow.chosenZone().offset, 0);
     EXPECT_EQ(clockWindow.size(), size);
-    EXPECT_TRUE(Access::zoneLine(clockWindow).isHidden());
+    EXPECT_TRUE(ZoneLine(clockWindow).isHidden());
 }
 
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
@@ -258,15 +240,15 @@ TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     Choose(clockWindow, 8, 0);
     EXPECT_TRUE(clockWindow.showsZone());
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
-    EXPECT_FALSE(Access::zoneLine(clockWindow).isHidden());
+    EXPECT_FALSE(ZoneLine(clockWindow).isHidden());
     // The display mode and its check mark stay as they were.
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_TRUE(clockWindow.menu().displayModes.at(2)->isChecked());
 
-    clockWindow.onDisplayTick();
-    EXPECT_EQ(Access::timeLine(clockWindow).text(), "17:04:05");
-    EXPECT_EQ(Access::zoneLine(clockWindow).text(), " 22:04:05 ");
-    EXPECT_TRUE(Access::zoneAbbreviation(clockWindow).isHidden());
+    test_support::Tick(clockWindow);
+    EXPECT_EQ(test_support::TimeLine(clockWindow).text(), "17:04:05");
+    EXPECT_EQ(ZoneLine(clockWindow).text(), " 22:04:05 ");
+    EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "lang/interface_texts.h"
 #include "qstring_printer.h"
+#include "zones/zone_catalogue.h"
 
 namespace horvane {
 namespace {

@@ -148,24 +148,24 @@ TEST_F(TimeCheckTest, TimePageSetsTheClockToTheNearestInstantOfItsTimeOfDay) {
 TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) {
     struct Case {
         const char* name;
-        DateTime pcUtc;
+        std::chrono::sys_seconds pcUtc;
         QByteArray page;
         std::vector<std::string> set;  // empty: the clock was right
     };
     const Case cases[] = {
-        {"right to the second", MakeDateTime(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:00 UTC",
+        {"right to the second", test_support::UtcAt(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:00 UTC",
          {}},
-        {"a second ahead of the page", MakeDateTime(2026, 12, 13, 12, 0, 1),
+        {"a second ahead of the page", test_support::UtcAt(2026, 12, 13, 12, 0, 1),
          "<BR>Dec. 13, 12:00:00 UTC", {}},
-        {"right across midnight", MakeDateTime(2026, 12, 14, 0, 0, 0), "<BR>Dec. 13, 23:59:59 UTC",
+        {"right across midnight", test_support::UtcAt(2026, 12, 14, 0, 0, 0), "<BR>Dec. 13, 23:59:59 UTC",
          {}},
-        {"two seconds ahead", MakeDateTime(2026, 12, 13, 12, 0, 2), "<BR>Dec. 13, 12:00:00 UTC",
+        {"two seconds ahead", test_support::UtcAt(2026, 12, 13, 12, 0, 2), "<BR>Dec. 13, 12:00:00 UTC",
          {"2026-12-13T12:00:00.500000Z"}},
-        {"ten seconds slow", MakeDateTime(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:10 UTC",
+        {"ten seconds slow", test_support::UtcAt(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:10 UTC",
          {"2026-12-13T12:00:10.500000Z"}},
-        {"slow before midnight: the next day", MakeDateTime(2026, 12, 13, 23, 59, 52),
+        {"slow before midnight: the next day", test_support::UtcAt(2026, 12, 13, 23, 59, 52),
          "<BR>Dec. 14, 00:00:05 UTC", {"2026-12-14T00:00:05.500000Z"}},
-        {"fast after midnight: the day before", MakeDateTime(2026, 12, 14, 0, 0, 3),
+        {"fast after midnight: the day before", test_support::UtcAt(2026, 12, 14, 0, 0, 3),
          "<BR>Dec. 13, 23:59:58 UTC", {"2026-12-13T23:59:58.500000Z"}},
     };
     Make(ServerEndpoints());
@@ -173,7 +173,7 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         SCOPED_TRACE(c.name);
         setter.calls.clear();
         // Local time is the setter's business; only UTC matters here.
-        clock.Set(c.pcUtc, AddHours(c.pcUtc, -5));
+        clock.Set(c.pcUtc, test_support::LocalOf(c.pcUtc, -5h));
         const TimeCheckResult result = CheckAgainst(c.page);
         EXPECT_EQ(UtcTexts(setter.calls), c.set);
         EXPECT_EQ(result.outcome, c.set.empty() ? TimeCheckOutcome::ClockRight : TimeCheckOutcome::ClockSet);
@@ -281,7 +281,7 @@ TEST_F(TimeCheckTest, MakersPageAnnouncesOrWithdrawsTheUpdate) {
         {"Horvane X.Y", ""},
     };
     // The clock is right, so the time page leaves the clock alone.
-    clock.Set(MakeDateTime(2009, 10, 14, 3, 48, 10), MakeDateTime(2009, 10, 13, 22, 48, 10));
+    clock.Set(test_support::UtcAt(2009, 10, 14, 3, 48, 10), test_support::LocalAt(2009, 10, 13, 22, 48, 10));
     Make(ServerEndpoints());
     for (const Step& s : steps) {
         SCOPED_TRACE(s.page.toStdString());

@@ -15,7 +15,7 @@ namespace horvane {
 
 // Readable failures: "03:48:10" instead of the object's bytes.
 void PrintTo(const TimeOfDay& t, std::ostream* os) {
-    *os << FormatTime(TimeSerial(t.hour, t.minute, t.second), "hh:nn:ss");
+    *os << TimeText(t, TimeStyle::Hours24);
 }
 
 namespace {

@@ -13,12 +13,12 @@ class FixedTimeSource final : public TimeSource {
     explicit FixedTimeSource(UtcInstant at) : at_(at) {}
     void Set(UtcInstant at) { at_ = at; }
 
-    DateTime nowUtc() const override {
-        using namespace std::chrono;
-        constexpr sys_days kDateTimeEpoch = sys_days{year{1899} / December / 30};
-        return FromSeconds(floor<seconds>(at_ - kDateTimeEpoch).count());
+    std::chrono::sys_seconds nowUtc() const override {
+        return std::chrono::floor<std::chrono::seconds>(at_);
     }
-    DateTime nowLocal() const override { return nowUtc(); }
+    std::chrono::local_seconds nowLocal() const override {
+        return std::chrono::local_seconds{nowUtc().time_since_epoch()};
+    }
     int millisecondsIntoSecond() const override {
         using namespace std::chrono;
         return static_cast<int>(floor<milliseconds>(at_.time_since_epoch() % seconds(1)).count());

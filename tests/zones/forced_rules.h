@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "zones/dst_rules.h"
+#include "zones/classic/dst_rule.h"
 
 namespace horvane::zones_test {
 

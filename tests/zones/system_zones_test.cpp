@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "tests/zones/forced_rules.h"
-#include "zones/zone_menu_times.h"
+#include "zones/region_times.h"
 
 namespace horvane {
 namespace {
@@ -26,14 +27,15 @@ const Zone& Row(std::string_view description) {
     return ZoneRegions()[0].zones[0];
 }
 
-DateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return MakeDateTime(y, mo, d, h, mi, s);
+std::chrono::sys_seconds Utc(int y, unsigned mo, unsigned d, int h, int mi, int s) {
+    using namespace std::chrono;
+    return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
 }
 
 TEST(SystemZones, OffsetsOf2026) {
     struct Case {
         const char* row;
-        DateTime utc;
+        std::chrono::sys_seconds utc;
         int minutes;
     };
     const Case cases[] = {
@@ -82,7 +84,7 @@ TEST(SystemZones, OffsetsOf2026) {
         const auto zone = DatabaseZone(Row(c.row), ZoneRules::System);
         ASSERT_TRUE(zone.has_value()) << c.row;
         EXPECT_EQ(OffsetMinutesAt(*zone, c.utc), c.minutes)
-            << c.row << " at " << ToSeconds(c.utc) << " s";
+            << c.row << " at " << c.utc.time_since_epoch().count() << " s";
     }
 }
 
@@ -121,18 +123,12 @@ TEST(SystemZones, UnknownPlaceFallsBackToTheBuiltInRule) {
     ASSERT_EQ(zones.size(), 5u);
     EXPECT_FALSE(zones[4].has_value());
 
-    const DateTime july = Utc(2026, 7, 15, 12, 0, 0);
-    std::vector<std::optional<int>> offsets;
-    for (const auto& zone : zones) {
-        offsets.push_back(zone ? std::optional(OffsetMinutesAt(*zone, july)) : std::nullopt);
-    }
-    TZTable table;
-    LoadRegion(kEurope, table);
+    const std::chrono::sys_seconds july = Utc(2026, 7, 15, 12, 0, 0);
     ForcedRules rules{DstRule::EU};
-    const auto captions = ZoneMenuTimes(kEurope, table, "12:00:00", rules.Answer(), offsets);
+    const auto captions = RegionTimes(europe, ZoneRules::System).captionsAt(july, rules.Answer());
     ASSERT_EQ(captions.size(), 5u);
-    EXPECT_EQ(captions[2].caption, "CET    14:00  Central European Time");
-    EXPECT_EQ(captions[4].caption, "MSK    16:00  Moscow Standard Time");
+    EXPECT_EQ(captions[2].toStdString(), "CET    14:00  Central European Time");
+    EXPECT_EQ(captions[4].toStdString(), "MSK    16:00  Moscow Standard Time");
     EXPECT_EQ(rules.asked, std::vector<DstRule>{DstRule::EU});
 }
 

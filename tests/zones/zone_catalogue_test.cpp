@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
-#include "platform/text_numbers.h"
 
 namespace horvane {
 namespace {
@@ -86,15 +86,16 @@ TEST(ZoneCatalogue, AbbreviationLengthsKeepTheirTrailingBlanks) {
     }
 }
 
-TEST(ZoneCatalogue, OffsetTextsAreWholeNumbers) {
+TEST(ZoneCatalogue, OffsetsAreQuarterHoursWithinADay) {
     for (const auto& region : ZoneRegions()) {
         for (const auto& zone : region.zones) {
-            EXPECT_EQ(ParseWholeNumber(zone.offsetText()), zone.offsetMinutes) << zone.description;
+            EXPECT_EQ(zone.offsetMinutes % 15, 0) << zone.description;
+            EXPECT_LE(std::abs(zone.offsetMinutes), 14 * 60) << zone.description;
         }
     }
-    EXPECT_EQ(ZoneRegions()[15].zones[0].offsetText(), "-210");
-    EXPECT_EQ(ZoneRegions()[5].zones[0].offsetText(), "0");
-    EXPECT_EQ(ZoneRegions()[3].zones[2].offsetText(), "570");
+    EXPECT_EQ(ZoneRegions()[15].zones[0].offsetMinutes, -210);
+    EXPECT_EQ(ZoneRegions()[5].zones[0].offsetMinutes, 0);
+    EXPECT_EQ(ZoneRegions()[3].zones[2].offsetMinutes, 570);
 }
 
 // The design-time captions of the zone items, which the menu is built from,

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <cmath>
 #include <cstdint>
@@ -27,14 +28,24 @@
 #include "platform/settings_store.h"
 #include "fake_time_source.h"
 #include "platform/second_aligned_timer.h"
-#include "tests/clock_window/support/clock_window_test_access.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
-namespace horvane {
-using Access = ClockWindowTestAccess;
-}
-
 namespace horvane::test_support {
+
+// A label's colours as 0x00BBGGRR and its font size in points.
+inline std::uint32_t TextColourOf(const QLabel& label) {
+    const QColor c = label.palette().color(QPalette::WindowText);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+inline std::uint32_t BackgroundColourOf(const QLabel& label) {
+    const QColor c = label.palette().color(QPalette::Window);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+inline double PointSizeOf(const QLabel& label) {
+    return label.font().pointSizeF();
+}
 
 // 0x00BBGGRR from its components.
 constexpr std::uint32_t Bgr(int r, int g, int b) {
@@ -128,6 +139,37 @@ inline QTimer& ZoneMenuRefresh(const ClockWindow& w) { return Child<QTimer>(w, "
 // system may invoke it.
 inline void Fire(QTimer& timer) {
     QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
+// One display tick, as the display's timer runs it.
+inline void Tick(ClockWindow& w) { emit DisplayTick(w).timeout(); }
+
+// What a user does to pick a zone: open its region's submenu, click the zone.
+inline void ChooseZone(ClockWindow& w, int region, int row) {
+    const RegionMenu& regionMenu = w.menu().regions.at(static_cast<std::size_t>(region));
+    emit regionMenu.menu->aboutToShow();
+    regionMenu.zones.at(static_cast<std::size_t>(row))->trigger();
+}
+
+// The zone menu's refresh, as its timer runs it.
+inline void RefreshZoneMenu(ClockWindow& w) { Fire(ZoneMenuRefresh(w)); }
+
+// One line (the time) or two (the time and a zone's time), laid out as a
+// display mode or a zone choice leaves the window: the display mode chosen
+// again, or Afghanistan chosen.
+inline void ShowLines(ClockWindow& w, int lines) {
+    if (lines == 2) {
+        ChooseZone(w, 0, 0);
+    } else {
+        w.menu().displayModes.at(static_cast<std::size_t>(w.settings().displayMode))->trigger();
+    }
+}
+
+// The two lines of the notice a time check's result shows.
+inline QStringList NoticeLines(ClockWindow& w, bool ok) {
+    w.showTimeCheckResult(ok ? TimeCheckResult{TimeCheckOutcome::ClockSet, {}}
+                             : TimeCheckResult{TimeCheckOutcome::Failed, "a failure"});
+    return TimeLine(w).text().split('\n');
 }
 
 // The caption of zone row `row` in region `region`'s submenu.

@@ -1,4 +1,4 @@
-#include "platform/short_date_format.h"
+#include "zones/classic/short_date_format.h"
 
 #include <gtest/gtest.h>
 

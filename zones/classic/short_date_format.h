@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date_time.h"
+#include "zones/classic/date_time.h"
 
 namespace horvane {
 

@@ -1,4 +1,4 @@
-#include "short_date_format.h"
+#include "zones/classic/short_date_format.h"
 
 #include <array>
 #include <chrono>

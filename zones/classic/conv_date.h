@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/short_date_format.h"
+#include "zones/classic/short_date_format.h"
 
 namespace horvane {
 

@@ -1,4 +1,4 @@
-#include "conv_date.h"
+#include "zones/classic/conv_date.h"
 
 #include <algorithm>
 

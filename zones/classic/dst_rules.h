@@ -8,10 +8,9 @@
 // A value of year 1899 is a time of day without a date: always false. So is
 // a year that a four-digit anchor text cannot carry (below 100, above 9999).
 
-#include <functional>
-
-#include "platform/date_time.h"
-#include "platform/short_date_format.h"
+#include "zones/classic/date_time.h"
+#include "zones/classic/dst_rule.h"
+#include "zones/classic/short_date_format.h"
 
 namespace horvane {
 
@@ -32,13 +31,7 @@ bool IsDST_EG(DateTime dDate, const ShortDateFormat& fmt);
 // First Sunday of September to first Sunday of April of the next year.
 bool IsDST_NAM(DateTime dDate, const ShortDateFormat& fmt);
 
-enum class DstRule { None, EU, US, AU, NZ, CL, BR, EG, NAM };
-
 // The rule's answer; DstRule::None is never summer time.
 bool IsDst(DstRule rule, DateTime dDate, const ShortDateFormat& fmt);
-
-// Answers a rule for "now": the window binds IsDst to the current local date
-// and the user's format; tests force answers. Never asked for DstRule::None.
-using DstAnswer = std::function<bool(DstRule)>;
 
 }  // namespace horvane

@@ -1,10 +1,10 @@
-#include "zones/dst_rules.h"
+#include "zones/classic/dst_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "tests/zones/switch_days.h"
+#include "tests/zones/classic/switch_days.h"
 
 namespace horvane {
 namespace {
@@ -125,7 +125,7 @@ TEST(DstRules, EveryDayOfTwoYearsAgreesWithIndexedWeekdays) {
 // of 1899 that would be inside a season in any other year.
 TEST(DstRules, TimeOnlyValuesAreNeverSummerTime) {
     const DateTime values[] = {TimeSerial(0, 0, 0), TimeSerial(12, 0, 0),
-                               AddMinutes(TimeSerial(0, 30, 0), -60),  // 29 Dec 1899
+                               AddDays(TimeSerial(23, 30, 0), -1),  // 29 Dec 1899
                                MakeDateTime(1899, 1, 15, 12, 0, 0),
                                MakeDateTime(1899, 7, 1, 12, 0, 0)};
     for (const DstRule rule : kAllRules) {

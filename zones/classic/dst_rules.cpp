@@ -1,10 +1,10 @@
-#include "dst_rules.h"
+#include "zones/classic/dst_rules.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "zones/conv_date.h"
+#include "zones/classic/conv_date.h"
 
 namespace horvane {
 

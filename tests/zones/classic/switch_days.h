@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "zones/dst_rules.h"
+#include "zones/classic/dst_rules.h"
 
 namespace horvane::zones_test {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/zones/switch_days.h"
-#include "zones/conv_date.h"
-#include "zones/dst_rules.h"
+#include "tests/zones/classic/switch_days.h"
+#include "zones/classic/conv_date.h"
+#include "zones/classic/dst_rules.h"
 
 namespace horvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "zones/conv_date.h"
+#include "zones/classic/conv_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,151 @@
+// The zone a zone line shows: its offset at each instant, its line, its
+// abbreviation and tooltip, for catalogue rows under both rules.
+#include "zones/shown_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/zones/forced_rules.h"
+#include "zones/world_zones.h"
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono;
+using zones_test::ForcedRules;
+
+const Zone& Row(int region, int row) {
+    return ZoneRegions()[static_cast<std::size_t>(region)].zones[static_cast<std::size_t>(row)];
+}
+
+sys_seconds At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
+    return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
+}
+
+// Under the built-in rules a row keeps the offset it was chosen with.
+ShownZone Classic(int region, int row, ForcedRules rules) {
+    return ShownZone::ForRow(Row(region, row), ZoneRules::Classic, rules.Answer());
+}
+
+TEST(ShownZone, ClassicOffsetWithTheSummerHourOfTheSelectionRule) {
+    using enum DstRule;
+    struct Case {
+        int region;
+        int index;
+        std::initializer_list<DstRule> inForce;
+        int offset;
+    };
+    const Case cases[] = {
+        {1, 0, {EU, NAM, EG}, 60},  // Tunisia: summer hour in the menu only
+        {1, 1, {EU, NAM, EG}, 60},
+        {1, 2, {EU, NAM, EG}, 120},
+        {15, 0, {US}, -150},  // Newfoundland
+        {15, 0, {}, -210},
+        {15, 7, {US}, -540},  // Hawaii follows the US rule too
+        {12, 1, {US}, -360},
+        {5, 0, {EU}, 60},  // Greenwich Mean Time
+        {5, 0, {US, AU}, 0},
+        {18, 9, {EU}, 780},
+        {6, 0, {EU}, -120},
+        {3, 0, {AU}, 750},  // Norfolk
+        {3, 4, {AU}, 480},  // Christmas Island
+        {14, 0, {NZ}, 780},
+        {19, 3, {BR}, -120},
+        {19, 4, {BR, CL}, -180},
+        {19, 5, {CL}, -180},
+        {19, 5, {BR}, -240},
+        {19, 2, {EU, US, AU, NZ, CL, BR, EG, NAM}, -300},  // Peru on any date
+        {8, 0, {}, 420},
+    };
+    for (const Case& c : cases) {
+        const ShownZone zone = Classic(c.region, c.index, ForcedRules{c.inForce});
+        // The same at any instant: the summer hour was fixed at the choice.
+        for (const sys_seconds when : {At(2026, 1, 15, 12, 0, 0), At(2026, 7, 15, 12, 0, 0)}) {
+            EXPECT_EQ(zone.offsetMinutesAt(when), c.offset) << c.region << "/" << c.index;
+        }
+    }
+}
+
+TEST(ShownZone, NoRuleAskedForRowsWithout) {
+    ForcedRules rules{DstRule::EU};
+    for (int i = 0; i < 9; ++i) ShownZone::ForRow(Row(1, i), ZoneRules::Classic, rules.Answer());
+    EXPECT_TRUE(rules.asked.empty());
+}
+
+TEST(ShownZone, LineIsUtcPlusTheOffsetWrappedToADay) {
+    struct Case {
+        int region;
+        int index;
+        sys_seconds utc;
+        const char* line;
+    };
+    // Under the built-in rules, no rule in force.
+    const Case cases[] = {
+        {1, 5, At(2009, 10, 14, 23, 30, 0), " 00:30:00 "},   // +60
+        {19, 2, At(2009, 10, 14, 1, 0, 0), " 20:00:00 "},    // -300
+        {0, 0, At(2009, 10, 14, 10, 15, 30), " 14:45:30 "},  // +270
+        {3, 2, At(2009, 10, 14, 20, 0, 0), " 05:30:00 "},    // +570
+        {15, 7, At(2009, 10, 14, 0, 0, 0), " 14:00:00 "},    // -600
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Classic(c.region, c.index, {}).lineText(c.utc).toStdString(), c.line);
+    }
+}
+
+TEST(ShownZone, DatabaseZoneIsAskedAtEachInstant) {
+    const ShownZone paris = ShownZone::ForRow(Row(5, 2), ZoneRules::System, ForcedRules{}.Answer());
+    EXPECT_EQ(paris.lineText(At(2026, 3, 29, 0, 59, 58)).toStdString(), " 01:59:58 ");
+    EXPECT_EQ(paris.lineText(At(2026, 3, 29, 1, 0, 1)).toStdString(), " 03:00:01 ");
+    EXPECT_EQ(paris.offsetMinutesAt(At(2026, 10, 25, 1, 0, 0)), 60);
+    // A band of one offset has no place: it keeps its offset under either rules.
+    const ShownZone band = ShownZone::ForRow(Row(19, 2), ZoneRules::System, ForcedRules{}.Answer());
+    EXPECT_EQ(band.offsetMinutesAt(At(2026, 1, 15, 12, 0, 0)), -300);
+}
+
+TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {
+    const ShownZone newfoundland = Classic(15, 0, {});
+    EXPECT_EQ(newfoundland.tooltip().toStdString(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(newfoundland.tooltip().size(), 35);
+    const ShownZone oman = Classic(16, 0, {});
+    EXPECT_EQ(oman.tooltip().toStdString(), "     Oman ");
+    EXPECT_EQ(oman.tooltip().size(), 10);
+    EXPECT_EQ(Classic(0, 0, {}).tooltip().toStdString(), " AFT    Afghanistan Time ");
+}
+
+TEST(ShownZone, AbbreviationIsTheRowsBetweenBlanks) {
+    struct Case {
+        const char* abbreviation;
+        const char* label;  // "" for none
+    };
+    const Case cases[] = {
+        {"EST  ", " EST "},   {"USZ10", " USZ10 "}, {"MX-CST  ", " MX-CST "},
+        {"AEST", " AEST "},   {"X", " X "},         {"A B", " A "},
+        {"  ", ""},           {"   ", ""},          {"", ""},
+    };
+    for (const Case& c : cases) {
+        const Zone row{"", c.abbreviation, 0, "A zone", DstRule::None, DstRule::None, kFixedOffset};
+        EXPECT_EQ(ShownZone::ForRow(row, ZoneRules::System, {}).abbreviation().toStdString(), c.label)
+            << "\"" << c.abbreviation << "\"";
+    }
+}
+
+TEST(WorldZones, ZonesAndRegionsTheMenuHas) {
+    const WorldZones zones(ZoneRules::Classic, "M/d/yyyy");
+    const local_days july{year{2009} / 7 / 15};
+    // Newfoundland on a day of US summer time.
+    ASSERT_TRUE(zones.zone(15, 0, july).has_value());
+    EXPECT_EQ(zones.zone(15, 0, july)->offsetMinutesAt(At(2009, 12, 1, 0, 0, 0)), -150);
+    const std::pair<int, int> missing[] = {{-1, 0}, {20, 0}, {3, 5}, {3, -1}, {0, 1}};
+    for (const auto& [region, row] : missing) {
+        EXPECT_FALSE(zones.zone(region, row, july).has_value()) << region << "/" << row;
+    }
+    for (const int region : {-1, 20, 32767}) EXPECT_FALSE(zones.region(region).has_value()) << region;
+    EXPECT_TRUE(zones.region(19).has_value());
+    EXPECT_TRUE(zones.summerTimeOn(july)(DstRule::EU));
+    EXPECT_FALSE(zones.summerTimeOn(july)(DstRule::AU));
+}
+
+}  // namespace
+}  // namespace horvane

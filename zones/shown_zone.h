@@ -1,0 +1,46 @@
+#pragma once
+// A zone as the clock shows it on its zone line: a catalogue row, its times
+// from the time-zone database, or from the row's own offset with the summer
+// hour the built-in rules gave it when it was chosen. It answers everything
+// the line shows at any instant; nothing of it is kept as text.
+
+#include <QString>
+#include <QTimeZone>
+#include <chrono>
+#include <optional>
+
+#include "zones/classic/dst_rule.h"
+#include "zones/system_zones.h"
+#include "zones/zone_catalogue.h"
+
+namespace horvane {
+
+class ShownZone {
+  public:
+    // Catalogue row `row` as chosen under `rules`: from the database where the
+    // row's place is known there, else at its own offset plus the summer hour
+    // of its selection rule if `ruleHolds` answers yes (the PC's date at
+    // choosing). The row must outlive the value (catalogue rows always do).
+    static ShownZone ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds);
+
+    // Minutes to add to UTC for the zone's time at `utc`.
+    int offsetMinutesAt(std::chrono::sys_seconds utc) const;
+    // The zone line at `utc`: " 19:34:05 ".
+    QString lineText(std::chrono::sys_seconds utc) const;
+    // The abbreviation shown small under the line, " EST "; empty when the
+    // row has none.
+    QString abbreviation() const;
+    // The line's tooltip: " EST    Eastern Standard Time ", the row's
+    // abbreviation as the catalogue writes it, then its description in the
+    // interface language.
+    QString tooltip() const;
+
+  private:
+    ShownZone(const Zone& row, std::optional<QTimeZone> database, int fixedOffsetMinutes);
+
+    const Zone* row_;
+    std::optional<QTimeZone> database_;  // asked at every instant when there is one
+    int fixedOffsetMinutes_;             // else the offset, summer hour included
+};
+
+}  // namespace horvane
