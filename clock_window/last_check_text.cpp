@@ -69,7 +69,7 @@ QString ClockDifferenceText(microseconds difference, const QLocale& locale) {
     const microseconds size = abs(difference);
     const long long tenths = (size.count() + 50'000) / 100'000;
     // A difference that rounds to nothing has no sign.
-    const QString sign = tenths == 0           ? QString()
+    const QString sign = tenths == 0        ? QString()
                          : difference < 0us ? QStringLiteral("\u2212")
                                             : QStringLiteral("+");
     if (tenths < 600) {

@@ -32,9 +32,11 @@ namespace {
 
 using test_support::FakeTimeService;
 using test_support::FakeTimeServiceOptions;
+using test_support::LocalAt;
 using test_support::LocalHttpServer;
 using test_support::Page;
 using test_support::PrivateSystemBus;
+using test_support::UtcAt;
 
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
 constexpr int kWaitMs = 10000;
@@ -86,7 +88,7 @@ class ClockSyncTest : public ::testing::Test {
     }
 
     void PutTheClockOnThePagesTime() {
-        clock.Set(MakeDateTime(2009, 10, 14, 3, 48, 10), MakeDateTime(2009, 10, 13, 23, 48, 10));
+        clock.Set(UtcAt(2009, 10, 14, 3, 48, 10), LocalAt(2009, 10, 13, 23, 48, 10));
     }
 
     bool WaitForTitle(const QString& title) {
@@ -201,7 +203,7 @@ TEST_F(ClockSyncTest, AHangingServiceNeverBlocksTheWindow) {
     ASSERT_TRUE(service.Start(hanging));
     ClockProgram& program = Make();
     // Near the end of a second: the next two come well within the wait.
-    clock.Set(MakeDateTime(2009, 10, 14, 15, 4, 5), MakeDateTime(2009, 10, 14, 11, 4, 5), 800);
+    clock.Set(UtcAt(2009, 10, 14, 15, 4, 5), LocalAt(2009, 10, 14, 11, 4, 5), 800);
     clock.Run();
     std::set<QString> titles;
     QObject::connect(&program.window(), &QWidget::windowTitleChanged,

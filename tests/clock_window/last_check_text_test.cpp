@@ -29,8 +29,11 @@ TimeSyncStatus Sync(TimeService service, bool ntp = false, bool synchronized = f
 
 LastTimeCheck Check(std::optional<microseconds> difference, TimeSyncStatus sync,
                     const char* page = "https://tycho.usno.navy.mil/cgi-bin/timer.pl") {
-    return {kAnsweredAt, QUrl(page), difference,
-            {difference ? TimeCheckOutcome::ClockRight : TimeCheckOutcome::Failed, {}}, sync};
+    return {kAnsweredAt,
+            QUrl(page),
+            difference,
+            {difference ? TimeCheckOutcome::ClockRight : TimeCheckOutcome::Failed, {}},
+            sync};
 }
 
 TEST(LastCheckText, ClockDifferences) {
@@ -101,6 +104,8 @@ TEST(LastCheckText, AClockTheCheckSetCountsFromThePagesTime) {
               "Last check 14:02 UTC: +11 h 15 min against tycho.usno.navy.mil");
 }
 
+// The PC's zone named the POSIX way (TZ): Linux only.
+#ifndef _WIN32
 TEST(LastCheckText, LocalTimeWhenTheClockShowsIt) {
     const char* before = std::getenv("TZ");
     const QByteArray saved = before ? QByteArray(before) : QByteArray();
@@ -115,6 +120,7 @@ TEST(LastCheckText, LocalTimeWhenTheClockShowsIt) {
     }
     tzset();
 }
+#endif
 
 TEST(LastCheckText, InEveryLanguage) {
     struct Case {
@@ -153,8 +159,9 @@ TEST(LastCheckText, InEveryLanguage) {
         InterfaceLanguage language;
         ASSERT_TRUE(language.use(c.language));
         const QLocale locale(QString::fromLatin1(c.locale));
-        EXPECT_EQ(LastCheckText(Check(300ms, Sync(TimeService::Answered, true, true)), locale, true),
-                  QString::fromUtf8(c.kept));
+        EXPECT_EQ(
+            LastCheckText(Check(300ms, Sync(TimeService::Answered, true, true)), locale, true),
+            QString::fromUtf8(c.kept));
         EXPECT_EQ(LastCheckText(Check(std::nullopt, Sync(TimeService::Answered)), locale, true),
                   QString::fromUtf8(c.notRead));
     }

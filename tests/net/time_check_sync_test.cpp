@@ -29,9 +29,11 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::FakeTimeService;
 using test_support::FakeTimeServiceOptions;
+using test_support::LocalAt;
 using test_support::LocalHttpServer;
 using test_support::Page;
 using test_support::PrivateSystemBus;
+using test_support::UtcAt;
 
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
 // 03:48:10 UTC; the fake PC shows 15:04:05 unless a test puts it there.
@@ -97,7 +99,7 @@ class TimeCheckSyncTest : public ::testing::Test {
     }
 
     void PutTheClockOnThePagesTime() {
-        clock.Set(MakeDateTime(2009, 10, 14, 3, 48, 10), MakeDateTime(2009, 10, 13, 23, 48, 10));
+        clock.Set(UtcAt(2009, 10, 14, 3, 48, 10), LocalAt(2009, 10, 13, 23, 48, 10));
     }
 
     TimeCheck& Make() {
@@ -161,8 +163,8 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
          TimeCheckOutcome::Failed, false, 0, notSynchronised, TimeService::Answered},
         {"synchronisation on but not synchronised, right", true, true, false, true,
          TimeCheckOutcome::ClockRight, false, 0, "", TimeService::Answered},
-        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true,
-         1, "", TimeService::Answered},
+        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true, 1,
+         "", TimeService::Answered},
         {"synchronisation off, right", true, false, false, true, TimeCheckOutcome::ClockRight,
          false, 0, "", TimeService::Answered},
         {"no time service, off", false, false, false, false, TimeCheckOutcome::Failed, true, 0,
@@ -181,7 +183,7 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
         if (c.clockRight) {
             PutTheClockOnThePagesTime();
         } else {
-            clock.Set(MakeDateTime(2009, 10, 14, 15, 4, 5), MakeDateTime(2009, 10, 14, 11, 4, 5));
+            clock.Set(UtcAt(2009, 10, 14, 15, 4, 5), LocalAt(2009, 10, 14, 11, 4, 5));
         }
         Make();
         const TimeCheckResult result = CheckOnce();
