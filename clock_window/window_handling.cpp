@@ -46,8 +46,7 @@ void ClockWindow::showPopup(QPoint clientPoint) {
 }
 
 void ClockWindow::prepareMenu() {
-    CheckOnly(menu_.languages, settings_.language);
-    CheckOnly(menu_.frames, settings_.frameStyle);
+    markChoices();
     emit menuOpened();
 }
 
