@@ -132,6 +132,18 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(test_support::NoticeLines(clockWindow, true).last(), "successful");
 }
 
+// At scale factor s the clock is s times its size at 1x on the same screen:
+// the same size in device-independent pixels. Only the runs at a scale
+// factor name that size.
+TEST_F(StartupTest, AScaleFactorEnlargesTheClockByItself) {
+    const QString atOne = qEnvironmentVariable("HORVANE_TEST_SIZE_AT_1X");
+    if (atOne.isEmpty()) GTEST_SKIP() << "only at a scale factor";
+    ClockWindow& clockWindow = Load();
+    const QString size = QString("%1x%2").arg(clockWindow.width()).arg(clockWindow.height());
+    EXPECT_EQ(size.toStdString(), atOne.toStdString());
+    EXPECT_GT(clockWindow.devicePixelRatioF(), 1.0);
+}
+
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
     clock.Set(test_support::UtcAt(2009, 10, 14, 9, 4, 5), test_support::LocalAt(2009, 10, 14, 0, 4, 5));
     const char* const captions[] = {" 9:04:05 ", "12:04:05", "00:04:05"};
