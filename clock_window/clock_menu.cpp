@@ -30,12 +30,6 @@ void SetCheckMark(QAction* item, bool checked) {
     item->setChecked(checked);
 }
 
-void CheckOnly(const std::vector<QAction*>& items, int index) {
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        SetCheckMark(items[static_cast<std::size_t>(i)], i == index);
-    }
-}
-
 void TranslateClockMenu(ClockMenu& m) {
     const auto setAll = [](const std::vector<QAction*>& items, const QStringList& captions) {
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -71,6 +65,8 @@ ClockMenu BuildClockMenu() {
     ClockMenu m;
     m.popup = std::make_unique<QMenu>();
     QMenu* popup = m.popup.get();
+    // Only items given a tooltip of their own show one ("Synchronize time").
+    popup->setToolTipsVisible(true);
     m.newVersion = popup->addAction(QString());
     m.newVersion->setVisible(false);
     m.displayedTime = popup->addMenu(QString());

@@ -8,6 +8,7 @@
 #include "clock_window/settings_keys.h"
 #include "lang/system_language.h"
 #include "platform/utf8_text.h"
+#include "zones/displayed_zone.h"
 
 namespace horvane {
 
@@ -96,6 +97,9 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
                                                     FromUtf8(keys::kZoneRules.key),
                                                     FromUtf8(keys::kZoneRules.defaultValue))
                                         .toStdString());
+    s.displayedZone = DisplayedZoneFromText(store.value(FromUtf8(keys::kDisplayedZone.section),
+                                                        FromUtf8(keys::kDisplayedZone.key),
+                                                        FromUtf8(keys::kDisplayedZone.defaultValue)));
     return s;
 }
 
@@ -107,6 +111,10 @@ void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
     WriteKey(store, keys::kFrameStyle, static_cast<long>(settings.frameStyle));
     WriteKey(store, keys::kStartup, settings.startMinimized ? 1 : 0);
     WriteKey(store, keys::kTxtCol, StoredColour(settings.textColour));
+    if (settings.displayedZoneChosen) {
+        store.setValue(FromUtf8(keys::kDisplayedZone.section), FromUtf8(keys::kDisplayedZone.key),
+                       DisplayedZoneText(settings.displayedZone));
+    }
 }
 
 std::vector<std::string> SystemPreferredLanguages() {

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "clock_window/label_style.h"
+#include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -52,6 +53,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, ClockSettings settings, Q
     setBackColour(Qt::black);
     createElements();
     menu_ = BuildClockMenu();
+    GroupMenuChoices(menu_);
     connectHandlers();
 }
 

@@ -24,6 +24,7 @@
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
 #include "lang/interface_language.h"
+#include "net/last_time_check.h"
 #include "net/time_check_result.h"
 #include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
@@ -64,6 +65,8 @@ public:
     // --- what the time check's findings show ---
     // The green notice for a right or set clock, the red one for a failure.
     void showTimeCheckResult(const TimeCheckResult& result);
+    // The last check at a glance, in the "Synchronize time" item's tooltip.
+    void showLastCheck(const LastTimeCheck& check);
     // The menu's update entry, offering "Horvane 1.1", or none.
     void showUpdate(const QString& productAndVersion);
     void hideUpdate();
@@ -86,6 +89,8 @@ public:
 signals:
     // "Synchronize time" was chosen.
     void checkNowChosen();
+    // The popup menu is about to show.
+    void menuOpened();
     // The update entry was chosen.
     void downloadPageChosen();
 
@@ -111,11 +116,18 @@ private:
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();
+    // Marks in the menu what is shown and chosen now (choice_marks.cpp).
+    void markChoices();
 
     // --- zones (zone_handlers.cpp) ---
     void loadRegion(int region);
     void onRegionMenuClosed(int region);
     void onZoneChosen(int region, int row);
+    // Zone item `row` of region `region` on the zone line; false for an item
+    // the menu does not have.
+    bool showZone(int region, int row);
+    // The zone the settings name, shown again at start.
+    void showStoredZone();
     void refreshZoneMenuTimes();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;

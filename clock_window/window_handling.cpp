@@ -38,9 +38,8 @@ void ClockWindow::showPopup(QPoint clientPoint) {
 }
 
 void ClockWindow::prepareMenu() {
-    // A language the program does not know has no item to mark.
-    CheckOnly(menu_.languages, settings_.language ? LanguageNumber(*settings_.language) : -1);
-    CheckOnly(menu_.frames, static_cast<int>(settings_.frameStyle));
+    markChoices();
+    emit menuOpened();
 }
 
 void ClockWindow::connectMenu() {

@@ -24,7 +24,9 @@ host_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4
 # tests use QTest. Third-party code is Qt's bundled copy, so the DLLs need
 # nothing but Windows. Tablet events are off because Debian's source leaves
 # out the Wintab header (src/3rdparty/wintab, whose licence forbids changes)
-# that the Windows platform plugin needs for them.
+# that the Windows platform plugin needs for them. DirectWrite 3 is off: Qt
+# 6.4 builds its font database (an option the clock does not use) only with
+# Direct2D, yet the plugin would link to it.
 configure_options=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Release
@@ -37,7 +39,7 @@ configure_options=(
   -DFEATURE_jpeg=ON -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_networklistmanager=OFF -DFEATURE_tuiotouch=OFF
   -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF

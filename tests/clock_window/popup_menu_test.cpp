@@ -2,6 +2,7 @@
 // "Minimize" and "Start minimized".
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenu>
 #include <functional>
 #include <string>
@@ -33,11 +34,15 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
     }
 }
 
-// Items the style would draw with an empty check box: checkable but unchecked.
+// Items the style would draw with an empty check box: checkable but unchecked,
+// outside an exclusive group (whose unchecked items show no mark at all).
 std::vector<std::string> EmptyBoxes(const QMenu& menu) {
     std::vector<std::string> empty;
     for (const QAction* action : menu.actions()) {
-        if (action->isCheckable() && !action->isChecked()) empty.push_back(action->text().toStdString());
+        const bool radio = action->actionGroup() != nullptr && action->actionGroup()->isExclusive();
+        if (action->isCheckable() && !action->isChecked() && !radio) {
+            empty.push_back(action->text().toStdString());
+        }
         if (action->menu() != nullptr) {
             const std::vector<std::string> inner = EmptyBoxes(*action->menu());
             empty.insert(empty.end(), inner.begin(), inner.end());
@@ -73,11 +78,14 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     }
 }
 
-TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
+// The chosen item carries the mark, alone in its group, and keeps it at the
+// next opening.
+TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMark) {
     ClockWindow& clockWindow = Load();
     test_support::PrepareMenu(clockWindow);
-    test_support::SetLanguage(clockWindow, 2);
     EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{0});
+    test_support::SetLanguage(clockWindow, 2);
+    EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{2});
     test_support::PrepareMenu(clockWindow);
     EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{2});
 }
