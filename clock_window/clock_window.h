@@ -16,11 +16,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
+#include "clock_window/place_lines.h"
 #include "net/time_check_result.h"
 #include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
@@ -29,6 +31,9 @@
 #include "zones/world_zones.h"
 
 namespace horvane {
+
+class MyPlacesMenu;
+class PinnedPlacesStore;
 
 // What the window takes from its surroundings; tests pass fakes.
 struct ClockWindowServices {
@@ -84,6 +89,10 @@ public:
     void hideUpdate();
     void endNotice();
 
+    // A pinned place chosen as the displayed time: its zone on the zone line.
+    void showPlace(const PlaceId& place);
+    void openPlaceSearch();
+
     void applyFrame(int style);
     void applyTextColour(int index);
     void setLanguage(int language);
@@ -93,6 +102,8 @@ public:
     // The zone the second line shows; none while it shows only the time.
     const std::optional<ShownZone>& shownZone() const { return shownZone_; }
     bool showsZone() const { return shownZone_.has_value(); }
+    // The pinned places, which the window shows under its lines.
+    PinnedPlacesStore& pinnedPlaces() { return *places_; }
     // The popup menu, read-only: the window's handlers keep its marks and captions.
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
@@ -157,6 +168,20 @@ private:
     // Puts the window at `rect` (pixels) and shows it if it is hidden.
     void showAt(const QRect& rect);
     void showCheckNotice(bool ok);
+    // The place lines made anew for the pinned places, and the window's
+    // height with them; the window stays on screen.
+    void onPlacesChanged();
+    void rebuildPlaceLines();
+    // The place lines' share of the window's height, laid out below `lines`
+    // lines of time.
+    int layOutPlaceLines(int lines);
+    void showPlaceLines();
+    QString placeCaption(const PlaceId& place) const;
+    // The displayed place into "Displayed" of "Zones", after the other settings.
+    void saveDisplayedPlace();
+    void restoreDisplayedPlace();
+    void displayPlace(const PlaceId& place);
+    void forgetDisplayedPlace();
 
     ClockWindowServices services_;
     ClockMenu menu_;
@@ -169,12 +194,19 @@ private:
     QLabel* timeLine_ = nullptr;
     QLabel* zoneLine_ = nullptr;
     QLabel* zoneAbbreviation_ = nullptr;
+    // The pinned places and their lines under the clock's lines.
+    std::unique_ptr<PinnedPlacesStore> places_;
+    PlaceLines placeLines_{*this};
+    MyPlacesMenu* myPlacesMenu_ = nullptr;
+    // The pinned zone the zone line shows, when it shows one.
+    std::optional<PlaceId> displayedPlace_;
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu
 
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
+    int timeSampleWidth_ = 0;  // the time line's own width, without places
     std::optional<ShownZone> shownZone_;
     int openRegion_ = 0;  // the region whose submenu opened last
     std::optional<RegionTimes> openRegionTimes_;

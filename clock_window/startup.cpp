@@ -53,6 +53,7 @@ void ClockWindow::load() {
     // The time line keeps the size of this sample from now on.
     timeLine_->setText(" 12:34:56 ");
     FitToText(*timeLine_);
+    timeSampleWidth_ = timeLine_->width();
     frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
     // The clock's size comes from its own layout only: each size is also its
     // least and greatest, so the window manager offers no resizing or maximising.
@@ -62,6 +63,8 @@ void ClockWindow::load() {
     zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
                            timeLine_->height());
     zoneLine_->hide();
+    rebuildPlaceLines();
+    setFixedSize(width(), height() + layOutPlaceLines(1));
     layoutSize_ = size();
 
     applyFrameStyle();
@@ -77,6 +80,8 @@ void ClockWindow::load() {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     SetBackgroundColour(*timeLine_, 0x000000);
+    restoreDisplayedPlace();
+    showPlaceLines();
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
@@ -107,6 +112,7 @@ void ClockWindow::saveSettings() {
     p = GetWindowPlacement(*this, p);
     p.showCmd = ShowStateToSave(p.showCmd);
     SaveClockSettings(store, settings_);
+    saveDisplayedPlace();
     if (store.flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
     services_.showSaveProblem(

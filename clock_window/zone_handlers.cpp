@@ -20,6 +20,7 @@ void ClockWindow::onRegionMenuClosed(int region) {
 void ClockWindow::onZoneChosen(int region, int row) {
     std::optional<ShownZone> zone = zones_.zone(region, row, pcDate());
     if (!zone) return;
+    forgetDisplayedPlace();
     shownZone_ = std::move(zone);
     adjustHeight();
     zoneLine_->setToolTip(shownZone_->tooltip());

@@ -22,6 +22,9 @@ class ShownZone {
     // of its selection rule if `ruleHolds` answers yes (the PC's date at
     // choosing). The row must outlive the value (catalogue rows always do).
     static ShownZone ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds);
+    // A zone of the database by itself (a pinned place), called `name` in its
+    // tooltip; it has no catalogue abbreviation.
+    static ShownZone ForDatabaseZone(QTimeZone zone, QString name);
 
     // Minutes to add to UTC for the zone's time at `utc`.
     int offsetMinutesAt(std::chrono::sys_seconds utc) const;
@@ -36,9 +39,10 @@ class ShownZone {
     QString tooltip() const;
 
   private:
-    ShownZone(const Zone& row, std::optional<QTimeZone> database, int fixedOffsetMinutes);
+    ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes);
 
-    const Zone* row_;
+    const Zone* row_;  // none for a zone of the database by itself
+    QString name_;     // that zone's name
     std::optional<QTimeZone> database_;  // asked at every instant when there is one
     int fixedOffsetMinutes_;             // else the offset, summer hour included
 };
