@@ -10,6 +10,7 @@
 #include "clock_window/label_style.h"
 #include "places/my_places_menu.h"
 #include "places/pinned_places_store.h"
+#include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -58,6 +59,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
         *places_, [this](const PlaceId& place) { return placeCaption(place); }, menu_.displayedTime);
     menu_.displayedTime->addMenu(myPlacesMenu_);
     menu_.myPlaces = myPlacesMenu_;
+    GroupMenuChoices(menu_);
     connectHandlers();
 }
 

@@ -143,6 +143,13 @@ private:
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();
+    // Zone item `row` of region `region` on the zone line; false for an item
+    // the menu does not have.
+    bool showZone(int region, int row);
+    // The zone the settings name, shown again at start.
+    void showStoredZone();
+    // Marks in the menu what is shown and chosen now.
+    void markChoices();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
     void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
@@ -177,11 +184,10 @@ private:
     int layOutPlaceLines(int lines);
     void showPlaceLines();
     QString placeCaption(const PlaceId& place) const;
-    // The displayed place into "Displayed" of "Zones", after the other settings.
-    void saveDisplayedPlace();
+    // A stored zone of the database on the zone line; rows are showStoredZone's.
     void restoreDisplayedPlace();
+    // A zone of the database on the zone line.
     void displayPlace(const PlaceId& place);
-    void forgetDisplayedPlace();
 
     ClockWindowServices services_;
     ClockMenu menu_;
@@ -198,8 +204,6 @@ private:
     std::unique_ptr<PinnedPlacesStore> places_;
     PlaceLines placeLines_{*this};
     MyPlacesMenu* myPlacesMenu_ = nullptr;
-    // The pinned zone the zone line shows, when it shows one.
-    std::optional<PlaceId> displayedPlace_;
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu

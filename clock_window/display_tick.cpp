@@ -68,13 +68,14 @@ void ClockWindow::onDisplayTick() {
 
 void ClockWindow::setDisplayMode(DisplayMode mode) {
     shownZone_.reset();
-    forgetDisplayedPlace();
     adjustHeight();
     static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     const int index = static_cast<int>(mode);
     zoneLine_->setToolTip(kTips[index]);
     settings_.displayMode = mode;
-    CheckOnly(menu_.displayModes, index);
+    settings_.displayedZone.reset();
+    settings_.displayedZoneChosen = true;
+    markChoices();
     saveSettings();
     showChoiceNow();
 }

@@ -12,15 +12,11 @@
 #include "platform/screen_metrics.h"
 #include "platform/utf8_text.h"
 #include "platform/window_placement.h"
-#include "zones/displayed_zone.h"
 #include "zones/system_zones.h"
 
 namespace horvane {
 
 namespace {
-
-const QString kZonesSection = QStringLiteral("Zones");
-const QString kDisplayedKey = QStringLiteral("Displayed");
 
 // Place lines are this much of the time's size: a name and a time fit the
 // width of the time line.
@@ -73,13 +69,9 @@ void ClockWindow::showPlaceLines() {
                                                                       : TimeStyle::Hours24);
 }
 
-void ClockWindow::forgetDisplayedPlace() {
-    displayedPlace_.reset();
-    myPlacesMenu_->setDisplayed(std::nullopt);
-}
-
 void ClockWindow::onPlacesChanged() {
-    if (displayedPlace_ && !places_->pinned().contains(*displayedPlace_)) {
+    const std::optional<PlaceId>& displayed = settings_.displayedZone;
+    if (shownZone_ && displayed && !displayed->isCatalogueRow() && !places_->pinned().contains(*displayed)) {
         // The displayed place is gone: the clock falls back to UTC.
         setDisplayMode(DisplayMode::Utc);
     }
@@ -105,40 +97,32 @@ QString ClockWindow::placeCaption(const PlaceId& place) const {
 
 void ClockWindow::showPlace(const PlaceId& place) {
     if (!IsKnownPlace(place)) return;
+    if (place.isCatalogueRow()) {
+        // A pinned row is the region menu's row.
+        onZoneChosen(place.region() - 1, place.row() - 1);
+        return;
+    }
     displayPlace(place);
+    settings_.displayedZone = place;
+    settings_.displayedZoneChosen = true;
+    markChoices();
     saveSettings();
+    showChoiceNow();
 }
 
 void ClockWindow::displayPlace(const PlaceId& place) {
-    if (place.isCatalogueRow()) {
-        onZoneChosen(place.region() - 1, place.row() - 1);
-    } else {
-        shownZone_ = ShownZone::ForDatabaseZone(QTimeZone(place.zoneId()), PlaceShortName(place));
-        adjustHeight();
-        zoneLine_->setToolTip(shownZone_->tooltip());
-        showChoiceNow();
-    }
-    displayedPlace_ = place;
-    myPlacesMenu_->setDisplayed(displayedPlace_);
+    shownZone_ = ShownZone::ForDatabaseZone(QTimeZone(place.zoneId()), PlaceShortName(place));
+    adjustHeight();
+    zoneLine_->setToolTip(shownZone_->tooltip());
+    zoneLine_->setText(shownZone_->lineText(shown_));
 }
 
 void ClockWindow::openPlaceSearch() {
     OpenPlaceSearchWindow(*places_, *services_.time, InterfaceLocale(settings_.language), this);
 }
 
-void ClockWindow::saveDisplayedPlace() {
-    SettingsStore& store = *services_.settings;
-    if (displayedPlace_ && !displayedPlace_->isCatalogueRow()) {
-        store.setValue(kZonesSection, kDisplayedKey, DisplayedZoneText(displayedPlace_));
-    } else if (store.value(kZonesSection, kDisplayedKey, QString()).trimmed().startsWith(u"place:")) {
-        store.setValue(kZonesSection, kDisplayedKey, QString());
-    }
-}
-
 void ClockWindow::restoreDisplayedPlace() {
-    const std::optional<PlaceId> stored =
-        DisplayedZoneFromText(services_.settings->value(kZonesSection, kDisplayedKey, QString()));
-    // Shown as chosen, without a save: the file stays as it is until a change.
+    const std::optional<PlaceId>& stored = settings_.displayedZone;
     if (stored && !stored->isCatalogueRow()) displayPlace(*stored);
 }
 

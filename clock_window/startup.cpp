@@ -70,7 +70,9 @@ void ClockWindow::load() {
     applyFrameStyle();
     // The zone menu reads the instant shown before the first tick.
     shown_ = services_.time->nowUtc();
-    SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
+    showStoredZone();
+    restoreDisplayedPlace();
+    markChoices();
     // Until the first tick the UTC hour shows without a leading zero.
     timeLine_->setText(
         timeLineText(FromUtf8(TimeText(TimeOfDayOf(shown_), TimeStyle::Hours24Unpadded))));
@@ -80,7 +82,6 @@ void ClockWindow::load() {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     SetBackgroundColour(*timeLine_, 0x000000);
-    restoreDisplayedPlace();
     showPlaceLines();
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
@@ -112,7 +113,6 @@ void ClockWindow::saveSettings() {
     p = GetWindowPlacement(*this, p);
     p.showCmd = ShowStateToSave(p.showCmd);
     SaveClockSettings(store, settings_);
-    saveDisplayedPlace();
     if (store.flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
     services_.showSaveProblem(
