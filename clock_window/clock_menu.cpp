@@ -40,12 +40,6 @@ void SetCheckMark(QAction* item, bool checked) {
     item->setChecked(checked);
 }
 
-void CheckOnly(const std::vector<QAction*>& items, int index) {
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        SetCheckMark(items[static_cast<std::size_t>(i)], i == index);
-    }
-}
-
 QAction* ClockMenu::itemFor(CaptionSlot slot) const {
     using S = CaptionSlot;
     switch (slot) {

@@ -52,7 +52,4 @@ void SetCaption(QAction* item, const QString& caption);
 // preparation, set the marks again before the menu is next seen.
 void SetCheckMark(QAction* item, bool checked);
 
-// Marks items[index] and clears the others; an index outside them clears all.
-void CheckOnly(const std::vector<QAction*>& items, int index);
-
 }  // namespace horvane

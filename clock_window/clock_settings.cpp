@@ -3,6 +3,7 @@
 #include "clock_window/settings_keys.h"
 #include "lang/system_language.h"
 #include "platform/utf8_text.h"
+#include "zones/displayed_zone.h"
 
 namespace horvane {
 
@@ -50,6 +51,9 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
                                                     FromUtf8(keys::kZoneRules.key),
                                                     FromUtf8(keys::kZoneRules.defaultValue))
                                         .toStdString());
+    s.displayedZone = DisplayedZoneFromText(store.value(FromUtf8(keys::kDisplayedZone.section),
+                                                        FromUtf8(keys::kDisplayedZone.key),
+                                                        FromUtf8(keys::kDisplayedZone.defaultValue)));
     return s;
 }
 
@@ -68,6 +72,10 @@ void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
     WriteKey(store, keys::kFrameStyle, settings.frameStyle);
     WriteKey(store, keys::kStartup, settings.startMinimized ? 1 : 0);
     WriteKey(store, keys::kTxtCol, static_cast<long>(settings.textColour));
+    if (settings.displayedZoneChosen) {
+        store.setValue(FromUtf8(keys::kDisplayedZone.section), FromUtf8(keys::kDisplayedZone.key),
+                       DisplayedZoneText(settings.displayedZone));
+    }
 }
 
 }  // namespace horvane

@@ -5,11 +5,13 @@
 // always were, so settings files of earlier versions keep working.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/settings_store.h"
 #include "platform/window_placement.h"
+#include "zones/place_id.h"
 #include "zones/system_zones.h"
 
 namespace horvane {
@@ -28,6 +30,13 @@ struct ClockSettings {
     int frameStyle = 0;
     // Only a hand edit sets it, so it is read but never written.
     ZoneRules zoneRules = ZoneRules::System;
+    // The zone the second line shows; none for no zone, also when the stored
+    // text names a zone that no longer exists.
+    std::optional<PlaceId> displayedZone;
+    // The user has chosen what to show since the settings were read. Until
+    // then the stored zone is not written, so a zone this version cannot
+    // show stays in the file as it was.
+    bool displayedZoneChosen = false;
 };
 
 // Every setting from `store`. A first start (no stored language) takes the

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "clock_window/label_style.h"
+#include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -51,6 +52,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     setBackColour(0x000000);
     createElements();
     menu_ = BuildClockMenu();
+    GroupMenuChoices(menu_);
     connectHandlers();
 }
 

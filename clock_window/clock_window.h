@@ -134,6 +134,13 @@ private:
     void adjustHeight();
     // Shows a new display mode or zone at once instead of at the next second.
     void showChoiceNow();
+    // Zone item `row` of region `region` on the zone line; false for an item
+    // the menu does not have.
+    bool showZone(int region, int row);
+    // The zone the settings name, shown again at start.
+    void showStoredZone();
+    // Marks in the menu what is shown and chosen now.
+    void markChoices();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
     // What the lines and their menu items say of their zones' next offset

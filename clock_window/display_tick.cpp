@@ -71,7 +71,9 @@ void ClockWindow::setDisplayMode(DisplayMode mode) {
     const int index = static_cast<int>(mode);
     zoneLine_->setToolTip(kTips[index]);
     settings_.displayMode = mode;
-    CheckOnly(menu_.displayModes, index);
+    settings_.displayedZone.reset();
+    settings_.displayedZoneChosen = true;
+    markChoices();
     saveSettings();
     showChoiceNow();
 }

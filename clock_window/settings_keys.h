@@ -45,6 +45,8 @@ inline constexpr SettingKey kTxtCol{"Geometry", "txtCol", 65535, 0, 0xFFFFFF};
 inline constexpr SettingKey kFrameStyle{"FRAME", "STYLE", 0, 0, 6};
 // Where zone offsets come from: "system" or "classic" (ZoneRulesFromText).
 inline constexpr TextSettingKey kZoneRules{"Zones", "Rules", "system"};
+// The zone the second line shows (DisplayedZoneText); empty for none.
+inline constexpr TextSettingKey kDisplayedZone{"Zones", "Displayed", ""};
 
 }  // namespace keys
 

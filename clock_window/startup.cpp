@@ -67,7 +67,8 @@ void ClockWindow::load() {
     applyFrameStyle();
     // The zone menu reads the instant shown before the first tick.
     shown_ = services_.time->nowUtc();
-    SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
+    showStoredZone();
+    markChoices();
     // Until the first tick the UTC hour shows without a leading zero.
     timeLine_->setText(
         timeLineText(FromUtf8(TimeText(TimeOfDayOf(shown_), TimeStyle::Hours24Unpadded))));

@@ -45,10 +45,7 @@ void ClockWindow::showPopup(QPoint clientPoint) {
     menu_.popup->exec(mapToGlobal(clientPoint));
 }
 
-void ClockWindow::prepareMenu() {
-    CheckOnly(menu_.languages, settings_.language);
-    CheckOnly(menu_.frames, settings_.frameStyle);
-}
+void ClockWindow::prepareMenu() { markChoices(); }
 
 void ClockWindow::connectMenu() {
     const auto onChoice = [this](const std::vector<QAction*>& items, auto handler) {

@@ -226,9 +226,9 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
             EXPECT_EQ(Hex(Bgr(shown.red(), shown.green(), shown.blue())), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
         }
+        clockWindow.prepareMenu();
+        EXPECT_EQ(test_support::CheckedItems(clockWindow.menu().textColours), std::vector<int>{item});
     }
-    // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(clockWindow.menu().textColours.at(static_cast<std::size_t>(item))->isChecked());
 }
 
 }  // namespace

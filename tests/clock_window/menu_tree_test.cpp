@@ -180,11 +180,15 @@ TEST_F(MenuTreeTest, TreeAtCreation) {
 }
 
 TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
-    // The load relabels the language items and checks the stored display mode;
-    // nothing else changes before the first refresh of the zone times.
+    // The load relabels the language items and marks the current choices:
+    // UTC, light yellow, light wood, English; nothing else changes before the
+    // first refresh of the zone times.
     std::vector<Node> expected = DesignTree();
     for (Node& node : expected) {
-        node.checked = node.name == "displayModes" && node.index == 0;
+        node.checked = (node.name == "displayModes" && node.index == 0) ||
+                       (node.name == "textColours" && node.index == 11) ||
+                       (node.name == "frames" && node.index == 0) ||
+                       (node.name == "languages" && node.index == 0);
         for (const auto& english : test_support::kEnglishCaptions) {
             if (node.name == english.name && node.index == english.index) {
                 node.caption = english.text;
@@ -234,7 +238,7 @@ TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     emit menu.regions[15].menu->aboutToShow();
     EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).interval(), 100);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST    11:04  Eastern Standard Time");
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST\t11:04  Eastern Standard Time");
     menu.regions[15].zones[2]->trigger();
     EXPECT_TRUE(clockWindow.showsZone());
     EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");

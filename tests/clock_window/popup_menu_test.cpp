@@ -2,6 +2,7 @@
 // "Minimize" and "Start minimized".
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenu>
 #include <functional>
 #include <string>
@@ -33,11 +34,15 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
     }
 }
 
-// Items the style would draw with an empty check box: checkable but unchecked.
+// Items the style would draw with an empty check box: checkable but unchecked,
+// outside an exclusive group (whose unchecked items show no mark at all).
 std::vector<std::string> EmptyBoxes(const QMenu& menu) {
     std::vector<std::string> empty;
     for (const QAction* action : menu.actions()) {
-        if (action->isCheckable() && !action->isChecked()) empty.push_back(action->text().toStdString());
+        const bool radio = action->actionGroup() != nullptr && action->actionGroup()->isExclusive();
+        if (action->isCheckable() && !action->isChecked() && !radio) {
+            empty.push_back(action->text().toStdString());
+        }
         if (action->menu() != nullptr) {
             const std::vector<std::string> inner = EmptyBoxes(*action->menu());
             empty.insert(empty.end(), inner.begin(), inner.end());

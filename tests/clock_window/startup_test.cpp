@@ -127,9 +127,21 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     // times are for it.
     emit clockWindow.menu().regions.at(0).menu->aboutToShow();
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 0, 0), "AFT\t19:34  Afghanistan Time");
 
     EXPECT_EQ(test_support::NoticeLines(clockWindow, true).last(), "successful");
+}
+
+// At scale factor s the clock is s times its size at 1x on the same screen:
+// the same size in device-independent pixels. Only the runs at a scale
+// factor name that size.
+TEST_F(StartupTest, AScaleFactorEnlargesTheClockByItself) {
+    const QString atOne = qEnvironmentVariable("HORVANE_TEST_SIZE_AT_1X");
+    if (atOne.isEmpty()) GTEST_SKIP() << "only at a scale factor";
+    ClockWindow& clockWindow = Load();
+    const QString size = QString("%1x%2").arg(clockWindow.width()).arg(clockWindow.height());
+    EXPECT_EQ(size.toStdString(), atOne.toStdString());
+    EXPECT_GT(clockWindow.devicePixelRatioF(), 1.0);
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
@@ -252,7 +264,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     clockWindow.applyFrame(4);
     clockWindow.toggleStartMinimized();
     clockWindow.applyTextColour(12);
-    // A zone on show is not kept: the next start shows the display mode.
+    // The zone on show is kept beside the display mode of the first line.
     clockWindow.loadRegion(5);
     clockWindow.onZoneChosen(5, 2);
     clockWindow.move(WorkAreaOrigin() + QPoint(40, 30));
@@ -274,6 +286,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
         {"Geometry/Startup", "1"},
         {"Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
         {"FRAME/STYLE", "4"},
+        {"Zones/Displayed", "row:6:3"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
     EXPECT_EQ(ProgramKeysOnDisk().size(), static_cast<qsizetype>(std::size(written)));
@@ -282,8 +295,8 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     ClockWindow& again = Load();
     EXPECT_EQ(again.settings().language, 3);
     EXPECT_EQ(again.settings().displayMode, DisplayMode::Local12Hour);
-    EXPECT_FALSE(again.showsZone());
-    EXPECT_TRUE(test_support::ZoneLine(again).isHidden());
+    EXPECT_TRUE(again.showsZone());
+    EXPECT_FALSE(test_support::ZoneLine(again).isHidden());
     EXPECT_EQ(again.settings().frameStyle, 4);
     EXPECT_TRUE(again.settings().startMinimized);
     EXPECT_TRUE(again.isMinimized());

@@ -94,8 +94,10 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ExpectedLayout e;
     // 14 points on a screen 6.25 inches high.
-    const float ratio = static_cast<float>(screen->geometry().height() /
-                                           (screen->logicalDotsPerInchY() * 6.25));
+    // The screen's height in device pixels: the clock keeps its size in
+    // device-independent pixels whatever the scale factor.
+    const double deviceHeight = std::round(screen->geometry().height() * screen->devicePixelRatio());
+    const float ratio = static_cast<float>(deviceHeight / (screen->logicalDotsPerInchY() * 6.25));
     e.timeFontSize = Nearest(14.0 * std::pow(static_cast<double>(ratio), 1.1));
     const QFontMetrics metrics(TimeFont(e.timeFontSize));
     e.labelWidth = metrics.horizontalAdvance(" 12:34:56 ");

@@ -1,0 +1,27 @@
+// The menu's marks follow what the clock shows and the choices it uses.
+#include "clock_window/clock_window.h"
+#include "clock_window/frame_palette.h"
+#include "clock_window/menu_marks.h"
+
+namespace horvane {
+
+void ClockWindow::markChoices() {
+    MenuMarks marks;
+    marks.displayMode = static_cast<int>(settings_.displayMode);
+    if (shownZone_ && settings_.displayedZone && settings_.displayedZone->isCatalogueRow()) {
+        marks.zone = MenuMarks::Zone{settings_.displayedZone->region() - 1,
+                                     settings_.displayedZone->row() - 1};
+    }
+    for (int item = 0; item < static_cast<int>(menu_.textColours.size()); ++item) {
+        if (TextColourFor(item) == settings_.textColour) marks.textColour = item;
+    }
+    if (settings_.frameStyle >= 0 && settings_.frameStyle < static_cast<int>(menu_.frames.size())) {
+        marks.frame = settings_.frameStyle;
+    }
+    if (settings_.language >= 0 && settings_.language < static_cast<int>(menu_.languages.size())) {
+        marks.language = settings_.language;
+    }
+    ShowMenuMarks(menu_, marks);
+}
+
+}  // namespace horvane
