@@ -27,18 +27,14 @@ labels() {
     timeout 10 /usr/bin/python3 "$HERE/read_labels.py" --details 2>/dev/null || true
 }
 
+# Paris (Europe, the sixth region; its third row), remembered from before.
+write_settings <<'INI'
+[Zones]
+Displayed=row:6:3
+INI
 # Paris changes at 01:00:00 UTC on 25 October 2026; a day before.
 start_clock env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "2026-10-24 01:00:00" "$CLOCK"
 for child in $(cat /proc/"$CLOCK_PID"/task/*/children 2>/dev/null); do E2E_PIDS+=("$child"); done
-
-# Displayed time > Europe (the sixth region, after the three display modes) > Paris.
-open_menu
-xdotool key Down Right
-sleep 0.3
-for ((i = 0; i < 8; i++)); do xdotool key Down; done
-xdotool key Right
-sleep 0.4
-xdotool key Down Down Return
 
 text='Summer time ends Sun 25 Oct 2026, 03:00 → 02:00 (−1 h)'
 wait_until 15 'labels | grep -F "{ CET " | grep -qF " | $text}"' ||
