@@ -100,6 +100,8 @@ ClockMenu BuildClockMenu() {
     ClockMenu m;
     m.popup = std::make_unique<QMenu>();
     QMenu* popup = m.popup.get();
+    // Only items given a tooltip of their own show one ("Synchronize time").
+    popup->setToolTipsVisible(true);
     m.newVersion = AddItem(popup, "Update available");
     m.newVersion->setVisible(false);
     m.displayedTime = AddSubmenu(popup, "Displayed time");

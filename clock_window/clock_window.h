@@ -23,6 +23,7 @@
 #include "clock_window/change_ahead_line.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
+#include "net/last_time_check.h"
 #include "net/time_check_result.h"
 #include "platform/second_aligned_timer.h"
 #include "platform/settings_store.h"
@@ -81,6 +82,8 @@ public:
     // --- what the time check's findings call ---
     // The green notice for a right or set clock, the red one for a failure.
     void showTimeCheckResult(const TimeCheckResult& result);
+    // The last check at a glance, in the "Synchronize time" item's tooltip.
+    void showLastCheck(const LastTimeCheck& check);
     // The menu's update entry, offering "Horvane 1.1", or none.
     void showUpdate(const QString& productAndVersion);
     void hideUpdate();
@@ -108,6 +111,8 @@ public:
 signals:
     // "Synchronize time" was chosen.
     void checkNowChosen();
+    // The popup menu is about to show.
+    void menuOpened();
     // The update entry was chosen.
     void downloadPageChosen();
 

@@ -1,12 +1,23 @@
-// The time check's notice in place of the time, and the update entry.
+// The time check's notice in place of the time, the last check at a glance
+// and the update entry.
 #include "clock_window/clock_window.h"
 #include "clock_window/label_style.h"
+#include "clock_window/last_check_text.h"
 #include "lang/interface_texts.h"
+#include "lang/language.h"
 
 namespace horvane {
 
 void ClockWindow::showTimeCheckResult(const TimeCheckResult& result) {
     showCheckNotice(result.succeeded());
+}
+
+void ClockWindow::showLastCheck(const LastTimeCheck& check) {
+    const Language language = LanguageFromNumber(settings_.language).value_or(Language::English);
+    const std::string_view code = LanguageCode(language);
+    const QLocale locale(QLatin1String(code.data(), static_cast<qsizetype>(code.size())));
+    menu_.checkTime->setToolTip(
+        LastCheckText(check, locale, settings_.displayMode == DisplayMode::Utc));
 }
 
 void ClockWindow::showUpdate(const QString& productAndVersion) {

@@ -45,7 +45,10 @@ void ClockWindow::showPopup(QPoint clientPoint) {
     menu_.popup->exec(mapToGlobal(clientPoint));
 }
 
-void ClockWindow::prepareMenu() { markChoices(); }
+void ClockWindow::prepareMenu() {
+    markChoices();
+    emit menuOpened();
+}
 
 void ClockWindow::connectMenu() {
     const auto onChoice = [this](const std::vector<QAction*>& items, auto handler) {

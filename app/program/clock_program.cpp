@@ -31,6 +31,8 @@ void ClockProgram::connectParts() {
     QObject::connect(check, &TimeCheck::finished, window, &ClockWindow::showTimeCheckResult);
     QObject::connect(check, &TimeCheck::updateAnnounced, window, &ClockWindow::showUpdate);
     QObject::connect(check, &TimeCheck::updateWithdrawn, window, &ClockWindow::hideUpdate);
+    QObject::connect(check, &TimeCheck::lastCheckChanged, window, &ClockWindow::showLastCheck);
+    QObject::connect(window, &ClockWindow::menuOpened, check, &TimeCheck::readSyncState);
     QObject::connect(check, &TimeCheck::noConnection, window, [this] {
         if (showInformation_) showInformation_(NoInternetMessage(), QStringLiteral("Horvane"));
     });
