@@ -90,6 +90,8 @@ public:
     void endNotice();
 
     void applyFrame(int style);
+    // The clock at `percent` of its normal size (kClockSizes offers four).
+    void setClockSize(int percent);
     void applyTextColour(int index);
     void setLanguage(int language);
 
@@ -146,6 +148,9 @@ private:
     void showStoredZone();
     // Marks in the menu what is shown and chosen now.
     void markChoices();
+    // Sizes the fonts, the labels and the window for the screen and the
+    // chosen size, the zone line hidden.
+    void layOut();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
     // What the lines and their menu items say of their zones' next offset
