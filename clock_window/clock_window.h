@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "clock_window/change_ahead_line.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
 #include "clock_window/place_lines.h"
@@ -162,6 +163,10 @@ private:
     void layOut();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
+    // What the lines and their menu items say of their zones' next offset
+    // changes at the instant shown.
+    void showChangesAhead();
+    QAction* zoneItemOf(const Zone& row) const;
     void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
     // Opens the popup menu at a point of the window; blocks while it is open.
     void showPopup(QPoint clientPoint);
@@ -214,6 +219,8 @@ private:
     std::unique_ptr<PinnedPlacesStore> places_;
     PlaceLines placeLines_{*this};
     MyPlacesMenu* myPlacesMenu_ = nullptr;
+    std::unique_ptr<ChangeAheadLine> zoneLineChange_;  // the zone line's zone
+    std::unique_ptr<ChangeAheadLine> timeLineChange_;  // the PC's own, in local time
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu

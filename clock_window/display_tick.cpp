@@ -61,6 +61,7 @@ void ClockWindow::onDisplayTick() {
     }
     showPlaceLines();
     if (myPlacesMenu_->isVisible()) myPlacesMenu_->refreshCaptions();
+    showChangesAhead();
     setWindowTitle(QStringLiteral("UTC  ") + utcText);
     updateTransparencyMask();
     displayTick_.start();
