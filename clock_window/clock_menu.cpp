@@ -53,6 +53,8 @@ void TranslateClockMenu(ClockMenu& m) {
     setAll(m.textColours, TextColourNames());
     SetCaption(m.frameMenu->menuAction(), MenuText(MenuItem::FrameMenu));
     setAll(m.frames, FrameNames());
+    SetCaption(m.sizeMenu->menuAction(), MenuText(MenuItem::SizeMenu));
+    setAll(m.sizes, SizeNames());
     SetCaption(m.languageMenu->menuAction(), MenuText(MenuItem::LanguageMenu));
     for (std::size_t i = 0; i < m.languages.size(); ++i) {
         SetCaption(m.languages[i], LanguageName(kLanguages.at(i)));
@@ -84,6 +86,8 @@ ClockMenu BuildClockMenu() {
     m.textColours = AddItems(m.textColourMenu, TextColourNames().size());
     m.frameMenu = popup->addMenu(QString());
     m.frames = AddItems(m.frameMenu, static_cast<qsizetype>(kFrameStyles.size()));
+    m.sizeMenu = popup->addMenu(QString());
+    m.sizes = AddItems(m.sizeMenu, SizeNames().size());
     m.languageMenu = popup->addMenu(QString());
     m.languages = AddItems(m.languageMenu, static_cast<qsizetype>(kLanguages.size()));
     m.about = popup->addAction(QString());

@@ -23,6 +23,7 @@ struct ClockMenu {
     QMenu* displayedTime = nullptr;      // the display modes, then the regions
     std::vector<QAction*> displayModes;  // UTC, local 12 hour, local 24 hour
     std::vector<RegionMenu> regions;     // region i is ZoneRegions()[i]
+    QMenu* myPlaces = nullptr;           // after the regions, added by the window
     QAction* checkTime = nullptr;
     QAction* minimize = nullptr;
     QAction* startMinimized = nullptr;
@@ -30,6 +31,8 @@ struct ClockMenu {
     std::vector<QAction*> textColours;
     QMenu* frameMenu = nullptr;
     std::vector<QAction*> frames;  // by frame style
+    QMenu* sizeMenu = nullptr;
+    std::vector<QAction*> sizes;  // as kClockSizes
     QMenu* languageMenu = nullptr;
     std::vector<QAction*> languages;  // in the order of kLanguages
     QAction* about = nullptr;

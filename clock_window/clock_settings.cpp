@@ -92,6 +92,7 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
     s.startMinimized = ReadKey(store, keys::kStartup) == 1;
     s.textColour = ColourFromStored(ReadKey(store, keys::kTxtCol));
     s.frameStyle = static_cast<FrameStyle>(ReadKey(store, keys::kFrameStyle));
+    s.sizePercent = static_cast<int>(ReadKey(store, keys::kSize));
     s.zoneRules = ZoneRulesFromText(store
                                         .value(FromUtf8(keys::kZoneRules.section),
                                                     FromUtf8(keys::kZoneRules.key),
@@ -111,6 +112,7 @@ void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
     WriteKey(store, keys::kFrameStyle, static_cast<long>(settings.frameStyle));
     WriteKey(store, keys::kStartup, settings.startMinimized ? 1 : 0);
     WriteKey(store, keys::kTxtCol, StoredColour(settings.textColour));
+    WriteKey(store, keys::kSize, settings.sizePercent);
     if (settings.displayedZoneChosen) {
         store.setValue(FromUtf8(keys::kDisplayedZone.section), FromUtf8(keys::kDisplayedZone.key),
                        DisplayedZoneText(settings.displayedZone));

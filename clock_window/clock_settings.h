@@ -33,6 +33,7 @@ struct ClockSettings {
     bool startMinimized = false;
     QColor textColour{Qt::yellow};
     FrameStyle frameStyle = FrameStyle::LightWood;
+    int sizePercent = 100;  // of the normal size
     // Only a hand edit sets it, so it is read but never written.
     ZoneRules zoneRules = ZoneRules::System;
     // The zone the second line shows; none for no zone, also when the stored

@@ -12,17 +12,21 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "clock_window/change_ahead_line.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
+#include "clock_window/place_lines.h"
 #include "lang/interface_language.h"
 #include "net/last_time_check.h"
 #include "net/time_check_result.h"
@@ -33,6 +37,9 @@
 #include "zones/world_zones.h"
 
 namespace horvane {
+
+class MyPlacesMenu;
+class PinnedPlacesStore;
 
 // What the window takes from its surroundings; tests pass fakes.
 struct ClockWindowServices {
@@ -76,6 +83,8 @@ public:
     // The zone the second line shows; none while it shows only the time.
     const std::optional<ShownZone>& shownZone() const { return shownZone_; }
     bool showsZone() const { return shownZone_.has_value(); }
+    // The pinned places, which the window shows under its lines.
+    PinnedPlacesStore& pinnedPlaces() { return *places_; }
     // The popup menu; its items are what the user chooses from.
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
@@ -131,6 +140,28 @@ private:
     void refreshZoneMenuTimes();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
+    // What the lines and their menu items say of their zones' next offset
+    // changes at the instant shown (changes_ahead.cpp).
+    void showChangesAhead();
+    QAction* zoneItemOf(const Zone& row) const;
+
+    // --- pinned places (places.cpp) ---
+    // A pinned place chosen as the displayed time: its zone on the zone line.
+    void showPlace(const PlaceId& place);
+    void openPlaceSearch();
+    // The place lines made anew for the pinned places, and the window's
+    // height with them; the window stays on screen.
+    void onPlacesChanged();
+    void rebuildPlaceLines();
+    // The place lines' share of the window's height, laid out below `lines`
+    // lines of time.
+    int layOutPlaceLines(int lines);
+    void showPlaceLines();
+    QString placeCaption(const PlaceId& place) const;
+    // A stored zone of the database on the zone line; rows are showStoredZone's.
+    void restoreDisplayedPlace();
+    // A zone of the database on the zone line.
+    void displayPlace(const PlaceId& place);
 
     // --- dragging, the menu and its plain commands (window_handling.cpp) ---
     // A press on the time line or on the zone line: any button drags the
@@ -147,6 +178,8 @@ private:
     void setLanguage(Language language);
     // Every text of the window and its menu in the installed language.
     void applyLanguage();
+    // The interface language's locale, for numbers and dates in its texts.
+    QLocale interfaceLocale() const;
 
     // --- frames and colours (frames.cpp) ---
     void applyFrame(FrameStyle style);
@@ -173,6 +206,11 @@ private:
     // --- start-up and saving (startup.cpp) ---
     // Puts the window at `rect` (pixels) and shows it if it is hidden.
     void showAt(const QRect& rect);
+    // Sizes the fonts, the labels and the window for the screen and the
+    // chosen size, the zone line hidden (clock_layout.cpp).
+    void layOut();
+    // The clock at `percent` of its normal size (kClockSizes offers four).
+    void setClockSize(int percent);
     // Writes every setting in one atomic save; called at every change the
     // user makes and at unload.
     void saveSettings();
@@ -189,6 +227,12 @@ private:
     QLabel* timeLine_ = nullptr;
     QLabel* zoneLine_ = nullptr;
     QLabel* zoneAbbreviation_ = nullptr;
+    // The pinned places and their lines under the clock's lines.
+    std::unique_ptr<PinnedPlacesStore> places_;
+    PlaceLines placeLines_{*this};
+    MyPlacesMenu* myPlacesMenu_ = nullptr;
+    std::unique_ptr<ChangeAheadLine> zoneLineChange_;  // the zone line's zone
+    std::unique_ptr<ChangeAheadLine> timeLineChange_;  // the PC's own, in local time
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu
@@ -197,6 +241,7 @@ private:
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
     QSize layoutSize_;
+    int timeSampleWidth_ = 0;  // the time line's own width, without places
     std::optional<ShownZone> shownZone_;
     int openRegion_ = 0;  // the region whose submenu opened last
     std::optional<RegionTimes> openRegionTimes_;

@@ -11,6 +11,11 @@ void ClockWindow::setLanguage(Language language) {
     saveSettings();
 }
 
+QLocale ClockWindow::interfaceLocale() const {
+    const std::string_view code = LanguageCode(settings_.language.value_or(Language::English));
+    return QLocale(QLatin1String(code.data(), static_cast<qsizetype>(code.size())));
+}
+
 void ClockWindow::applyLanguage() {
     TranslateClockMenu(menu_);
     if (!announcedVersion_.isEmpty()) {

@@ -20,11 +20,8 @@ void ClockWindow::showTimeCheckResult(const TimeCheckResult& result) {
 }
 
 void ClockWindow::showLastCheck(const LastTimeCheck& check) {
-    const Language language = settings_.language.value_or(Language::English);
-    const std::string_view code = LanguageCode(language);
-    const QLocale locale(QLatin1String(code.data(), static_cast<qsizetype>(code.size())));
     menu_.checkTime->setToolTip(
-        LastCheckText(check, locale, settings_.displayMode == DisplayMode::Utc));
+        LastCheckText(check, interfaceLocale(), settings_.displayMode == DisplayMode::Utc));
 }
 
 void ClockWindow::showUpdate(const QString& productAndVersion) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "about/show_about_window.h"
+#include "clock_window/clock_size.h"
 #include "clock_window/clock_window.h"
 
 namespace horvane {
@@ -66,6 +67,9 @@ void ClockWindow::connectMenu() {
     onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });
     onChoice(menu_.frames,
              [this](int item) { applyFrame(kFrameStyles.at(static_cast<std::size_t>(item))); });
+    onChoice(menu_.sizes, [this](int item) {
+        setClockSize(kClockSizes.at(static_cast<std::size_t>(item)));
+    });
     onChoice(menu_.languages,
              [this](int item) { setLanguage(kLanguages.at(static_cast<std::size_t>(item))); });
     connect(menu_.about, &QAction::triggered, this, &ClockWindow::showAbout);

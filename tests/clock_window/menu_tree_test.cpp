@@ -103,6 +103,7 @@ std::vector<Node> DesignTree() {
         add(1, "regions", region, r.caption);
         array(2, "zones" + std::to_string(region++), r.zones);
     }
+    add(1, "myPlaces", 0, "My places");
     add(0, "checkTime", 0, "Synchronize time");
     add(0, "minimize", 0, "Minimize");
     add(0, "startMinimized", 0, "Start minimized");
@@ -113,6 +114,8 @@ std::vector<Node> DesignTree() {
     add(0, "frameMenu", 0, "Frame");
     array(1, "frames",
           {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original", "Transparent"});
+    add(0, "sizeMenu", 0, "Size");
+    array(1, "sizes", {"Small", "Normal", "Large", "Huge"});
     add(0, "languageMenu", 0, "Language");
     array(1, "languages", {"English", "Spanish", "German", "French", "Dutch"});
     add(0, "about", 0, "About Horvane");
@@ -146,6 +149,8 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, NamedItem
         const std::string id = item.name + "(" + std::to_string(item.index) + ")";
         if (action->isVisible() && !action->isEnabled()) out.problems.push_back(id + " disabled");
         if (!action->shortcut().isEmpty()) out.problems.push_back(id + " has a shortcut");
+        // The places' own tests walk "My places".
+        if (item.name == "myPlaces") continue;
         if (const QMenu* submenu = action->menu()) Walk(*submenu, depth + 1, items, out);
     }
 }
@@ -181,13 +186,14 @@ TEST_F(MenuTreeTest, TreeAtCreation) {
 
 TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
     // The load relabels the language items and marks the current choices:
-    // UTC, light yellow, light wood, English; nothing else changes before the
+    // UTC, light yellow, light wood, normal size, English; nothing else changes before the
     // first refresh of the zone times.
     std::vector<Node> expected = DesignTree();
     for (Node& node : expected) {
         node.checked = (node.name == "displayModes" && node.index == 0) ||
                        (node.name == "textColours" && node.index == 11) ||
                        (node.name == "frames" && node.index == 0) ||
+                       (node.name == "sizes" && node.index == 1) ||
                        (node.name == "languages" && node.index == 0);
         for (const auto& english : test_support::kEnglishCaptions) {
             if (node.name == english.name && node.index == english.index) {
