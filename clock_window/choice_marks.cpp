@@ -1,4 +1,5 @@
 // The menu's marks follow what the clock shows and the choices it uses.
+#include "clock_window/clock_size.h"
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/menu_marks.h"
@@ -17,6 +18,9 @@ void ClockWindow::markChoices() {
     }
     if (settings_.frameStyle >= 0 && settings_.frameStyle < static_cast<int>(menu_.frames.size())) {
         marks.frame = settings_.frameStyle;
+    }
+    for (std::size_t item = 0; item < kClockSizes.size(); ++item) {
+        if (kClockSizes[item] == settings_.sizePercent) marks.size = static_cast<int>(item);
     }
     if (settings_.language >= 0 && settings_.language < static_cast<int>(menu_.languages.size())) {
         marks.language = settings_.language;

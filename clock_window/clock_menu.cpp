@@ -125,6 +125,8 @@ ClockMenu BuildClockMenu() {
     m.frameMenu = AddSubmenu(popup, "Frame");
     m.frames = AddItems(m.frameMenu, {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold",
                                       "Original", "Transparent"});
+    m.sizeMenu = AddSubmenu(popup, "Size");
+    m.sizes = AddItems(m.sizeMenu, {"Small", "Normal", "Large", "Huge"});
     m.languageMenu = AddSubmenu(popup, "Language");
     // Language 2 is German and 3 French: every language applied relabels these two.
     m.languages = AddItems(m.languageMenu, {"English", "Spanish", "French", "German", "Dutch"});

@@ -31,6 +31,8 @@ struct ClockMenu {
     std::vector<QAction*> textColours;
     QMenu* frameMenu = nullptr;
     std::vector<QAction*> frames;  // by frame style
+    QMenu* sizeMenu = nullptr;
+    std::vector<QAction*> sizes;  // as kClockSizes
     QMenu* languageMenu = nullptr;
     std::vector<QAction*> languages;  // by language index
     QAction* about = nullptr;

@@ -46,6 +46,7 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
     s.startMinimized = ReadKey(store, keys::kStartup) == 1;
     s.textColour = static_cast<std::uint32_t>(ReadKey(store, keys::kTxtCol));
     s.frameStyle = static_cast<int>(ReadKey(store, keys::kFrameStyle));
+    s.sizePercent = static_cast<int>(ReadKey(store, keys::kSize));
     s.zoneRules = ZoneRulesFromText(store
                                         .value(FromUtf8(keys::kZoneRules.section),
                                                     FromUtf8(keys::kZoneRules.key),
@@ -72,6 +73,7 @@ void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
     WriteKey(store, keys::kFrameStyle, settings.frameStyle);
     WriteKey(store, keys::kStartup, settings.startMinimized ? 1 : 0);
     WriteKey(store, keys::kTxtCol, static_cast<long>(settings.textColour));
+    WriteKey(store, keys::kSize, settings.sizePercent);
     if (settings.displayedZoneChosen) {
         store.setValue(FromUtf8(keys::kDisplayedZone.section), FromUtf8(keys::kDisplayedZone.key),
                        DisplayedZoneText(settings.displayedZone));

@@ -28,6 +28,7 @@ struct ClockSettings {
     bool startMinimized = false;
     std::uint32_t textColour = 0x00FFFF;  // 0x00BBGGRR
     int frameStyle = 0;
+    int sizePercent = 100;  // of the normal size
     // Only a hand edit sets it, so it is read but never written.
     ZoneRules zoneRules = ZoneRules::System;
     // The zone the second line shows; none for no zone, also when the stored

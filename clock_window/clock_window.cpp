@@ -99,6 +99,9 @@ void ClockWindow::createElements() {
     FitToText(*zoneAbbreviation_);
     zoneAbbreviation_->hide();
 
+    zoneLineChange_ = std::make_unique<ChangeAheadLine>(*zoneLine_);
+    timeLineChange_ = std::make_unique<ChangeAheadLine>(*timeLine_);
+
     // Presses on the two time lines drag the window and open the popup menu.
     timeLine_->installEventFilter(this);
     zoneLine_->installEventFilter(this);

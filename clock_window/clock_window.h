@@ -16,9 +16,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "clock_window/change_ahead_line.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
 #include "net/last_time_check.h"
@@ -88,6 +90,8 @@ public:
     void endNotice();
 
     void applyFrame(int style);
+    // The clock at `percent` of its normal size (kClockSizes offers four).
+    void setClockSize(int percent);
     void applyTextColour(int index);
     void setLanguage(int language);
 
@@ -144,8 +148,15 @@ private:
     void showStoredZone();
     // Marks in the menu what is shown and chosen now.
     void markChoices();
+    // Sizes the fonts, the labels and the window for the screen and the
+    // chosen size, the zone line hidden.
+    void layOut();
     // The PC's local date: the built-in summer-time rules decide by it.
     std::chrono::local_days pcDate() const;
+    // What the lines and their menu items say of their zones' next offset
+    // changes at the instant shown.
+    void showChangesAhead();
+    QAction* zoneItemOf(const Zone& row) const;
     void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
     // Opens the popup menu at a point of the window; blocks while it is open.
     void showPopup(QPoint clientPoint);
@@ -181,6 +192,8 @@ private:
     QLabel* timeLine_ = nullptr;
     QLabel* zoneLine_ = nullptr;
     QLabel* zoneAbbreviation_ = nullptr;
+    std::unique_ptr<ChangeAheadLine> zoneLineChange_;  // the zone line's zone
+    std::unique_ptr<ChangeAheadLine> timeLineChange_;  // the PC's own, in local time
     SecondAlignedTimer displayTick_;
     QTimer noticeTimer_;      // ends a check's notice
     QTimer zoneMenuRefresh_;  // the zone times of an open region's submenu

@@ -58,6 +58,7 @@ void ClockWindow::onDisplayTick() {
     } else {
         zoneAbbreviation_->hide();
     }
+    showChangesAhead();
     setWindowTitle(QStringLiteral("UTC  ") + utcText);
     updateTransparencyMask();
     displayTick_.start();

@@ -2,6 +2,7 @@
 #include "clock_window/clock_window.h"
 #include "platform/utf8_text.h"
 #include "lang/caption_table.h"
+#include "lang/interface_texts.h"
 
 namespace horvane {
 
@@ -15,6 +16,11 @@ void ClockWindow::applyLanguage() {
     failNoticeLine2_ = FromUtf8(notices->failNoticeLine2);
     for (const MenuCaption& caption : *captions) {
         if (QAction* item = menu_.itemFor(caption.slot)) SetCaption(item, FromUtf8(caption.text));
+    }
+    SetCaption(menu_.sizeMenu->menuAction(), MenuText(MenuItem::SizeMenu));
+    const QStringList sizeNames = SizeNames();
+    for (std::size_t i = 0; i < menu_.sizes.size(); ++i) {
+        SetCaption(menu_.sizes[i], sizeNames.at(static_cast<qsizetype>(i)));
     }
 }
 

@@ -41,6 +41,7 @@ void GroupMenuChoices(ClockMenu& menu) {
     }
     AddChoices(ExclusiveGroup(owner), menu.textColours);
     AddChoices(ExclusiveGroup(owner), menu.frames);
+    AddChoices(ExclusiveGroup(owner), menu.sizes);
     AddChoices(ExclusiveGroup(owner), menu.languages);
 }
 
@@ -54,6 +55,7 @@ void ShowMenuMarks(const ClockMenu& menu, const MenuMarks& marks) {
     }
     MarkOnly(menu.textColours, marks.textColour);
     MarkOnly(menu.frames, marks.frame);
+    MarkOnly(menu.sizes, marks.size);
     MarkOnly(menu.languages, marks.language);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The marks of the popup menu's choices. Each group of choices (what the
-// clock shows, text colour, frame, language) is an exclusive QActionGroup:
+// clock shows, text colour, frame, size, language) is an exclusive QActionGroup:
 // its items are checkable, only the current choice is checked, and the style
 // draws nothing beside the others. The region holding the zone shown is
 // marked too, so the user finds the zone from the first level.
@@ -24,6 +24,7 @@ struct MenuMarks {
     std::optional<Zone> zone;
     std::optional<int> textColour;
     std::optional<int> frame;
+    std::optional<int> size;
     std::optional<int> language;
 };
 

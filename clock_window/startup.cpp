@@ -44,25 +44,8 @@ void ClockWindow::load() {
 
     applyLanguage();
 
-    timeFontSize_ = TimeFontSizeForScreen(ScreenHeight(), LogicalDpiY());
     show();
-    SetPointSize(*timeLine_, timeFontSize_);
-    SetPointSize(*zoneLine_, timeFontSize_);
-    SetPointSize(*zoneAbbreviation_, static_cast<double>(static_cast<float>(timeFontSize_) * 0.4f));
-    FitToText(*zoneAbbreviation_);
-    // The time line keeps the size of this sample from now on.
-    timeLine_->setText(" 12:34:56 ");
-    FitToText(*timeLine_);
-    frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
-    // The clock's size comes from its own layout only: each size is also its
-    // least and greatest, so the window manager offers no resizing or maximising.
-    setFixedSize(2 * frameWidth_ + timeLine_->width(), 2 * frameWidth_ + timeLine_->height());
-    timeLine_->move(frameWidth_, frameWidth_);
-    // Directly below the time line in its place inside the frame, same size.
-    zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
-                           timeLine_->height());
-    zoneLine_->hide();
-    layoutSize_ = size();
+    layOut();
 
     applyFrameStyle();
     // The zone menu reads the instant shown before the first tick.

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "about/show_about_window.h"
+#include "clock_window/clock_size.h"
 #include "clock_window/clock_window.h"
 
 namespace horvane {
@@ -73,6 +74,9 @@ void ClockWindow::connectMenu() {
     connect(menu_.startMinimized, &QAction::triggered, this, &ClockWindow::toggleStartMinimized);
     onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });
     onChoice(menu_.frames, [this](int style) { applyFrame(style); });
+    onChoice(menu_.sizes, [this](int item) {
+        setClockSize(kClockSizes.at(static_cast<std::size_t>(item)));
+    });
     onChoice(menu_.languages, [this](int language) { setLanguage(language); });
     connect(menu_.about, &QAction::triggered, this, &ClockWindow::showAbout);
     connect(menu_.close, &QAction::triggered, this, &ClockWindow::closeClock);

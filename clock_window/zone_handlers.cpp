@@ -41,6 +41,7 @@ void ClockWindow::showStoredZone() {
     if (!stored || !stored->isCatalogueRow()) return;
     if (showZone(stored->region() - 1, stored->row() - 1)) {
         zoneLine_->setText(shownZone_->lineText(shown_));
+        showChangesAhead();
     }
 }
 

@@ -260,6 +260,30 @@
         <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
         <translation>%1 herunterladen</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Submenu of the clock&apos;s sizes on screen.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The clock&apos;s size: three quarters of the normal size.</extracomment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The clock&apos;s size: one and a half times the normal size.</extracomment>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <extracomment>The clock&apos;s size: twice the normal size.</extracomment>
+        <translation>Riesig</translation>
+    </message>
 </context>
 <context>
     <name>LastCheck</name>

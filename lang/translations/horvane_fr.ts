@@ -260,6 +260,30 @@
         <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
         <translation>Télécharger %1</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Submenu of the clock&apos;s sizes on screen.</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The clock&apos;s size: three quarters of the normal size.</extracomment>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The clock&apos;s size: one and a half times the normal size.</extracomment>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <extracomment>The clock&apos;s size: twice the normal size.</extracomment>
+        <translation>Très grande</translation>
+    </message>
 </context>
 <context>
     <name>LastCheck</name>

@@ -83,12 +83,13 @@ TEST_F(MenuMarksTest, EachGroupMarksItsCurrentChoice) {
     const Group groups[] = {
         {"text colour", menu.textColours, {11}},  // light yellow
         {"frame", menu.frames, {0}},
+        {"size", menu.sizes, {1}},
         {"language", menu.languages, {0}},
     };
     Open(clockWindow);
     for (const Group& group : groups) {
         EXPECT_EQ(CheckedItems(group.items), group.atStart) << group.name;
-        for (int choice : {3, 1, 1, 4}) {
+        for (int choice : {3, 1, 1, 2}) {
             group.items.at(static_cast<std::size_t>(choice))->trigger();
             Open(clockWindow);
             EXPECT_EQ(CheckedItems(group.items), std::vector<int>{choice}) << group.name << " " << choice;
@@ -112,7 +113,7 @@ TEST_F(MenuMarksTest, ChoicesAreExclusiveGroupsAndRegionsNoChoice) {
     ClockWindow& clockWindow = Load();
     const ClockMenu& menu = clockWindow.menu();
     std::vector<std::vector<QAction*>> groups = {menu.displayModes, menu.textColours, menu.frames,
-                                                 menu.languages};
+                                                 menu.sizes, menu.languages};
     for (const RegionMenu& region : menu.regions) groups.push_back(region.zones);
     for (const auto& items : groups) {
         for (const QAction* item : items) {

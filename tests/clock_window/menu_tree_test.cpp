@@ -113,6 +113,8 @@ std::vector<Node> DesignTree() {
     add(0, "frameMenu", 0, "Frame");
     array(1, "frames",
           {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original", "Transparent"});
+    add(0, "sizeMenu", 0, "Size");
+    array(1, "sizes", {"Small", "Normal", "Large", "Huge"});
     add(0, "languageMenu", 0, "Language");
     array(1, "languages", {"English", "Spanish", "French", "German", "Dutch"});
     add(0, "about", 0, "About Horvane");
@@ -181,13 +183,14 @@ TEST_F(MenuTreeTest, TreeAtCreation) {
 
 TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
     // The load relabels the language items and marks the current choices:
-    // UTC, light yellow, light wood, English; nothing else changes before the
+    // UTC, light yellow, light wood, normal size, English; nothing else changes before the
     // first refresh of the zone times.
     std::vector<Node> expected = DesignTree();
     for (Node& node : expected) {
         node.checked = (node.name == "displayModes" && node.index == 0) ||
                        (node.name == "textColours" && node.index == 11) ||
                        (node.name == "frames" && node.index == 0) ||
+                       (node.name == "sizes" && node.index == 1) ||
                        (node.name == "languages" && node.index == 0);
         for (const auto& english : test_support::kEnglishCaptions) {
             if (node.name == english.name && node.index == english.index) {

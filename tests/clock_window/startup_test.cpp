@@ -286,6 +286,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
         {"Geometry/Startup", "1"},
         {"Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
         {"FRAME/STYLE", "4"},
+        {"Geometry/Size", "100"},
         {"Zones/Displayed", "row:6:3"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;

@@ -42,6 +42,8 @@ inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
     each("textColours", menu.textColours);
     one("frameMenu", menu.frameMenu->menuAction());
     each("frames", menu.frames);
+    one("sizeMenu", menu.sizeMenu->menuAction());
+    each("sizes", menu.sizes);
     one("languageMenu", menu.languageMenu->menuAction());
     each("languages", menu.languages);
     one("about", menu.about);
