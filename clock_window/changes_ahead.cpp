@@ -30,11 +30,11 @@ QAction* ClockWindow::zoneItemOf(const Zone& row) const {
 void ClockWindow::showChangesAhead() {
     const QLocale locale = LocaleOf(settings_.language);
     if (shownZone_) {
-        const Zone& row = shownZone_->row();
+        const Zone* row = shownZone_->row();
         zoneLineChange_->follow(
-            QString::number(reinterpret_cast<quintptr>(&row)),
+            row ? QString::number(reinterpret_cast<quintptr>(row)) : shownZone_->tooltip(),
             [zone = *shownZone_](UtcInstant after) { return zone.nextOffsetChange(after); },
-            zoneItemOf(row));
+            row ? zoneItemOf(*row) : nullptr);
     } else {
         zoneLineChange_->follow({}, {}, nullptr);
     }

@@ -3,6 +3,7 @@
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/menu_marks.h"
+#include "places/my_places_menu.h"
 
 namespace horvane {
 
@@ -26,6 +27,7 @@ void ClockWindow::markChoices() {
         marks.language = settings_.language;
     }
     ShowMenuMarks(menu_, marks);
+    myPlacesMenu_->setDisplayed(shownZone_ ? settings_.displayedZone : std::nullopt);
 }
 
 }  // namespace horvane

@@ -17,6 +17,7 @@ void ClockWindow::layOut() {
     // The time line keeps the size of this sample from now on.
     timeLine_->setText(" 12:34:56 ");
     FitToText(*timeLine_);
+    timeSampleWidth_ = timeLine_->width();
     frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
     // The clock's size comes from its own layout only: each size is also its
     // least and greatest, so the window manager offers no resizing or maximising.
@@ -26,6 +27,8 @@ void ClockWindow::layOut() {
     zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
                            timeLine_->height());
     zoneLine_->hide();
+    rebuildPlaceLines();
+    setFixedSize(width(), height() + layOutPlaceLines(1));
     layoutSize_ = size();
 }
 

@@ -24,6 +24,7 @@ struct ClockMenu {
     QMenu* displayedTime = nullptr;      // the display modes, then the regions
     std::vector<QAction*> displayModes;  // UTC, local 12 hour, local 24 hour
     std::vector<RegionMenu> regions;     // region i is ZoneRegions()[i]
+    QMenu* myPlaces = nullptr;           // after the regions, added by the window
     QAction* checkTime = nullptr;
     QAction* minimize = nullptr;
     QAction* startMinimized = nullptr;

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 
 #include "clock_window/label_style.h"
+#include "places/my_places_menu.h"
+#include "places/pinned_places_store.h"
 #include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
@@ -52,6 +54,11 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     setBackColour(0x000000);
     createElements();
     menu_ = BuildClockMenu();
+    places_ = std::make_unique<PinnedPlacesStore>(*services_.settings);
+    myPlacesMenu_ = new MyPlacesMenu(
+        *places_, [this](const PlaceId& place) { return placeCaption(place); }, menu_.displayedTime);
+    menu_.displayedTime->addMenu(myPlacesMenu_);
+    menu_.myPlaces = myPlacesMenu_;
     GroupMenuChoices(menu_);
     connectHandlers();
 }
@@ -117,6 +124,9 @@ void ClockWindow::connectHandlers() {
     connect(&noticeTimer_, &QTimer::timeout, this, &ClockWindow::endNotice);
     connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
     connectMenu();
+    connect(places_.get(), &PinnedPlacesStore::changed, this, &ClockWindow::onPlacesChanged);
+    connect(myPlacesMenu_, &MyPlacesMenu::displayRequested, this, &ClockWindow::showPlace);
+    connect(myPlacesMenu_, &MyPlacesMenu::addRequested, this, &ClockWindow::openPlaceSearch);
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);
@@ -127,7 +137,10 @@ bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
     // press all the same (a right click right after the menu closed).
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && (watched == timeLine_ || watched == zoneLine_)) {
+    const auto onPlaceLine = [this, watched] {
+        return watched->parent() == this && watched->objectName() == QLatin1String("placeLine");
+    };
+    if (press && (watched == timeLine_ || watched == zoneLine_ || onPlaceLine())) {
         // Other buttons do nothing, but no press reaches the window beneath.
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {

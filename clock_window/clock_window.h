@@ -23,6 +23,7 @@
 #include "clock_window/change_ahead_line.h"
 #include "clock_window/clock_menu.h"
 #include "clock_window/clock_settings.h"
+#include "clock_window/place_lines.h"
 #include "net/last_time_check.h"
 #include "net/time_check_result.h"
 #include "platform/second_aligned_timer.h"
@@ -32,6 +33,9 @@
 #include "zones/world_zones.h"
 
 namespace horvane {
+
+class MyPlacesMenu;
+class PinnedPlacesStore;
 
 // What the window takes from its surroundings; tests pass fakes.
 struct ClockWindowServices {
@@ -89,6 +93,10 @@ public:
     void hideUpdate();
     void endNotice();
 
+    // A pinned place chosen as the displayed time: its zone on the zone line.
+    void showPlace(const PlaceId& place);
+    void openPlaceSearch();
+
     void applyFrame(int style);
     // The clock at `percent` of its normal size (kClockSizes offers four).
     void setClockSize(int percent);
@@ -100,6 +108,8 @@ public:
     // The zone the second line shows; none while it shows only the time.
     const std::optional<ShownZone>& shownZone() const { return shownZone_; }
     bool showsZone() const { return shownZone_.has_value(); }
+    // The pinned places, which the window shows under its lines.
+    PinnedPlacesStore& pinnedPlaces() { return *places_; }
     // The popup menu, read-only: the window's handlers keep its marks and captions.
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
@@ -180,6 +190,19 @@ private:
     // Puts the window at `rect` (pixels) and shows it if it is hidden.
     void showAt(const QRect& rect);
     void showCheckNotice(bool ok);
+    // The place lines made anew for the pinned places, and the window's
+    // height with them; the window stays on screen.
+    void onPlacesChanged();
+    void rebuildPlaceLines();
+    // The place lines' share of the window's height, laid out below `lines`
+    // lines of time.
+    int layOutPlaceLines(int lines);
+    void showPlaceLines();
+    QString placeCaption(const PlaceId& place) const;
+    // A stored zone of the database on the zone line; rows are showStoredZone's.
+    void restoreDisplayedPlace();
+    // A zone of the database on the zone line.
+    void displayPlace(const PlaceId& place);
 
     ClockWindowServices services_;
     ClockMenu menu_;
@@ -192,6 +215,10 @@ private:
     QLabel* timeLine_ = nullptr;
     QLabel* zoneLine_ = nullptr;
     QLabel* zoneAbbreviation_ = nullptr;
+    // The pinned places and their lines under the clock's lines.
+    std::unique_ptr<PinnedPlacesStore> places_;
+    PlaceLines placeLines_{*this};
+    MyPlacesMenu* myPlacesMenu_ = nullptr;
     std::unique_ptr<ChangeAheadLine> zoneLineChange_;  // the zone line's zone
     std::unique_ptr<ChangeAheadLine> timeLineChange_;  // the PC's own, in local time
     SecondAlignedTimer displayTick_;
@@ -200,6 +227,7 @@ private:
 
     int timeFontSize_ = 0;
     int frameWidth_ = 0;  // the band between the window's edge and the time
+    int timeSampleWidth_ = 0;  // the time line's own width, without places
     std::optional<ShownZone> shownZone_;
     int openRegion_ = 0;  // the region whose submenu opened last
     std::optional<RegionTimes> openRegionTimes_;

@@ -1,5 +1,6 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
+#include "places/my_places_menu.h"
 #include "clock_window/label_style.h"
 #include "platform/text_numbers.h"
 #include "platform/time_of_day.h"
@@ -58,6 +59,8 @@ void ClockWindow::onDisplayTick() {
     } else {
         zoneAbbreviation_->hide();
     }
+    showPlaceLines();
+    if (myPlacesMenu_->isVisible()) myPlacesMenu_->refreshCaptions();
     showChangesAhead();
     setWindowTitle(QStringLiteral("UTC  ") + utcText);
     updateTransparencyMask();
@@ -86,10 +89,10 @@ void ClockWindow::showChoiceNow() {
 
 void ClockWindow::adjustHeight() {
     if (shownZone_) {
-        setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_);
+        setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_ + layOutPlaceLines(2));
         zoneLine_->show();
     } else {
-        setFixedSize(width(), 2 * frameWidth_ + timeLine_->height());
+        setFixedSize(width(), 2 * frameWidth_ + timeLine_->height() + layOutPlaceLines(1));
         zoneLine_->hide();
     }
     layoutSize_.setHeight(height());

@@ -88,6 +88,7 @@ void ClockWindow::updateTransparencyMask() {
     if (!seeThrough_) return;
     QString source =
         timeLine_->text() + '\n' + zoneLine_->text() + '\n' + zoneAbbreviation_->text();
+    for (const QLabel* label : placeLines_.labels()) source += '\n' + label->text();
     source += QString("\n%1%2%3x%4")
                   .arg(zoneLine_->isVisible())
                   .arg(zoneAbbreviation_->isVisible())
@@ -102,7 +103,9 @@ void ClockWindow::updateTransparencyMask() {
     {
         QPainter painter(&rendered);
         painter.drawImage(0, 0, image_);
-        for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) {
+        std::vector<QLabel*> labels = placeLines_.labels();
+        labels.insert(labels.begin(), {timeLine_, zoneLine_, zoneAbbreviation_});
+        for (QLabel* label : labels) {
             if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
@@ -129,10 +132,12 @@ void ClockWindow::setLabelsOpaque(bool opaque) {
     for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) {
         label->setAutoFillBackground(opaque);
     }
+    for (QLabel* label : placeLines_.labels()) label->setAutoFillBackground(opaque);
 }
 
 void ClockWindow::setLabelsTextColour(std::uint32_t bgr) {
     for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) SetTextColour(*label, bgr);
+    for (QLabel* label : placeLines_.labels()) SetTextColour(*label, bgr);
 }
 
 }  // namespace horvane

@@ -51,6 +51,7 @@ void ClockWindow::load() {
     // The zone menu reads the instant shown before the first tick.
     shown_ = services_.time->nowUtc();
     showStoredZone();
+    restoreDisplayedPlace();
     markChoices();
     // Until the first tick the UTC hour shows without a leading zero.
     timeLine_->setText(
@@ -61,6 +62,7 @@ void ClockWindow::load() {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
     SetBackgroundColour(*timeLine_, 0x000000);
+    showPlaceLines();
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());

@@ -12,12 +12,18 @@ ShownZone ShownZone::ForRow(const Zone& row, ZoneRules rules, const DstAnswer& r
     if (!database && row.selectionRule != DstRule::None && ruleHolds(row.selectionRule)) {
         offset += 60;
     }
-    return ShownZone(row, std::move(database), offset, std::move(switches));
+    return ShownZone(&row, std::move(database), offset, std::move(switches));
 }
 
-ShownZone::ShownZone(const Zone& row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
+ShownZone ShownZone::ForDatabaseZone(QTimeZone zone, QString name) {
+    ShownZone shown(nullptr, std::move(zone), 0, {});
+    shown.name_ = std::move(name);
+    return shown;
+}
+
+ShownZone::ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
                      RuleSwitchFinder switches)
-    : row_(&row),
+    : row_(row),
       database_(std::move(database)),
       fixedOffsetMinutes_(fixedOffsetMinutes),
       switches_(std::move(switches)) {}
@@ -37,12 +43,17 @@ QString ShownZone::lineText(std::chrono::sys_seconds utc) const {
 QString ShownZone::abbreviation() const {
     // Trailing blanks pad the abbreviation in the catalogue; blanks alone
     // mean the row has none.
+    if (!row_) return {};
     const std::string_view written = row_->abbreviation;
     if (written.empty() || written.front() == ' ') return {};
     return QLatin1Char(' ') + FromUtf8(written.substr(0, written.find(' ', 1))) + QLatin1Char(' ');
 }
 
 QString ShownZone::tooltip() const {
+    if (!row_) {
+        return QLatin1Char(' ') + name_ + QStringLiteral("  ") +
+               database_->displayName(QTimeZone::GenericTime, QTimeZone::LongName) + QLatin1Char(' ');
+    }
     return QLatin1Char(' ') + FromUtf8(row_->abbreviation) + QStringLiteral("  ") +
            ZoneText(row_->description) + QLatin1Char(' ');
 }

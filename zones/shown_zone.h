@@ -28,6 +28,9 @@ class ShownZone {
     // without a database zone has no changes ahead.
     static ShownZone ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds,
                             RuleSwitchFinder switches = {});
+    // A zone of the database by itself (a pinned place), called `name` in its
+    // tooltip; it has no catalogue row.
+    static ShownZone ForDatabaseZone(QTimeZone zone, QString name);
 
     // Minutes to add to UTC for the zone's time at `utc`.
     int offsetMinutesAt(std::chrono::sys_seconds utc) const;
@@ -44,15 +47,16 @@ class ShownZone {
     // database's next transition, or the built-in rule's next switch day,
     // which is summer time (or standard time) from its first minute on.
     std::optional<OffsetChange> nextOffsetChange(UtcInstant after) const;
-    // The catalogue row shown.
-    const Zone& row() const { return *row_; }
+    // The catalogue row shown; none for a zone of the database by itself.
+    const Zone* row() const { return row_; }
 
   private:
-    ShownZone(const Zone& row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
+    ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
               RuleSwitchFinder switches);
     std::optional<OffsetChange> nextRuleSwitch(UtcInstant after) const;
 
-    const Zone* row_;
+    const Zone* row_;  // none for a zone of the database by itself
+    QString name_;     // that zone's name
     std::optional<QTimeZone> database_;  // asked at every instant when there is one
     int fixedOffsetMinutes_;             // else the offset, summer hour included
     RuleSwitchFinder switches_;          // the built-in rules' switch days, if asked

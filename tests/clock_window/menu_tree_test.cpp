@@ -103,6 +103,7 @@ std::vector<Node> DesignTree() {
         add(1, "regions", region, r.caption);
         array(2, "zones" + std::to_string(region++), r.zones);
     }
+    add(1, "myPlaces", 0, "My places");
     add(0, "checkTime", 0, "Synchronize time");
     add(0, "minimize", 0, "Minimize");
     add(0, "startMinimized", 0, "Start minimized");
@@ -148,6 +149,8 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, NamedItem
         const std::string id = item.name + "(" + std::to_string(item.index) + ")";
         if (action->isVisible() && !action->isEnabled()) out.problems.push_back(id + " disabled");
         if (!action->shortcut().isEmpty()) out.problems.push_back(id + " has a shortcut");
+        // The places' own tests walk "My places".
+        if (item.name == "myPlaces") continue;
         if (const QMenu* submenu = action->menu()) Walk(*submenu, depth + 1, items, out);
     }
 }

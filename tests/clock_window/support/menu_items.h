@@ -35,6 +35,7 @@ inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
         items.push_back({"regions", static_cast<int>(r), menu.regions[r].menu->menuAction()});
         each("zones" + std::to_string(r), menu.regions[r].zones);
     }
+    one("myPlaces", menu.myPlaces->menuAction());
     one("checkTime", menu.checkTime);
     one("minimize", menu.minimize);
     one("startMinimized", menu.startMinimized);
