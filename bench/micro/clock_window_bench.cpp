@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "bench/micro/loaded_clock_window.h"
+#include "places/pinned_places_store.h"
 #include "platform/second_aligned_timer.h"
 
 namespace horvane::bench {
@@ -71,6 +72,26 @@ void BM_DisplayTick(benchmark::State& state) {
 BENCHMARK(BM_DisplayTick)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"zone", "next_second", "classic"});
+
+// A tick of a new second with that many places pinned under the clock
+// (0 or 8): each place line is one more zone asked and one more label set.
+void BM_DisplayTickWithPlaces(benchmark::State& state) {
+    LoadedClockWindow window;
+    ClockWindow& clockWindow = window.clockWindow();
+    const char* const zones[] = {"Asia/Kolkata",     "America/New_York", "Europe/Paris",
+                                 "Asia/Tokyo",       "Australia/Sydney", "America/Sao_Paulo",
+                                 "Africa/Cairo",     "Pacific/Auckland"};
+    for (int i = 0; i < state.range(0); ++i) {
+        clockWindow.pinnedPlaces().pin(*PlaceId::zone(zones[i]));
+    }
+    SecondAlignedTimer& tick = DisplayTick(clockWindow);
+    emit tick.timeout();
+    for (auto _ : state) {
+        window.clock().addSecond();
+        emit tick.timeout();
+    }
+}
+BENCHMARK(BM_DisplayTickWithPlaces)->Arg(0)->Arg(8)->ArgName("places");
 
 // One displayTick tick followed by the repaint it asks for, as the event loop
 // would deliver it. Arguments as for BM_DisplayTick. The paints counter tells

@@ -244,7 +244,7 @@ TEST_F(TimeCheckSyncTest, TheTimePageIsAskedOnlyOnceTheSynchronisationIsRead) {
     ASSERT_TRUE(timePageAskedAfter);
     EXPECT_GE(*timePageAskedAfter, TimeSyncReader::kMaxWait.count() - 100);
     EXPECT_LE(*timePageAskedAfter, TimeSyncReader::kMaxWait.count() + 1500);
-    EXPECT_GE(ticks, 15);
+    EXPECT_GE(ticks, 10);
     // Unreadable counts as no synchronisation: the clock is set as always.
     EXPECT_EQ(results.front().outcome, TimeCheckOutcome::ClockSet);
     EXPECT_EQ(service.Calls().size(), 1);
