@@ -49,7 +49,8 @@ void ClockWindow::refreshZoneMenuTimes() {
     if (openRegionTimes_) {
         const std::vector<QString> captions =
             openRegionTimes_->captionsAt(shown_, zones_.summerTimeOn(pcDate()));
-        const std::vector<QAction*>& items = menu_.regions.at(static_cast<std::size_t>(openRegion_)).zones;
+        const std::vector<QAction*>& items =
+            menu_.regions.at(static_cast<std::size_t>(openRegion_)).zones;
         for (std::size_t item = 0; item < captions.size() && item < items.size(); ++item) {
             SetCaption(items[item], captions[item]);
         }

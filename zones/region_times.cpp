@@ -6,13 +6,18 @@
 namespace horvane {
 
 RegionTimes::RegionTimes(std::span<const Zone> rows, ZoneRules rules)
-    : rows_(rows), database_(DatabaseZones(rows, rules)) {}
+    : rows_(rows), database_(DatabaseZones(rows, rules)) {
+    // The words around the time stay while the submenu is open: made once.
+    for (const Zone& row : rows_) {
+        beforeTime_.push_back(FromUtf8(row.abbreviation).trimmed() + QLatin1Char('\t'));
+        afterTime_.push_back(QStringLiteral("  ") + ZoneText(row.description));
+    }
+}
 
 std::vector<QString> RegionTimes::captionsAt(std::chrono::sys_seconds utc,
                                              const DstAnswer& ruleHolds) const {
     std::vector<QString> captions;
     captions.reserve(rows_.size());
-    const QString gap = QStringLiteral("  ");
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const Zone& row = rows_[r];
         const int minutes =
@@ -20,9 +25,8 @@ std::vector<QString> RegionTimes::captionsAt(std::chrono::sys_seconds utc,
                          : row.offsetMinutes +
                                (row.menuRule != DstRule::None && ruleHolds(row.menuRule) ? 60 : 0);
         const TimeOfDay time = TimeOfDayOf(utc + std::chrono::minutes{minutes});
-        captions.push_back(FromUtf8(row.abbreviation).trimmed() + QLatin1Char('\t') +
-                           FromUtf8(TimeText(time, TimeStyle::HoursMinutes)) + gap +
-                           ZoneText(row.description));
+        captions.push_back(beforeTime_[r] + FromUtf8(TimeText(time, TimeStyle::HoursMinutes)) +
+                           afterTime_[r]);
     }
     return captions;
 }

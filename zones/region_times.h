@@ -18,22 +18,26 @@ namespace horvane {
 
 class RegionTimes {
   public:
-    // The rows of one region under `rules`; each database zone is looked up
-    // here, once, and only asked afterwards.
+    // The rows of one region under `rules`, in the interface language of the
+    // moment; each database zone is looked up here, once, and only asked
+    // afterwards.
     RegionTimes(std::span<const Zone> rows, ZoneRules rules);
 
     // The caption of each zone item, item 0 first, at the instant `utc`: the
     // abbreviation, a tab, the zone's time "hh:mm" (the seconds dropped,
     // wrapped to a day), two blanks and its description in the interface
     // language. A menu draws what follows the tab in a column of its own, so
-    // the times and descriptions line up whatever the font. A row with a database zone is at that
-    // zone's offset at `utc`; any other at its own offset plus the summer
-    // hour of its menu rule where `ruleHolds` says so (the PC's date today).
+    // the times and descriptions line up whatever the font. A row with a
+    // database zone is at that zone's offset at `utc`; any other at its own
+    // offset plus the summer hour of its menu rule where `ruleHolds` says so
+    // (the PC's date today).
     std::vector<QString> captionsAt(std::chrono::sys_seconds utc, const DstAnswer& ruleHolds) const;
 
   private:
     std::span<const Zone> rows_;
     std::vector<std::optional<QTimeZone>> database_;  // by row
+    std::vector<QString> beforeTime_;                 // by row: the abbreviation and the tab
+    std::vector<QString> afterTime_;                  // by row: the description
 };
 
 }  // namespace horvane
