@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The end of a Windows session (Wine's: WM_QUERYENDSESSION, then
-# WM_ENDSESSION to every window): the clock saves what was chosen since it
-# started, and ends.
+# WM_ENDSESSION to every window) ends the clock, with what was chosen in the
+# registry.
 source "$(dirname "$0")/lib.sh"
 
 fresh_settings
@@ -12,7 +12,6 @@ xdotool key Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down Down Return
 sleep 1
-[ -z "$(setting FRAME STYLE)" ] || fail "the frame was stored before the session ended"
 
 "$WINE_RUN" wineboot --end-session >"$E2E_TMP/end-session.log" 2>&1 || true
 wait_until 20 '! kill -0 "$CLOCK_PID" 2>/dev/null' || fail "the clock outlived the session"
