@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "about/about_window.h"
-#include "lang/interface_language.h"
 
 namespace horvane {
 
@@ -28,14 +27,6 @@ void OpenAboutWindow() {
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void OpenAboutWindow(int language) {
-    // The window takes its texts while it is built; it keeps them once the
-    // language is taken back.
-    InterfaceLanguage opening;
-    if (!TheAboutWindow()) opening.use(LanguageFromNumber(language).value_or(Language::English));
-    OpenAboutWindow();
 }
 
 AboutWindow* CurrentAboutWindow() {

@@ -10,12 +10,6 @@ class AboutWindow;
 // opened in.
 void OpenAboutWindow();
 
-// The same for a clock that keeps its language as a stored number and has no
-// translator of its own installed: the window opens in language `language`
-// (English for a number no language has). Goes once the clock window installs
-// its language itself.
-void OpenAboutWindow(int language);
-
 // The About window on screen, or nullptr once it has been closed.
 AboutWindow* CurrentAboutWindow();
 

@@ -2,29 +2,19 @@
 
 #include <QStringList>
 
-#include "platform/utf8_text.h"
+#include "clock_window/frame_palette.h"
+#include "lang/interface_texts.h"
 #include "zones/zone_catalogue.h"
 
 namespace horvane {
 
 namespace {
 
-QAction* AddItem(QMenu* menu, const QString& caption) {
-    QAction* item = menu->addAction(QString());
-    SetCaption(item, caption);
-    return item;
-}
-
-std::vector<QAction*> AddItems(QMenu* menu, const QStringList& captions) {
+// `count` items, their captions to come.
+std::vector<QAction*> AddItems(QMenu* menu, qsizetype count) {
     std::vector<QAction*> items;
-    for (const QString& caption : captions) items.push_back(AddItem(menu, caption));
+    for (qsizetype i = 0; i < count; ++i) items.push_back(menu->addAction(QString()));
     return items;
-}
-
-QMenu* AddSubmenu(QMenu* menu, const QString& caption) {
-    QMenu* submenu = menu->addMenu(QString());
-    SetCaption(submenu->menuAction(), caption);
-    return submenu;
 }
 
 }  // namespace
@@ -40,100 +30,69 @@ void SetCheckMark(QAction* item, bool checked) {
     item->setChecked(checked);
 }
 
-void CheckOnly(const std::vector<QAction*>& items, int index) {
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        SetCheckMark(items[static_cast<std::size_t>(i)], i == index);
+void TranslateClockMenu(ClockMenu& m) {
+    const auto setAll = [](const std::vector<QAction*>& items, const QStringList& captions) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SetCaption(items[i], captions.at(static_cast<qsizetype>(i)));
+        }
+    };
+    SetCaption(m.newVersion, MenuText(MenuItem::UpdateAvailable));
+    SetCaption(m.displayedTime->menuAction(), MenuText(MenuItem::DisplayedTime));
+    setAll(m.displayModes, DisplayModeNames());
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        const ZoneRegion& region = ZoneRegions()[r];
+        SetCaption(m.regions[r].menu->menuAction(), ZoneText(region.caption));
+        for (std::size_t z = 0; z < m.regions[r].zones.size(); ++z) {
+            SetCaption(m.regions[r].zones[z], ZoneText(region.zones[z].designCaption));
+        }
     }
-}
-
-QAction* ClockMenu::itemFor(CaptionSlot slot) const {
-    using S = CaptionSlot;
-    switch (slot) {
-        case S::OkNoticeLine1:
-        case S::OkNoticeLine2:
-        case S::FailNoticeLine1:
-        case S::FailNoticeLine2:
-            return nullptr;
-        case S::CheckTime:
-            return checkTime;
-        case S::Minimize:
-            return minimize;
-        case S::LanguageMenu:
-            return languageMenu->menuAction();
-        case S::LanguageEnglish:
-            return languages.at(0);
-        case S::LanguageSpanish:
-            return languages.at(1);
-        case S::LanguageGerman:
-            return languages.at(2);
-        case S::LanguageFrench:
-            return languages.at(3);
-        case S::LanguageDutch:
-            return languages.at(4);
-        case S::Close:
-            return close;
-        case S::About:
-            return about;
-        case S::DisplayedTime:
-            return displayedTime->menuAction();
-        case S::DisplayUtc:
-            return displayModes.at(0);
-        case S::DisplayLocal12:
-            return displayModes.at(1);
-        case S::DisplayLocal24:
-            return displayModes.at(2);
-        case S::StartMinimized:
-            return startMinimized;
-        case S::FrameMenu:
-            return frameMenu->menuAction();
-        case S::FrameLightWood:
-            return frames.at(0);
-        case S::FrameMediumWood:
-            return frames.at(1);
-        case S::FrameDarkWood:
-            return frames.at(2);
-        case S::FrameSilver:
-            return frames.at(3);
-        case S::FrameGold:
-            return frames.at(4);
-        case S::FrameOriginal:
-            return frames.at(5);
+    SetCaption(m.checkTime, MenuText(MenuItem::CheckTime));
+    SetCaption(m.minimize, MenuText(MenuItem::Minimize));
+    SetCaption(m.startMinimized, MenuText(MenuItem::StartMinimized));
+    SetCaption(m.textColourMenu->menuAction(), MenuText(MenuItem::TextColourMenu));
+    setAll(m.textColours, TextColourNames());
+    SetCaption(m.frameMenu->menuAction(), MenuText(MenuItem::FrameMenu));
+    setAll(m.frames, FrameNames());
+    SetCaption(m.sizeMenu->menuAction(), MenuText(MenuItem::SizeMenu));
+    setAll(m.sizes, SizeNames());
+    SetCaption(m.languageMenu->menuAction(), MenuText(MenuItem::LanguageMenu));
+    for (std::size_t i = 0; i < m.languages.size(); ++i) {
+        SetCaption(m.languages[i], LanguageName(kLanguages.at(i)));
     }
-    return nullptr;
+    SetCaption(m.about, MenuText(MenuItem::About));
+    SetCaption(m.close, MenuText(MenuItem::Close));
 }
 
 ClockMenu BuildClockMenu() {
     ClockMenu m;
     m.popup = std::make_unique<QMenu>();
     QMenu* popup = m.popup.get();
-    m.newVersion = AddItem(popup, "Update available");
+    // Only items given a tooltip of their own show one ("Synchronize time").
+    popup->setToolTipsVisible(true);
+    m.newVersion = popup->addAction(QString());
     m.newVersion->setVisible(false);
-    m.displayedTime = AddSubmenu(popup, "Displayed time");
-    m.displayModes = AddItems(m.displayedTime, {"UTC time", "Local 12 hour", "Local 24 hour"});
+    m.displayedTime = popup->addMenu(QString());
+    m.displayModes = AddItems(m.displayedTime, DisplayModeNames().size());
     for (const ZoneRegion& region : ZoneRegions()) {
         RegionMenu regionMenu;
-        regionMenu.menu = AddSubmenu(m.displayedTime, FromUtf8(region.caption));
-        for (const Zone& zone : region.zones) {
-            regionMenu.zones.push_back(AddItem(regionMenu.menu, FromUtf8(zone.designCaption)));
-        }
+        regionMenu.menu = m.displayedTime->addMenu(QString());
+        regionMenu.zones = AddItems(regionMenu.menu, static_cast<qsizetype>(region.zones.size()));
         m.regions.push_back(std::move(regionMenu));
     }
-    m.checkTime = AddItem(popup, "Synchronize time");
-    m.minimize = AddItem(popup, "Minimize");
-    m.startMinimized = AddItem(popup, "Start minimized");
-    m.textColourMenu = AddSubmenu(popup, "Text color");
-    m.textColours =
-        AddItems(m.textColourMenu, {"Blue", "Light Blue", "Green", "Light Green", "Cyan",
-                                    "Light Cyan", "Red", "Light Red", "Magenta", "Light Magenta",
-                                    "Yellow", "Light Yellow", "White", "Light White"});
-    m.frameMenu = AddSubmenu(popup, "Frame");
-    m.frames = AddItems(m.frameMenu, {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold",
-                                      "Original", "Transparent"});
-    m.languageMenu = AddSubmenu(popup, "Language");
-    // Language 2 is German and 3 French: every language applied relabels these two.
-    m.languages = AddItems(m.languageMenu, {"English", "Spanish", "French", "German", "Dutch"});
-    m.about = AddItem(popup, "About Horvane");
-    m.close = AddItem(popup, "Close");
+    m.checkTime = popup->addAction(QString());
+    m.minimize = popup->addAction(QString());
+    m.startMinimized = popup->addAction(QString());
+    m.textColourMenu = popup->addMenu(QString());
+    m.textColours = AddItems(m.textColourMenu, TextColourNames().size());
+    m.frameMenu = popup->addMenu(QString());
+    m.frames = AddItems(m.frameMenu, static_cast<qsizetype>(kFrameStyles.size()));
+    m.sizeMenu = popup->addMenu(QString());
+    m.sizes = AddItems(m.sizeMenu, SizeNames().size());
+    m.languageMenu = popup->addMenu(QString());
+    m.languages = AddItems(m.languageMenu, static_cast<qsizetype>(kLanguages.size()));
+    m.about = popup->addAction(QString());
+    m.close = popup->addAction(QString());
+    TranslateClockMenu(m);
     return m;
 }
 

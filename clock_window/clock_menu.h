@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "lang/caption_table.h"
 
 namespace horvane {
 
@@ -24,6 +23,7 @@ struct ClockMenu {
     QMenu* displayedTime = nullptr;      // the display modes, then the regions
     std::vector<QAction*> displayModes;  // UTC, local 12 hour, local 24 hour
     std::vector<RegionMenu> regions;     // region i is ZoneRegions()[i]
+    QMenu* myPlaces = nullptr;           // after the regions, added by the window
     QAction* checkTime = nullptr;
     QAction* minimize = nullptr;
     QAction* startMinimized = nullptr;
@@ -31,17 +31,21 @@ struct ClockMenu {
     std::vector<QAction*> textColours;
     QMenu* frameMenu = nullptr;
     std::vector<QAction*> frames;  // by frame style
+    QMenu* sizeMenu = nullptr;
+    std::vector<QAction*> sizes;  // as kClockSizes
     QMenu* languageMenu = nullptr;
-    std::vector<QAction*> languages;  // by language index
+    std::vector<QAction*> languages;  // in the order of kLanguages
     QAction* about = nullptr;
     QAction* close = nullptr;
-
-    // The item a translated caption is written to; none for the notice lines.
-    QAction* itemFor(CaptionSlot slot) const;
 };
 
-// The menu with the captions it has before any language is applied.
+// The menu, its captions in the installed language.
 ClockMenu BuildClockMenu();
+
+// Gives every item its caption in the installed language again: the zone
+// items their captions from before the first refresh of their times, the
+// update entry its hidden caption.
+void TranslateClockMenu(ClockMenu& menu);
 
 // Shows the caption as written: '&' stays a character, not a keyboard mnemonic.
 void SetCaption(QAction* item, const QString& caption);
@@ -51,8 +55,5 @@ void SetCaption(QAction* item, const QString& caption);
 // checked item's mark when it is chosen; the handlers, or the popup's
 // preparation, set the marks again before the menu is next seen.
 void SetCheckMark(QAction* item, bool checked);
-
-// Marks items[index] and clears the others; an index outside them clears all.
-void CheckOnly(const std::vector<QAction*>& items, int index);
 
 }  // namespace horvane

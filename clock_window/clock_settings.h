@@ -1,33 +1,48 @@
 #pragma once
-// The clock's persisted settings as one value, read from the settings store
-// and written back in one place. Absent or unreadable stored values read as
-// their defaults (settings_keys.h); the stored names and values stay as they
-// always were, so settings files of earlier versions keep working.
+// The clock's persisted settings as one value of typed fields, read from the
+// settings store and written back in one place. On disk they stay as they
+// always were (numbers, the text colour as a decimal 0x00BBGGRR, the window
+// record's keys), so settings files of earlier versions keep working; this
+// file's reader and writer are the only places that know those forms. Absent
+// or unreadable stored values read as their defaults (settings_keys.h).
 
-#include <cstdint>
+#include <QColor>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "clock_window/frame_palette.h"
+#include "lang/language.h"
 #include "platform/settings_store.h"
 #include "platform/window_placement.h"
+#include "zones/place_id.h"
 #include "zones/system_zones.h"
 
 namespace horvane {
 
-// What the first line shows; stored as its number.
+// What the first line shows.
 enum class DisplayMode { Utc = 0, Local12Hour = 1, Local24Hour = 2 };
 
 struct ClockSettings {
     WindowPlacement placement;
-    // 0 English, 1 Spanish, 2 German, 3 French, 4 Dutch. A hand-edited
-    // settings file may hold any other number; every reader must tolerate it.
-    int language = 0;
+    // None for a language number the program does not know, which a
+    // hand-edited file may hold: the clock then speaks English, and the
+    // stored number is left as it is.
+    std::optional<Language> language = Language::English;
     DisplayMode displayMode = DisplayMode::Utc;
     bool startMinimized = false;
-    std::uint32_t textColour = 0x00FFFF;  // 0x00BBGGRR
-    int frameStyle = 0;
+    QColor textColour{Qt::yellow};
+    FrameStyle frameStyle = FrameStyle::LightWood;
+    int sizePercent = 100;  // of the normal size
     // Only a hand edit sets it, so it is read but never written.
     ZoneRules zoneRules = ZoneRules::System;
+    // The zone the second line shows; none for no zone, also when the stored
+    // text names a zone that no longer exists.
+    std::optional<PlaceId> displayedZone;
+    // The user has chosen what to show since the settings were read. Until
+    // then the stored zone is not written, so a zone this version cannot
+    // show stays in the file as it was.
+    bool displayedZoneChosen = false;
 };
 
 // Every setting from `store`. A first start (no stored language) takes the
@@ -38,5 +53,8 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
 
 // Puts every setting but the zone rules into `store`; the caller flushes.
 void SaveClockSettings(SettingsStore& store, const ClockSettings& settings);
+
+// The user's preferred languages as the system lists them, for a first start.
+std::vector<std::string> SystemPreferredLanguages();
 
 }  // namespace horvane

@@ -8,6 +8,9 @@
 #include <QResizeEvent>
 
 #include "clock_window/label_style.h"
+#include "places/my_places_menu.h"
+#include "places/pinned_places_store.h"
+#include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
 namespace horvane {
@@ -23,12 +26,13 @@ constexpr int kPixmapCacheKiB = 64;
 
 }  // namespace
 
-ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
+ClockWindow::ClockWindow(ClockWindowServices services, ClockSettings settings, QWidget* parent)
     // Borderless (the clock draws its own frame), with a taskbar button, and
     // above other windows from its first show on.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
-      zones_(ZoneRules::System, services_.shortDatePattern),
+      settings_(std::move(settings)),
+      zones_(settings_.zoneRules, services_.shortDatePattern),
       displayTick_(*services_.time, this),
       noticeTimer_(this),
       zoneMenuRefresh_(this),
@@ -48,9 +52,15 @@ ClockWindow::ClockWindow(ClockWindowServices services, QWidget* parent)
     setFont(font);
     resize(211, 99);
     image_ = QImage(size(), QImage::Format_RGB32);
-    setBackColour(0x000000);
+    setBackColour(Qt::black);
     createElements();
     menu_ = BuildClockMenu();
+    places_ = std::make_unique<PinnedPlacesStore>(*services_.settings);
+    myPlacesMenu_ = new MyPlacesMenu(
+        *places_, [this](const PlaceId& place) { return placeCaption(place); }, menu_.displayedTime);
+    menu_.displayedTime->addMenu(myPlacesMenu_);
+    menu_.myPlaces = myPlacesMenu_;
+    GroupMenuChoices(menu_);
     connectHandlers();
 }
 
@@ -60,14 +70,14 @@ namespace {
 
 // A centred plain-text label in the clock's yellow; `opaque` fills its
 // background with `background`.
-QLabel* MakeLabel(QWidget* parent, const char* name, std::uint32_t background, bool opaque) {
+QLabel* MakeLabel(QWidget* parent, const char* name, QColor background, bool opaque) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setMargin(0);
     label->setIndent(0);
     label->setTextFormat(Qt::PlainText);
-    SetTextColour(*label, 0x00FFFF);
+    SetTextColour(*label, Qt::yellow);
     SetBackgroundColour(*label, background);
     label->setAutoFillBackground(opaque);
     return label;
@@ -82,13 +92,13 @@ void SetUpTimer(QTimer& timer, int intervalMs) {
 
 void ClockWindow::createElements() {
     // The load sizes the time line to a sample time.
-    timeLine_ = MakeLabel(this, "timeLine", 0x404040, false);
+    timeLine_ = MakeLabel(this, "timeLine", QColor(64, 64, 64), false);
     timeLine_->setGeometry(50, 8, 37, 14);
 
-    zoneLine_ = MakeLabel(this, "zoneLine", 0x000000, false);
+    zoneLine_ = MakeLabel(this, "zoneLine", Qt::black, false);
     zoneLine_->setGeometry(52, 32, 57, 25);
 
-    zoneAbbreviation_ = MakeLabel(this, "zoneAbbreviation", 0x000000, true);
+    zoneAbbreviation_ = MakeLabel(this, "zoneAbbreviation", Qt::black, true);
     QFont abbreviationFont("Arial");
     abbreviationFont.setPointSizeF(8.25);
     abbreviationFont.setBold(true);
@@ -96,6 +106,9 @@ void ClockWindow::createElements() {
     zoneAbbreviation_->move(150, 20);
     FitToText(*zoneAbbreviation_);
     zoneAbbreviation_->hide();
+
+    zoneLineChange_ = std::make_unique<ChangeAheadLine>(*zoneLine_);
+    timeLineChange_ = std::make_unique<ChangeAheadLine>(*timeLine_);
 
     // Presses on the two time lines drag the window and open the popup menu.
     timeLine_->installEventFilter(this);
@@ -112,6 +125,9 @@ void ClockWindow::connectHandlers() {
     connect(&noticeTimer_, &QTimer::timeout, this, &ClockWindow::endNotice);
     connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
     connectMenu();
+    connect(places_.get(), &PinnedPlacesStore::changed, this, &ClockWindow::onPlacesChanged);
+    connect(myPlacesMenu_, &MyPlacesMenu::displayRequested, this, &ClockWindow::showPlace);
+    connect(myPlacesMenu_, &MyPlacesMenu::addRequested, this, &ClockWindow::openPlaceSearch);
     moveSave_.setSingleShot(true);
     moveSave_.setInterval(500);
     connect(&moveSave_, &QTimer::timeout, this, &ClockWindow::saveSettings);
@@ -122,42 +138,41 @@ bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
     // press all the same (a right click right after the menu closed).
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && (watched == timeLine_ || watched == zoneLine_)) {
+    const auto onPlaceLine = [this, watched] {
+        return watched->parent() == this && watched->objectName() == QLatin1String("placeLine");
+    };
+    if (press && (watched == timeLine_ || watched == zoneLine_ || onPlaceLine())) {
         // Other buttons do nothing, but no press reaches the window beneath.
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
             return true;
         }
-        if (watched == timeLine_) {
-            onTimeLinePressed(button);
-        } else {
-            onZoneLinePressed(button);
-        }
+        onLabelPressed(static_cast<QLabel*>(watched), button, watched == zoneLine_);
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ClockWindow::setBackColour(std::uint32_t bgr) {
-    backColour_ = bgr;
+void ClockWindow::setBackColour(QColor colour) {
+    backColour_ = colour;
     clearDrawing();
 }
 
 void ClockWindow::clearDrawing() {
-    image_.fill(ColorFromBgr(backColour_));
+    image_.fill(backColour_);
     update();
 }
 
-void ClockWindow::drawLine(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawLine(int x1, int y1, int x2, int y2, QColor colour) {
     QPainter p(&image_);
-    p.setPen(QPen(ColorFromBgr(bgr), 0));
+    p.setPen(QPen(colour, 0));
     p.drawLine(x1, y1, x2, y2);
     update();
 }
 
-void ClockWindow::drawBox(int x1, int y1, int x2, int y2, std::uint32_t bgr) {
+void ClockWindow::drawBox(int x1, int y1, int x2, int y2, QColor colour) {
     QPainter p(&image_);
-    p.setPen(QPen(ColorFromBgr(bgr), 0));
+    p.setPen(QPen(colour, 0));
     p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
     update();
 }
@@ -173,7 +188,7 @@ void ClockWindow::resizeEvent(QResizeEvent* event) {
     const QSize wanted = event->size().expandedTo(image_.size());
     if (wanted != image_.size()) {
         QImage grown(wanted, QImage::Format_RGB32);
-        grown.fill(ColorFromBgr(backColour_));
+        grown.fill(backColour_);
         QPainter(&grown).drawImage(0, 0, image_);
         image_ = grown;
     }

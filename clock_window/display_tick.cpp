@@ -1,6 +1,8 @@
 // The display tick, the display modes and the one- or two-line layout.
 #include "clock_window/clock_window.h"
+#include "places/my_places_menu.h"
 #include "clock_window/label_style.h"
+#include "lang/interface_texts.h"
 #include "platform/text_numbers.h"
 #include "platform/time_of_day.h"
 #include "platform/utf8_text.h"
@@ -58,6 +60,9 @@ void ClockWindow::onDisplayTick() {
     } else {
         zoneAbbreviation_->hide();
     }
+    showPlaceLines();
+    if (myPlacesMenu_->isVisible()) myPlacesMenu_->refreshCaptions();
+    showChangesAhead();
     setWindowTitle(QStringLiteral("UTC  ") + utcText);
     updateTransparencyMask();
     displayTick_.start();
@@ -66,11 +71,12 @@ void ClockWindow::onDisplayTick() {
 void ClockWindow::setDisplayMode(DisplayMode mode) {
     shownZone_.reset();
     adjustHeight();
-    static const char* const kTips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     const int index = static_cast<int>(mode);
-    zoneLine_->setToolTip(kTips[index]);
+    zoneLine_->setToolTip(DisplayModeTips().at(index));
     settings_.displayMode = mode;
-    CheckOnly(menu_.displayModes, index);
+    settings_.displayedZone.reset();
+    settings_.displayedZoneChosen = true;
+    markChoices();
     saveSettings();
     showChoiceNow();
 }
@@ -83,10 +89,10 @@ void ClockWindow::showChoiceNow() {
 
 void ClockWindow::adjustHeight() {
     if (shownZone_) {
-        setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_);
+        setFixedSize(width(), 2 * timeLine_->height() + 2 * frameWidth_ + layOutPlaceLines(2));
         zoneLine_->show();
     } else {
-        setFixedSize(width(), 2 * frameWidth_ + timeLine_->height());
+        setFixedSize(width(), 2 * frameWidth_ + timeLine_->height() + layOutPlaceLines(1));
         zoneLine_->hide();
     }
     layoutSize_.setHeight(height());

@@ -30,17 +30,18 @@ void ClockWindow::applyFrameStyle() {
     showAt(QRect(pos(), size()));
     setFixedSize(layoutSize_);
 
-    const int frameStyle = settings_.frameStyle;
-    if (const auto gradient = GradientFor(frameStyle)) {
+    const FrameStyle style = settings_.frameStyle;
+    if (const auto gradient = GradientFor(style)) {
         setBackColour(gradient->back);
         drawGradientFrame(gradient->mid, gradient->light, frameWidth_);
-    } else if (frameStyle == kStyleOriginal) {
+    } else if (style == FrameStyle::Original) {
         drawBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
         drawLine(0, 0, 0, height(), kOriginalLineColour);
         drawLine(0, 0, width(), 0, kOriginalLineColour);
     }
-    if (frameStyle >= 0 && frameStyle <= kStyleOriginal) setFixedSize(size() + FrameGrowth());
-    if (frameStyle == kStyleTransparent) {
+    if (style != FrameStyle::Transparent) {
+        setFixedSize(size() + FrameGrowth());
+    } else {
         clearDrawing();
         setBackColour(kKeyColour);
         setLabelsOpaque(false);
@@ -49,19 +50,19 @@ void ClockWindow::applyFrameStyle() {
     }
 }
 
-void ClockWindow::drawGradientFrame(std::uint32_t highlight, std::uint32_t shadow, int steps) {
+void ClockWindow::drawGradientFrame(QColor highlight, QColor shadow, int steps) {
     if (isMinimized()) return;
     const int W = width() - 1;
     const int H = height() - 1;
-    const std::vector<std::uint32_t> highlightRings = RingColours(highlight, backColour(), steps);
-    const std::vector<std::uint32_t> shadowRings = RingColours(shadow, backColour(), steps);
+    const std::vector<QColor> highlightRings = RingColours(highlight, backColour_, steps);
+    const std::vector<QColor> shadowRings = RingColours(shadow, backColour_, steps);
     QPainter p(&image_);
     for (int i = 0; i < steps; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        p.setPen(QPen(ColorFromBgr(highlightRings[idx]), 0));
+        p.setPen(QPen(highlightRings[idx], 0));
         p.drawLine(i, H - i, i, i);
         p.drawLine(i, i, W - i, i);
-        p.setPen(QPen(ColorFromBgr(shadowRings[idx]), 0));
+        p.setPen(QPen(shadowRings[idx], 0));
         p.drawLine(W - i, i, W - i, H - i);
         p.drawLine(W - i, H - i, i, H - i);
     }
@@ -71,54 +72,56 @@ void ClockWindow::drawGradientFrame(std::uint32_t highlight, std::uint32_t shado
 
 void ClockWindow::makeTransparent() {
     seeThrough_ = true;
-    maskSource_.clear();
+    shapeSource_.clear();
     updateTransparencyMask();
 }
 
 void ClockWindow::makeOpaque() {
     seeThrough_ = false;
-    maskSource_.clear();
+    shapeSource_.clear();
     clearMask();
 }
 
 void ClockWindow::updateTransparencyMask() {
     // Without a compositor a colour key is a window shape: every pixel that is
     // not the key colour stays, the rest lets the desktop and pointer through.
-    // The shape follows the text, so it is rebuilt when a caption changes.
+    // The shape is the labels as they render, so it is made again only when
+    // what they render has changed: rendering them paints them.
     if (!seeThrough_) return;
     QString source =
         timeLine_->text() + '\n' + zoneLine_->text() + '\n' + zoneAbbreviation_->text();
+    for (const QLabel* label : placeLines_.labels()) source += '\n' + label->text();
     source += QString("\n%1%2%3x%4")
                   .arg(zoneLine_->isVisible())
                   .arg(zoneAbbreviation_->isVisible())
                   .arg(width())
                   .arg(height());
-    if (source == maskSource_) return;
-    maskSource_ = source;
+    if (source == shapeSource_) return;
+    shapeSource_ = source;
     // Rendered piece by piece: rendering the window itself would be clipped
     // to the shape it already has and leave the rest of the image undefined.
     QImage rendered(size(), QImage::Format_RGB32);
-    rendered.fill(ColorFromBgr(backColour_));
+    rendered.fill(backColour_);
     {
         QPainter painter(&rendered);
         painter.drawImage(0, 0, image_);
-        for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) {
+        std::vector<QLabel*> labels = placeLines_.labels();
+        labels.insert(labels.begin(), {timeLine_, zoneLine_, zoneAbbreviation_});
+        for (QLabel* label : labels) {
             if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
-    const QImage shape =
-        rendered.createMaskFromColor(ColorFromBgr(backColour_).rgb(), Qt::MaskInColor);
-    setMask(QBitmap::fromImage(shape));
+    setMask(QBitmap::fromImage(rendered.createMaskFromColor(backColour_.rgb(), Qt::MaskInColor)));
 }
 
-void ClockWindow::applyFrame(int style) {
+void ClockWindow::applyFrame(FrameStyle style) {
     settings_.frameStyle = style;
     applyFrameStyle();
     saveSettings();
 }
 
-void ClockWindow::applyTextColour(int index) {
-    const auto colour = TextColourFor(index);
+void ClockWindow::applyTextColour(int item) {
+    const auto colour = TextColourFor(item);
     if (!colour) return;
     settings_.textColour = *colour;
     setLabelsTextColour(settings_.textColour);
@@ -129,10 +132,12 @@ void ClockWindow::setLabelsOpaque(bool opaque) {
     for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) {
         label->setAutoFillBackground(opaque);
     }
+    for (QLabel* label : placeLines_.labels()) label->setAutoFillBackground(opaque);
 }
 
-void ClockWindow::setLabelsTextColour(std::uint32_t bgr) {
-    for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) SetTextColour(*label, bgr);
+void ClockWindow::setLabelsTextColour(QColor colour) {
+    for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) SetTextColour(*label, colour);
+    for (QLabel* label : placeLines_.labels()) SetTextColour(*label, colour);
 }
 
 }  // namespace horvane

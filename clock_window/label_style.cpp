@@ -7,25 +7,20 @@ namespace horvane {
 
 namespace {
 
-void SetColour(QLabel& label, QPalette::ColorRole role, std::uint32_t bgr) {
+void SetColour(QLabel& label, QPalette::ColorRole role, QColor colour) {
     QPalette palette = label.palette();
-    palette.setColor(role, ColorFromBgr(bgr));
+    palette.setColor(role, colour);
     label.setPalette(palette);
 }
 
 }  // namespace
 
-QColor ColorFromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
+void SetTextColour(QLabel& label, QColor colour) {
+    SetColour(label, QPalette::WindowText, colour);
 }
 
-void SetTextColour(QLabel& label, std::uint32_t bgr) {
-    SetColour(label, QPalette::WindowText, bgr);
-}
-
-void SetBackgroundColour(QLabel& label, std::uint32_t bgr) {
-    SetColour(label, QPalette::Window, bgr);
+void SetBackgroundColour(QLabel& label, QColor colour) {
+    SetColour(label, QPalette::Window, colour);
 }
 
 void SetPointSize(QLabel& label, double points) {

@@ -1,27 +1,31 @@
 // The interface language of the clock window.
 #include "clock_window/clock_window.h"
-#include "platform/utf8_text.h"
-#include "lang/caption_table.h"
+#include "lang/interface_texts.h"
 
 namespace horvane {
 
-void ClockWindow::applyLanguage() {
-    const auto notices = NoticeTextsFor(settings_.language);
-    const auto captions = MenuCaptionsFor(settings_.language);
-    if (!notices || !captions) return;
-    okNoticeLine1_ = FromUtf8(notices->okNoticeLine1);
-    okNoticeLine2_ = FromUtf8(notices->okNoticeLine2);
-    failNoticeLine1_ = FromUtf8(notices->failNoticeLine1);
-    failNoticeLine2_ = FromUtf8(notices->failNoticeLine2);
-    for (const MenuCaption& caption : *captions) {
-        if (QAction* item = menu_.itemFor(caption.slot)) SetCaption(item, FromUtf8(caption.text));
-    }
-}
-
-void ClockWindow::setLanguage(int language) {
+void ClockWindow::setLanguage(Language language) {
     settings_.language = language;
+    interfaceLanguage_.use(language);
     applyLanguage();
     saveSettings();
+}
+
+QLocale ClockWindow::interfaceLocale() const {
+    const std::string_view code = LanguageCode(settings_.language.value_or(Language::English));
+    return QLocale(QLatin1String(code.data(), static_cast<qsizetype>(code.size())));
+}
+
+void ClockWindow::applyLanguage() {
+    TranslateClockMenu(menu_);
+    if (!announcedVersion_.isEmpty()) {
+        SetCaption(menu_.newVersion, DownloadItemText(announcedVersion_));
+    }
+    if (!shownZone_) {
+        zoneLine_->setToolTip(DisplayModeTips().at(static_cast<int>(settings_.displayMode)));
+    } else {
+        zoneLine_->setToolTip(shownZone_->tooltip());
+    }
 }
 
 }  // namespace horvane

@@ -43,8 +43,12 @@ inline constexpr SettingKey kDisplayTime{"Geometry", "displayTime", 0, 0, 2};
 inline constexpr SettingKey kStartup{"Geometry", "Startup", 0, 0, 1};
 inline constexpr SettingKey kTxtCol{"Geometry", "txtCol", 65535, 0, 0xFFFFFF};
 inline constexpr SettingKey kFrameStyle{"FRAME", "STYLE", 0, 0, 6};
+// The clock's size in percent of the normal size (ClockSizes()).
+inline constexpr SettingKey kSize{"Geometry", "Size", 100, 50, 400};
 // Where zone offsets come from: "system" or "classic" (ZoneRulesFromText).
 inline constexpr TextSettingKey kZoneRules{"Zones", "Rules", "system"};
+// The zone the second line shows (DisplayedZoneText); empty for none.
+inline constexpr TextSettingKey kDisplayedZone{"Zones", "Displayed", ""};
 
 }  // namespace keys
 

@@ -2,7 +2,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMoveEvent>
 #include <QScreen>
 
@@ -15,18 +14,9 @@
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
 #include "platform/utf8_text.h"
+#include "lang/interface_texts.h"
 
 namespace horvane {
-
-namespace {
-
-std::vector<std::string> PreferredLanguages() {
-    std::vector<std::string> preferred;
-    for (const QString& name : QLocale::system().uiLanguages()) preferred.push_back(name.toStdString());
-    return preferred;
-}
-
-}  // namespace
 
 int TimeFontSizeForScreen(int screenPixels, double dpi) {
     const float ratio = static_cast<float>(screenPixels / (dpi * 6.25));
@@ -35,39 +25,23 @@ int TimeFontSizeForScreen(int screenPixels, double dpi) {
 
 void ClockWindow::load() {
     setBackColour(kKeyColour);
-
-    settings_ = LoadClockSettings(*services_.settings, PreferredLanguages());
-    zones_ = WorldZones(settings_.zoneRules, services_.shortDatePattern);
     setLabelsTextColour(settings_.textColour);
 
     SetWindowPlacement(*this, settings_.placement);
 
+    // A language number the program does not know leaves the English texts.
+    interfaceLanguage_.use(settings_.language.value_or(Language::English));
     applyLanguage();
 
-    timeFontSize_ = TimeFontSizeForScreen(ScreenHeight(), LogicalDpiY());
     show();
-    SetPointSize(*timeLine_, timeFontSize_);
-    SetPointSize(*zoneLine_, timeFontSize_);
-    SetPointSize(*zoneAbbreviation_, static_cast<double>(static_cast<float>(timeFontSize_) * 0.4f));
-    FitToText(*zoneAbbreviation_);
-    // The time line keeps the size of this sample from now on.
-    timeLine_->setText(" 12:34:56 ");
-    FitToText(*timeLine_);
-    frameWidth_ = static_cast<int>(RoundHalfEven(timeLine_->height() * 0.3));
-    // The clock's size comes from its own layout only: each size is also its
-    // least and greatest, so the window manager offers no resizing or maximising.
-    setFixedSize(2 * frameWidth_ + timeLine_->width(), 2 * frameWidth_ + timeLine_->height());
-    timeLine_->move(frameWidth_, frameWidth_);
-    // Directly below the time line in its place inside the frame, same size.
-    zoneLine_->setGeometry(timeLine_->x(), timeLine_->y() + timeLine_->height(), timeLine_->width(),
-                           timeLine_->height());
-    zoneLine_->hide();
-    layoutSize_ = size();
+    layOut();
 
     applyFrameStyle();
     // The zone menu reads the instant shown before the first tick.
     shown_ = services_.time->nowUtc();
-    SetCheckMark(menu_.displayModes.at(static_cast<std::size_t>(settings_.displayMode)), true);
+    showStoredZone();
+    restoreDisplayedPlace();
+    markChoices();
     // Until the first tick the UTC hour shows without a leading zero.
     timeLine_->setText(
         timeLineText(FromUtf8(TimeText(TimeOfDayOf(shown_), TimeStyle::Hours24Unpadded))));
@@ -76,7 +50,8 @@ void ClockWindow::load() {
         SetCheckMark(menu_.startMinimized, true);
         setWindowState(windowState() | Qt::WindowMinimized);
     }
-    SetBackgroundColour(*timeLine_, 0x000000);
+    SetBackgroundColour(*timeLine_, Qt::black);
+    showPlaceLines();
     // The restored place was checked against the screens with the stored
     // size; the clock's own size is known only now.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
@@ -103,16 +78,11 @@ void ClockWindow::saveOnClose() {
 void ClockWindow::saveSettings() {
     if (!isVisible()) return;
     SettingsStore& store = *services_.settings;
-    WindowPlacement& p = settings_.placement;
-    p = GetWindowPlacement(*this, p);
-    p.showCmd = ShowStateToSave(p.showCmd);
+    settings_.placement = GetWindowPlacement(*this, settings_.placement);
     SaveClockSettings(store, settings_);
     if (store.flush() || saveProblemTold_ || !services_.showSaveProblem) return;
     saveProblemTold_ = true;
-    services_.showSaveProblem(
-        "Horvane cannot save its settings, so the choices you make now will be lost when it ends.\n\n" +
-            store.problem(),
-        "Horvane", this);
+    services_.showSaveProblem(SaveProblemMessage(store.problem()), QStringLiteral("Horvane"), this);
 }
 
 void ClockWindow::moveEvent(QMoveEvent* event) {

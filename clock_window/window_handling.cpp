@@ -6,17 +6,10 @@
 #include <QMenu>
 
 #include "about/show_about_window.h"
+#include "clock_window/clock_size.h"
 #include "clock_window/clock_window.h"
 
 namespace horvane {
-
-void ClockWindow::onTimeLinePressed(Qt::MouseButton button) {
-    onLabelPressed(timeLine_, button, false);
-}
-
-void ClockWindow::onZoneLinePressed(Qt::MouseButton button) {
-    onLabelPressed(zoneLine_, button, true);
-}
 
 void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine) {
     // Any button moves the window; the right button opens the popup once the
@@ -46,8 +39,8 @@ void ClockWindow::showPopup(QPoint clientPoint) {
 }
 
 void ClockWindow::prepareMenu() {
-    CheckOnly(menu_.languages, settings_.language);
-    CheckOnly(menu_.frames, settings_.frameStyle);
+    markChoices();
+    emit menuOpened();
 }
 
 void ClockWindow::connectMenu() {
@@ -72,10 +65,15 @@ void ClockWindow::connectMenu() {
     connect(menu_.minimize, &QAction::triggered, this, &ClockWindow::minimizeWindow);
     connect(menu_.startMinimized, &QAction::triggered, this, &ClockWindow::toggleStartMinimized);
     onChoice(menu_.textColours, [this](int colour) { applyTextColour(colour); });
-    onChoice(menu_.frames, [this](int style) { applyFrame(style); });
-    onChoice(menu_.languages, [this](int language) { setLanguage(language); });
+    onChoice(menu_.frames,
+             [this](int item) { applyFrame(kFrameStyles.at(static_cast<std::size_t>(item))); });
+    onChoice(menu_.sizes, [this](int item) {
+        setClockSize(kClockSizes.at(static_cast<std::size_t>(item)));
+    });
+    onChoice(menu_.languages,
+             [this](int item) { setLanguage(kLanguages.at(static_cast<std::size_t>(item))); });
     connect(menu_.about, &QAction::triggered, this, &ClockWindow::showAbout);
-    connect(menu_.close, &QAction::triggered, this, &ClockWindow::closeClock);
+    connect(menu_.close, &QAction::triggered, this, &QWidget::close);
 }
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {
@@ -107,8 +105,6 @@ void ClockWindow::toggleStartMinimized() {
     saveSettings();
 }
 
-void ClockWindow::showAbout() { OpenAboutWindow(settings_.language); }
-
-void ClockWindow::closeClock() { close(); }
+void ClockWindow::showAbout() { OpenAboutWindow(); }
 
 }  // namespace horvane

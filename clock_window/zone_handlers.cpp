@@ -18,12 +18,31 @@ void ClockWindow::onRegionMenuClosed(int region) {
 }
 
 void ClockWindow::onZoneChosen(int region, int row) {
+    if (!showZone(region, row)) return;
+    settings_.displayedZone = PlaceId::catalogueRow(region + 1, row + 1);
+    settings_.displayedZoneChosen = true;
+    markChoices();
+    saveSettings();
+    showChoiceNow();
+}
+
+bool ClockWindow::showZone(int region, int row) {
     std::optional<ShownZone> zone = zones_.zone(region, row, pcDate());
-    if (!zone) return;
+    if (!zone) return false;
     shownZone_ = std::move(zone);
     adjustHeight();
     zoneLine_->setToolTip(shownZone_->tooltip());
-    showChoiceNow();
+    return true;
+}
+
+void ClockWindow::showStoredZone() {
+    // A zone of the database, not a row of the menu, is the places' to show.
+    const std::optional<PlaceId>& stored = settings_.displayedZone;
+    if (!stored || !stored->isCatalogueRow()) return;
+    if (showZone(stored->region() - 1, stored->row() - 1)) {
+        zoneLine_->setText(shownZone_->lineText(shown_));
+        showChangesAhead();
+    }
 }
 
 void ClockWindow::refreshZoneMenuTimes() {

@@ -36,8 +36,10 @@ constexpr std::array kMenuTexts{
     QT_TRANSLATE_NOOP("ClockMenu", "Language"),
     QT_TRANSLATE_NOOP("ClockMenu", "About Horvane"),
     QT_TRANSLATE_NOOP("ClockMenu", "Close"),
+    //: Submenu of the clock's sizes on screen.
+    QT_TRANSLATE_NOOP("ClockMenu", "Size"),
 };
-static_assert(kMenuTexts.size() == static_cast<std::size_t>(MenuItem::Close) + 1);
+static_assert(kMenuTexts.size() == static_cast<std::size_t>(MenuItem::SizeMenu) + 1);
 
 constexpr std::array kDisplayModes{
     QT_TRANSLATE_NOOP("ClockMenu", "UTC time"),
@@ -86,6 +88,17 @@ constexpr std::array kFrames{
     QT_TRANSLATE_NOOP("ClockMenu", "Original"),
     //: Frame style: no frame, only the digits show on the desktop.
     QT_TRANSLATE_NOOP("ClockMenu", "Transparent"),
+};
+
+// Smallest first.
+constexpr std::array kSizes{
+    //: The clock's size: three quarters of the normal size.
+    QT_TRANSLATE_NOOP("ClockMenu", "Small"),
+    QT_TRANSLATE_NOOP("ClockMenu", "Normal"),
+    //: The clock's size: one and a half times the normal size.
+    QT_TRANSLATE_NOOP("ClockMenu", "Large"),
+    //: The clock's size: twice the normal size.
+    QT_TRANSLATE_NOOP("ClockMenu", "Huge"),
 };
 
 // By Language.
@@ -157,6 +170,10 @@ QStringList TextColourNames() {
 
 QStringList FrameNames() {
     return Translated(kMenuContext, kFrames);
+}
+
+QStringList SizeNames() {
+    return Translated(kMenuContext, kSizes);
 }
 
 QString LanguageName(Language language) {

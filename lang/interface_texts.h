@@ -29,6 +29,7 @@ enum class MenuItem {
     LanguageMenu,
     About,
     Close,
+    SizeMenu,  // submenu of the clock's sizes
 };
 
 QString MenuText(MenuItem item);
@@ -44,6 +45,9 @@ QStringList TextColourNames();
 
 // The seven frame styles, by style number: "Light wood" ... "Original", "Transparent".
 QStringList FrameNames();
+
+// The clock's sizes, smallest first: "Small", "Normal", "Large", "Huge".
+QStringList SizeNames();
 
 // The name of `language` in the interface language ("German" reads "Deutsch"
 // in German).

@@ -29,8 +29,4 @@ Language FirstStartLanguage(const std::vector<std::string>& preferred) {
     return Language::English;
 }
 
-int LanguageIndexFor(const std::vector<std::string>& preferred) {
-    return LanguageNumber(FirstStartLanguage(preferred));
-}
-
 }  // namespace horvane

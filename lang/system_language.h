@@ -12,7 +12,4 @@ namespace horvane {
 // The first of `preferred` that the program speaks; English when none is.
 Language FirstStartLanguage(const std::vector<std::string>& preferred);
 
-// The same as a stored language number, for settings kept as numbers.
-int LanguageIndexFor(const std::vector<std::string>& preferred);
-
 }  // namespace horvane

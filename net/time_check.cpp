@@ -13,6 +13,7 @@
 #include "net/version_notice.h"
 #include "platform/clock_setter.h"
 #include "platform/time_source.h"
+#include "platform/time_sync_status.h"
 #include "resources/program_version.h"
 
 namespace horvane {
@@ -43,7 +44,8 @@ TimeCheck::TimeCheck(const TimeSource& time, ClockSetter* clockSetter, Endpoints
       endpoints_(std::move(endpoints)),
       timings_(timings),
       downloader_(new Downloader(this)),
-      probe_(new ConnectivityProbe(this)) {
+      probe_(new ConnectivityProbe(this)),
+      syncReader_(new TimeSyncReader(this)) {
     SetUpTimer(firstCheck_, timings_.firstCheck, true);
     SetUpTimer(periodic_, timings_.period, false);
     downloader_->setTransferTimeout(timings_.readTimeout);
@@ -53,6 +55,7 @@ TimeCheck::TimeCheck(const TimeSource& time, ClockSetter* clockSetter, Endpoints
             [this](const QString&, const QByteArray& body, int page) { onPageRead(page, body); });
     connect(downloader_, &Downloader::failed, this, &TimeCheck::onPageFailed);
     connect(probe_, &ConnectivityProbe::finished, this, &TimeCheck::onProbeFinished);
+    connect(syncReader_, &TimeSyncReader::answered, this, &TimeCheck::onSyncRead);
 }
 
 TimeCheck::~TimeCheck() = default;
@@ -69,8 +72,11 @@ void TimeCheck::check() {
     if (endpoints_.timePage.isEmpty()) {
         reportTimePage(std::nullopt, Failure("the time page's address is disabled"));
     } else {
-        timePageAsked_ = time_.steadyNow();
-        read(Page::Time, endpoints_.timePage);
+        // What the check may do depends on how the system keeps the clock,
+        // read first: its answer (within the reader's bounded wait) starts
+        // the request, so the round trip counts the page alone.
+        timePageWaitsForSync_ = true;
+        syncReader_->read();
     }
     if (endpoints_.makerPage.isEmpty()) {
         report(Failure("the maker's page's address is disabled"));
@@ -86,6 +92,21 @@ void TimeCheck::checkNow() {
     }
     // The probe runs in the background; the clock keeps ticking meanwhile.
     probe_->check(endpoints_.probeSite);
+}
+
+void TimeCheck::readSyncState() {
+    syncReader_->read();
+}
+
+void TimeCheck::onSyncRead(const TimeSyncStatus& sync) {
+    if (lastCheck_) {
+        lastCheck_->sync = sync;
+        emit lastCheckChanged(*lastCheck_);
+    }
+    if (!timePageWaitsForSync_) return;
+    timePageWaitsForSync_ = false;
+    timePageAsked_ = time_.steadyNow();
+    read(Page::Time, endpoints_.timePage);
 }
 
 void TimeCheck::onProbeFinished(bool connected) {
@@ -144,17 +165,28 @@ void TimeCheck::readTimePage(const QByteArray& body) {
 void TimeCheck::decide(const ClockReading& reading, UtcInstant pcNow,
                        std::chrono::microseconds roundTrip) {
     const std::chrono::microseconds difference = pcNow - reading.trueNow;
-    switch (JudgeClock(reading, roundTrip)) {
-        case ClockVerdict::kRight:
+    const ClockVerdict verdict = JudgeClock(reading, roundTrip);
+    const TimeCheckDecision decision =
+        DecideTimeCheck(verdict != ClockVerdict::kRight, syncReader_->last());
+    switch (decision.action) {
+        case TimeCheckAction::Right:
+        case TimeCheckAction::RightKeptBySystem:
             // A right clock is left alone: most PCs keep their own time already.
             reportTimePage(difference, {TimeCheckOutcome::ClockRight, {}});
             return;
-        case ClockVerdict::kTooImprecise:
+        case TimeCheckAction::Refuse:
+            // The system's synchronisation is on: the service would refuse
+            // to set the time, and switching it off is not ours to do.
             differenceBeingSet_ = difference;
-            onClockChangeEnded(false, kTooImpreciseReason);
+            onClockChangeEnded(false, decision.reason);
             return;
-        case ClockVerdict::kSet:
+        case TimeCheckAction::SetClock:
             break;
+    }
+    if (verdict == ClockVerdict::kTooImprecise) {
+        differenceBeingSet_ = difference;
+        onClockChangeEnded(false, kTooImpreciseReason);
+        return;
     }
     if (clockSetter_ == nullptr) {
         reportTimePage(difference, Failure("the clock cannot be set here"));
@@ -191,7 +223,9 @@ void TimeCheck::readMakerPage(const QByteArray& body) {
 
 void TimeCheck::reportTimePage(std::optional<std::chrono::microseconds> difference,
                                const TimeCheckResult& result) {
-    lastCheck_ = LastTimeCheck{time_.nowUtcInstant(), endpoints_.timePage, difference, result};
+    lastCheck_ = LastTimeCheck{time_.nowUtcInstant(), endpoints_.timePage, difference, result,
+                               syncReader_->last()};
+    emit lastCheckChanged(*lastCheck_);
     report(result);
 }
 

@@ -3,9 +3,12 @@
 // sets the PC's clock when it is off, and reads the maker's page for a newer
 // version. It runs a few seconds after start, every half hour after that, and
 // when the user asks, in which case it first asks the probe site whether the
-// internet is reachable at all. It owns the addresses, the downloads, the
-// probe, the schedule and the round-trip timing; what it finds goes out as
-// signals, for the window to show.
+// internet is reachable at all. Before each reading of the time page it reads
+// how the system keeps the clock: a clock the system's synchronisation keeps
+// is only compared, never set (the time service would refuse), and the
+// synchronisation is never switched off. It owns the addresses, the
+// downloads, the probe, the schedule, the round-trip timing and the record of
+// the last check; what it finds goes out as signals, for the window to show.
 
 #include <QObject>
 #include <QTimer>
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "net/endpoints.h"
+#include "net/last_time_check.h"
 #include "net/time_check_result.h"
 #include "platform/utc_instant.h"
 
@@ -26,6 +30,7 @@ class ClockSetter;
 class ConnectivityProbe;
 class Downloader;
 class TimeSource;
+class TimeSyncReader;
 struct ClockReading;
 
 // When the automatic checks run, and how long a page may take. Only test
@@ -34,16 +39,6 @@ struct TimeCheckTimings {
     std::chrono::milliseconds firstCheck{5000};        // after start
     std::chrono::milliseconds period{30 * 60 * 1000};  // from one automatic check to the next
     std::chrono::milliseconds readTimeout{30000};      // a page still unread then has failed
-};
-
-// The last answer about the time page and what came of it.
-struct LastTimeCheck {
-    UtcInstant answeredAt;  // the PC's clock when the answer came
-    QUrl page;
-    // The PC's clock minus the true time the page gave; none when the page
-    // could not be read.
-    std::optional<std::chrono::microseconds> difference;
-    TimeCheckResult result;
 };
 
 class TimeCheck : public QObject {
@@ -61,9 +56,13 @@ class TimeCheck : public QObject {
     void check();
     // The user's check: the probe site first, then both pages if it answered.
     void checkNow();
+    // Reads anew how the system keeps the clock (the menu is opening); the
+    // service sends no signal of its own when that changes. lastCheckChanged
+    // follows once a check has run.
+    void readSyncState();
 
     const Endpoints& endpoints() const { return endpoints_; }
-    // Nothing until the time page has been read once.
+    // Nothing until the first check has come to an end.
     const std::optional<LastTimeCheck>& lastCheck() const { return lastCheck_; }
 
   signals:
@@ -75,6 +74,9 @@ class TimeCheck : public QObject {
     void updateWithdrawn();
     // The user's check found no connection; no page was asked for.
     void noConnection();
+    // The record of the last check, after each answer about the time page
+    // and after each reading of how the system keeps the clock.
+    void lastCheckChanged(const horvane::LastTimeCheck& check);
 
   private:
     // The downloads, told apart by the page they read.
@@ -84,11 +86,12 @@ class TimeCheck : public QObject {
     void onPageRead(int page, const QByteArray& body);
     void onPageFailed(int page);
     void onProbeFinished(bool connected);
+    void onSyncRead(const TimeSyncStatus& sync);
     void readTimePage(const QByteArray& body);
     void readMakerPage(const QByteArray& body);
     // Where the reading of the time page becomes an action: leave the clock
     // alone, set it, or only say it is off when the answer came too slowly
-    // to set it by.
+    // to set it by or the system's synchronisation keeps it.
     void decide(const ClockReading& reading, UtcInstant pcNow, std::chrono::microseconds roundTrip);
     void onClockChangeEnded(bool set, const std::string& reason);
     // The end of one answer about the time page: recorded, then reported.
@@ -102,8 +105,11 @@ class TimeCheck : public QObject {
     TimeCheckTimings timings_;
     Downloader* downloader_;
     ConnectivityProbe* probe_;
+    TimeSyncReader* syncReader_;
     QTimer firstCheck_;
     QTimer periodic_;
+    // The time page is asked for once the system's synchronisation is read.
+    bool timePageWaitsForSync_ = false;
     // When the time page was asked for; none while no request is out.
     std::optional<std::chrono::steady_clock::time_point> timePageAsked_;
     // What the reading waiting for the clock setter's answer measured.

@@ -18,7 +18,6 @@ MyPlacesMenu::MyPlacesMenu(PinnedPlacesStore& places, Caption caption, QWidget* 
         item.menu->setObjectName(QStringLiteral("place%1").arg(index));
         item.use = item.menu->addAction(QString());
         item.use->setObjectName(QStringLiteral("usePlace"));
-        item.use->setCheckable(true);
         item.menu->addSeparator();
         item.show = item.menu->addAction(QString());
         item.show->setObjectName(QStringLiteral("showPlace"));
@@ -96,7 +95,11 @@ void MyPlacesMenu::refreshItems() {
         item.menu->menuAction()->setVisible(place != nullptr);
         if (!place) continue;
         item.use->setEnabled(place->known);
-        item.use->setChecked(place->known && SamePlace(place->id) == displayed);
+        // Checkable only while checked, as every item of the clock's menu:
+        // the style draws an empty box on an unchecked checkable item.
+        const bool displayedHere = place->known && SamePlace(place->id) == displayed;
+        item.use->setCheckable(displayedHere);
+        item.use->setChecked(displayedHere);
         item.show->setText(PlacesText(place->hidden ? PlacesWord::Show : PlacesWord::Hide));
         item.moveUp->setEnabled(index > 0);
         item.moveDown->setEnabled(index + 1 < count);

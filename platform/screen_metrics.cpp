@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace horvane {
 
 namespace {
@@ -21,7 +23,9 @@ double LogicalDpiY() { return LogicalDpi(false); }
 
 int ScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 768;
+    if (!screen) return 768;
+    // In device pixels: a scale factor must not shrink what it then enlarges.
+    return static_cast<int>(std::lround(screen->geometry().height() * screen->devicePixelRatio()));
 }
 
 }  // namespace horvane

@@ -23,15 +23,7 @@ long long DistanceSquared(const QRect& a, const QRect& b) {
     return dx * dx + dy * dy;
 }
 
-int Clamp(long value) {
-    return static_cast<int>(std::clamp<long>(value, INT_MIN / 4, INT_MAX / 4));
-}
-
 }  // namespace
-
-long ShowStateToSave(long showCmd) {
-    return showCmd == kShowMinimized || showCmd == kShowMinimizedInactive ? kShowNormal : showCmd;
-}
 
 QRect FitOnWorkAreas(const QRect& rect, const std::vector<QRect>& workAreas) {
     if (workAreas.empty()) return rect;
@@ -74,24 +66,18 @@ void SetWindowPlacement(QWidget& window, const WindowPlacement& placement) {
     const QPoint origin = WorkspaceOrigin();
     // The clock sizes itself later; a hand-edited rectangle must not ask for
     // a window (and drawing image) of absurd size in the meantime.
-    const int width = std::clamp(Clamp(placement.right - placement.left), 1, kMaxRestoredSize);
-    const int height = std::clamp(Clamp(placement.bottom - placement.top), 1, kMaxRestoredSize);
-    const QRect wanted(Clamp(placement.left) + origin.x(), Clamp(placement.top) + origin.y(), width,
-                       height);
+    const QRect& normal = placement.normal;
+    const int width = std::clamp(normal.width(), 1, kMaxRestoredSize);
+    const int height = std::clamp(normal.height(), 1, kMaxRestoredSize);
+    const QRect wanted(normal.x() + origin.x(), normal.y() + origin.y(), width, height);
     window.setGeometry(FitOnWorkAreas(wanted, CurrentWorkAreas()));
 }
 
 WindowPlacement GetWindowPlacement(const QWidget& window, const WindowPlacement& previous) {
     WindowPlacement p = previous;
-    p.flags = 0;
-    p.showCmd = window.isMinimized() ? kShowMinimized : kShowNormal;
-    const QPoint origin = WorkspaceOrigin();
+    p.show = window.isMinimized() ? ShowState::Minimized : ShowState::Normal;
     const QRect normal = window.isMinimized() ? window.normalGeometry() : window.geometry();
-    const QRect r = normal.isValid() ? normal : window.geometry();
-    p.left = r.left() - origin.x();
-    p.top = r.top() - origin.y();
-    p.right = p.left + r.width();
-    p.bottom = p.top + r.height();
+    p.normal = (normal.isValid() ? normal : window.geometry()).translated(-WorkspaceOrigin());
     return p;
 }
 

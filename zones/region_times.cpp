@@ -20,7 +20,7 @@ std::vector<QString> RegionTimes::captionsAt(std::chrono::sys_seconds utc,
                          : row.offsetMinutes +
                                (row.menuRule != DstRule::None && ruleHolds(row.menuRule) ? 60 : 0);
         const TimeOfDay time = TimeOfDayOf(utc + std::chrono::minutes{minutes});
-        captions.push_back(FromUtf8(row.abbreviation) + gap +
+        captions.push_back(FromUtf8(row.abbreviation).trimmed() + QLatin1Char('\t') +
                            FromUtf8(TimeText(time, TimeStyle::HoursMinutes)) + gap +
                            ZoneText(row.description));
     }

@@ -23,9 +23,10 @@ class RegionTimes {
     RegionTimes(std::span<const Zone> rows, ZoneRules rules);
 
     // The caption of each zone item, item 0 first, at the instant `utc`: the
-    // abbreviation as the catalogue writes it, the zone's time "hh:mm" (the
-    // seconds dropped, wrapped to a day), its description in the interface
-    // language, two blanks between. A row with a database zone is at that
+    // abbreviation, a tab, the zone's time "hh:mm" (the seconds dropped,
+    // wrapped to a day), two blanks and its description in the interface
+    // language. A menu draws what follows the tab in a column of its own, so
+    // the times and descriptions line up whatever the font. A row with a database zone is at that
     // zone's offset at `utc`; any other at its own offset plus the summer
     // hour of its menu rule where `ruleHolds` says so (the PC's date today).
     std::vector<QString> captionsAt(std::chrono::sys_seconds utc, const DstAnswer& ruleHolds) const;

@@ -19,7 +19,9 @@ ClockProgram::ClockProgram(ClockSurroundings surroundings)
     services.showSaveProblem = std::move(surroundings.showSaveProblem);
     services.shortDatePattern = std::move(surroundings.shortDatePattern);
     services.noticeMs = surroundings.timings.noticeMs;
-    window_ = std::make_unique<ClockWindow>(std::move(services));
+    window_ = std::make_unique<ClockWindow>(
+        std::move(services),
+        LoadClockSettings(*surroundings.settings, SystemPreferredLanguages()));
     connectParts();
 }
 
@@ -31,6 +33,8 @@ void ClockProgram::connectParts() {
     QObject::connect(check, &TimeCheck::finished, window, &ClockWindow::showTimeCheckResult);
     QObject::connect(check, &TimeCheck::updateAnnounced, window, &ClockWindow::showUpdate);
     QObject::connect(check, &TimeCheck::updateWithdrawn, window, &ClockWindow::hideUpdate);
+    QObject::connect(check, &TimeCheck::lastCheckChanged, window, &ClockWindow::showLastCheck);
+    QObject::connect(window, &ClockWindow::menuOpened, check, &TimeCheck::readSyncState);
     QObject::connect(check, &TimeCheck::noConnection, window, [this] {
         if (showInformation_) showInformation_(NoInternetMessage(), QStringLiteral("Horvane"));
     });

@@ -1,7 +1,7 @@
 #pragma once
-// The clock as the program runs it: the clock window and the time check,
-// connected. Its surroundings come from outside, so that tests build it with
-// fakes and RunClock with the real ones.
+// The clock as the program runs it: the clock window, with the settings read
+// for it, and the time check, connected. Its surroundings come from outside,
+// so that tests build it with fakes and RunClock with the real ones.
 
 #include <QString>
 #include <chrono>

@@ -13,7 +13,8 @@ LoadedClockWindow::LoadedClockWindow(const char* zoneRules) {
     ClockWindowServices services;
     services.time = &clock_;
     services.settings = store_.get();
-    clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
+    clockWindow_ = std::make_unique<ClockWindow>(std::move(services),
+                                                 LoadClockSettings(*store_, {"en"}));
     clockWindow_->load();
 }
 

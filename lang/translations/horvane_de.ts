@@ -260,6 +260,84 @@
         <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
         <translation>%1 herunterladen</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Submenu of the clock&apos;s sizes on screen.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The clock&apos;s size: three quarters of the normal size.</extracomment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The clock&apos;s size: one and a half times the normal size.</extracomment>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <extracomment>The clock&apos;s size: twice the normal size.</extracomment>
+        <translation>Riesig</translation>
+    </message>
+</context>
+<context>
+    <name>LastCheck</name>
+    <message>
+        <source>the system&apos;s time synchronisation could not be read</source>
+        <translation>die Zeitsynchronisation des Systems war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is off</source>
+        <translation>die automatische Zeitsynchronisation ist aus</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is on but not synchronised</source>
+        <translation>die automatische Zeitsynchronisation ist an, aber nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>the system keeps the time</source>
+        <translation>das System hält die Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time page to ask</source>
+        <extracomment>The time page&apos;s address in the settings is not usable.</extracomment>
+        <translation>Letzte Prüfung %1: keine Zeitseite zum Abfragen</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from %2</source>
+        <extracomment>%1 the time of the check, %2 the web site that gave no time.</extracomment>
+        <translation>Letzte Prüfung %1: keine Uhrzeit von %2</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 against %3</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 the web site asked.</extracomment>
+        <translation>Letzte Prüfung %1: %2 gegenüber %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds the clock was off</comment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <comment>minutes and seconds the clock was off</comment>
+        <translation>%1 Min. %2 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes the clock was off</comment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

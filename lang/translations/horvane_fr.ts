@@ -260,6 +260,84 @@
         <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
         <translation>Télécharger %1</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Submenu of the clock&apos;s sizes on screen.</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The clock&apos;s size: three quarters of the normal size.</extracomment>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The clock&apos;s size: one and a half times the normal size.</extracomment>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <extracomment>The clock&apos;s size: twice the normal size.</extracomment>
+        <translation>Très grande</translation>
+    </message>
+</context>
+<context>
+    <name>LastCheck</name>
+    <message>
+        <source>the system&apos;s time synchronisation could not be read</source>
+        <translation>la synchronisation de l’heure du système n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is off</source>
+        <translation>la synchronisation automatique de l’heure est désactivée</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is on but not synchronised</source>
+        <translation>la synchronisation automatique de l’heure est activée mais pas synchronisée</translation>
+    </message>
+    <message>
+        <source>the system keeps the time</source>
+        <translation>le système tient l’heure à jour</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time page to ask</source>
+        <extracomment>The time page&apos;s address in the settings is not usable.</extracomment>
+        <translation>Dernière vérification %1 : aucune page d’heure à consulter</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from %2</source>
+        <extracomment>%1 the time of the check, %2 the web site that gave no time.</extracomment>
+        <translation>Dernière vérification %1 : pas d’heure de %2</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 against %3</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 the web site asked.</extracomment>
+        <translation>Dernière vérification %1 : %2 par rapport à %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds the clock was off</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <comment>minutes and seconds the clock was off</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes the clock was off</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -260,6 +260,84 @@
         <extracomment>The update item; %1 is the product and the new version, &quot;Horvane 1.1&quot;.</extracomment>
         <translation>%1 downloaden</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Submenu of the clock&apos;s sizes on screen.</extracomment>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The clock&apos;s size: three quarters of the normal size.</extracomment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The clock&apos;s size: one and a half times the normal size.</extracomment>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <extracomment>The clock&apos;s size: twice the normal size.</extracomment>
+        <translation>Zeer groot</translation>
+    </message>
+</context>
+<context>
+    <name>LastCheck</name>
+    <message>
+        <source>the system&apos;s time synchronisation could not be read</source>
+        <translation>de tijdsynchronisatie van het systeem kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is off</source>
+        <translation>automatische tijdsynchronisatie staat uit</translation>
+    </message>
+    <message>
+        <source>automatic time synchronisation is on but not synchronised</source>
+        <translation>automatische tijdsynchronisatie staat aan maar is niet gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>the system keeps the time</source>
+        <translation>het systeem houdt de tijd bij</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time page to ask</source>
+        <extracomment>The time page&apos;s address in the settings is not usable.</extracomment>
+        <translation>Laatste controle %1: geen tijdpagina om te raadplegen</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from %2</source>
+        <extracomment>%1 the time of the check, %2 the web site that gave no time.</extracomment>
+        <translation>Laatste controle %1: geen tijd van %2</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 against %3</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 the web site asked.</extracomment>
+        <translation>Laatste controle %1: %2 ten opzichte van %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds the clock was off</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <comment>minutes and seconds the clock was off</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes the clock was off</comment>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -29,32 +29,35 @@ class OpenAboutWindowTest : public AboutWindowTest {
 };
 
 TEST_F(OpenAboutWindowTest, OpeningTwiceKeepsOneWindowWithItsState) {
-    OpenAboutWindow(0);
+    OpenAboutWindow();
     AboutWindow* first = CurrentAboutWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->showNextPhoto();
     first->showNextPhoto();
 
-    OpenAboutWindow(0);
+    OpenAboutWindow();
     EXPECT_EQ(CurrentAboutWindow(), first);
     EXPECT_EQ(AboutWindowCount(), 1);
     EXPECT_EQ(first->photoIndex(), 2);
 }
 
 TEST_F(OpenAboutWindowTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
-    OpenAboutWindow(2);
+    InterfaceLanguage interfaceLanguage;
+    ASSERT_TRUE(interfaceLanguage.use(Language::German));
+    OpenAboutWindow();
     AboutWindow* first = CurrentAboutWindow();
     ASSERT_NE(first, nullptr);
     first->showNextPhoto();
-    OpenAboutWindow(4);  // still the German window
+    ASSERT_TRUE(interfaceLanguage.use(Language::Dutch));
+    OpenAboutWindow();  // still the German window
     EXPECT_TRUE(first->rightCredits()->text().startsWith("Danke an\n"));
 
     CloseNow(first);
     EXPECT_EQ(CurrentAboutWindow(), nullptr);
     EXPECT_EQ(AboutWindowCount(), 0);
 
-    OpenAboutWindow(4);
+    OpenAboutWindow();
     AboutWindow* second = CurrentAboutWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->photoIndex(), 0);
@@ -68,29 +71,6 @@ TEST_F(OpenAboutWindowTest, OpensInTheInstalledLanguage) {
     AboutWindow* window = CurrentAboutWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->rightCredits()->text().startsWith(QString::fromUtf8("Remerciements à \n")));
-}
-
-// A stored number the program never writes opens the window in English, and
-// the language taken for the opening is gone again afterwards.
-TEST_F(OpenAboutWindowTest, ANumberOfNoLanguageOpensInEnglish) {
-    OpenAboutWindow(7);
-    AboutWindow* window = CurrentAboutWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->rightCredits()->text().startsWith("Thanks to\n"));
-    CloseNow(window);
-    OpenAboutWindow();
-    ASSERT_NE(CurrentAboutWindow(), nullptr);
-    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Thanks to\n"));
-}
-
-TEST_F(OpenAboutWindowTest, TheLanguageOfAnOpeningByNumberEndsWithTheOpening) {
-    OpenAboutWindow(2);
-    ASSERT_NE(CurrentAboutWindow(), nullptr);
-    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Danke an\n"));
-    CloseNow(CurrentAboutWindow());
-    OpenAboutWindow();
-    ASSERT_NE(CurrentAboutWindow(), nullptr);
-    EXPECT_TRUE(CurrentAboutWindow()->rightCredits()->text().startsWith("Thanks to\n"));
 }
 
 }  // namespace

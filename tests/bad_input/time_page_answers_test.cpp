@@ -158,8 +158,8 @@ class TimeCheckTest : public ::testing::Test {
             << "title: " << clockWindow_->windowTitle().toStdString();
         EXPECT_EQ(TimeLine(*clockWindow_).text(), " 15:04:06 ");
         EXPECT_EQ(test_support::BackgroundColourOf(TimeLine(*clockWindow_)), kBlack);
-        EXPECT_EQ(test_support::TextColourOf(TimeLine(*clockWindow_)),
-                  clockWindow_->settings().textColour);
+        EXPECT_EQ(test_support::Hex(test_support::TextColourOf(TimeLine(*clockWindow_))),
+                  test_support::Hex(clockWindow_->settings().textColour));
         EXPECT_EQ(test_support::PointSizeOf(TimeLine(*clockWindow_)),
                   test_support::ExpectedLayoutForScreen().timeFontSize);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,28 +42,25 @@ class ClockSettingsTest : public ::testing::Test {
 void ExpectDefaultLook(const ClockSettings& s) {
     EXPECT_EQ(s.displayMode, DisplayMode::Utc);
     EXPECT_FALSE(s.startMinimized);
-    EXPECT_EQ(s.textColour, 0x00FFFFu);
-    EXPECT_EQ(s.frameStyle, 0);
+    EXPECT_EQ(s.textColour, QColor(255, 255, 0));
+    EXPECT_EQ(s.frameStyle, FrameStyle::LightWood);
 }
 
 TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
     ClockSettings s;
-    s.placement.showCmd = 1;
-    s.placement.left = -30;
-    s.placement.top = 40;
-    s.placement.right = 400;
-    s.placement.bottom = 300;
-    s.language = 3;
+    s.placement.normal = QRect(-30, 40, 430, 260);
+    s.placement.minimized = QPoint(5, 6);
+    s.language = Language::French;
     s.displayMode = DisplayMode::Local12Hour;
     s.startMinimized = true;
-    s.textColour = 0x00FF00;
-    s.frameStyle = 6;
+    s.textColour = QColor(0, 255, 0);
+    s.frameStyle = FrameStyle::Transparent;
     SaveClockSettings(*store, s);
     ASSERT_TRUE(store->flush());
 
     const std::pair<const char*, const char*> written[] = {
-        {"Geometry/flags", "0"},       {"Geometry/showCmd", "1"},  {"Geometry/MinX", "100"},
-        {"Geometry/MinY", "100"},      {"Geometry/Left", "-30"},   {"Geometry/Top", "40"},
+        {"Geometry/flags", "0"},       {"Geometry/showCmd", "1"},  {"Geometry/MinX", "5"},
+        {"Geometry/MinY", "6"},        {"Geometry/Left", "-30"},   {"Geometry/Top", "40"},
         {"Geometry/Right", "400"},     {"Geometry/Bottom", "300"}, {"Geometry/Language", "3"},
         {"Geometry/displayTime", "1"}, {"Geometry/Startup", "1"},  {"Geometry/txtCol", "65280"},
         {"FRAME/STYLE", "6"},
@@ -72,26 +70,63 @@ TEST_F(ClockSettingsTest, EveryValueIsWrittenUnderItsNameAndReadBack) {
     EXPECT_EQ(OnDisk("Zones/Rules"), "<absent>");
 
     const ClockSettings back = LoadClockSettings(*store, {"de-DE"});
-    EXPECT_EQ(back.placement.showCmd, 1);
-    EXPECT_EQ(back.placement.left, -30);
-    EXPECT_EQ(back.placement.top, 40);
-    EXPECT_EQ(back.placement.right, 400);
-    EXPECT_EQ(back.placement.bottom, 300);
-    EXPECT_EQ(back.language, 3);
+    EXPECT_EQ(back.placement.normal, QRect(-30, 40, 430, 260));
+    EXPECT_EQ(back.placement.minimized, QPoint(5, 6));
+    EXPECT_EQ(back.placement.show, ShowState::Normal);
+    EXPECT_EQ(back.language, Language::French);
     EXPECT_EQ(back.displayMode, DisplayMode::Local12Hour);
     EXPECT_TRUE(back.startMinimized);
-    EXPECT_EQ(back.textColour, 0x00FF00u);
-    EXPECT_EQ(back.frameStyle, 6);
+    EXPECT_EQ(back.textColour, QColor(0, 255, 0));
+    EXPECT_EQ(back.frameStyle, FrameStyle::Transparent);
+}
+
+TEST_F(ClockSettingsTest, TheTextColourIsStoredAsBlueGreenRed) {
+    struct Case {
+        QColor colour;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {QColor(255, 255, 0), "65535"},   {QColor(0, 0, 128), "8388608"},
+        {QColor(192, 192, 192), "12632256"}, {QColor(1, 2, 3), "197121"},
+    };
+    for (const Case& c : cases) {
+        ClockSettings s;
+        s.textColour = c.colour;
+        SaveClockSettings(*store, s);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(OnDisk("Geometry/txtCol"), c.stored);
+        EXPECT_EQ(LoadClockSettings(*store, {}).textColour, c.colour) << c.stored;
+    }
+}
+
+// The stored numbers must not change: settings files already hold them.
+TEST_F(ClockSettingsTest, AWindowClosedMinimisedOpensNormally) {
+    struct Case {
+        const char* stored;
+        ShowState read;
+    };
+    const Case cases[] = {{"1", ShowState::Normal}, {"2", ShowState::Minimized},
+                          {"6", ShowState::Minimized}, {"9", ShowState::Normal},
+                          {"3", ShowState::Normal}};
+    for (const Case& c : cases) {
+        store->setValue("Geometry", "showCmd", c.stored);
+        ClockSettings s = LoadClockSettings(*store, {});
+        EXPECT_EQ(s.placement.show, c.read) << c.stored;
+        SaveClockSettings(*store, s);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(OnDisk("Geometry/showCmd"), "1") << c.stored;
+    }
 }
 
 TEST_F(ClockSettingsTest, AnEmptyStoreGivesTheDefaultsAndTheUsersOwnLanguage) {
     const ClockSettings s = LoadClockSettings(*store, {"fr-CA", "en-US"});
-    EXPECT_EQ(s.language, 3);
+    EXPECT_EQ(s.language, Language::French);
     ExpectDefaultLook(s);
     EXPECT_EQ(s.zoneRules, ZoneRules::System);
-    EXPECT_EQ(s.placement.showCmd, 9);
-    EXPECT_EQ(s.placement.right, 100);
-    EXPECT_EQ(LoadClockSettings(*store, {"ja-JP"}).language, 0);
+    EXPECT_EQ(s.placement.show, ShowState::Normal);
+    EXPECT_EQ(s.placement.normal, QRect(0, 0, 100, 100));
+    EXPECT_EQ(s.placement.minimized, QPoint(100, 100));
+    EXPECT_EQ(LoadClockSettings(*store, {"ja-JP"}).language, Language::English);
 }
 
 TEST_F(ClockSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefaults) {
@@ -108,9 +143,21 @@ TEST_F(ClockSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefaults) {
     };
     for (const Case& c : stored) store->setValue(c.section, c.key, c.text);
     const ClockSettings s = LoadClockSettings(*store, {"de-DE"});
-    EXPECT_EQ(s.language, 9);
+    EXPECT_FALSE(s.language.has_value());
     ExpectDefaultLook(s);
     EXPECT_EQ(s.zoneRules, ZoneRules::Classic);
+    // Written back, the number the program does not know stays as it was.
+    SaveClockSettings(*store, s);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(OnDisk("Geometry/Language"), "9");
+}
+
+TEST_F(ClockSettingsTest, AnAbsurdRectangleStaysFarAwayWithoutOverflowing) {
+    store->setValue("Geometry", "Left", "-2147483648");
+    store->setValue("Geometry", "Right", "2147483647");
+    const ClockSettings s = LoadClockSettings(*store, {});
+    EXPECT_EQ(s.placement.normal.left(), INT_MIN / 4);
+    EXPECT_EQ(s.placement.normal.width(), INT_MAX / 4);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(DisplayTickTest, DisplayModeChoiceSetsCheckMarkTooltipAndMode) {
     ClockWindow& clockWindow = Load();
     const char* const tips[] = {" UTC time ", " Local 12 hr time ", " Local 24 hr time "};
     for (int mode : {2, 1, 0, 2}) {
-        clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
+        test_support::SetDisplayMode(clockWindow, static_cast<DisplayMode>(mode));
         EXPECT_EQ(clockWindow.settings().displayMode, static_cast<DisplayMode>(mode));
         EXPECT_FALSE(clockWindow.showsZone());
         EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip().toStdString(), tips[mode]);
@@ -100,25 +100,25 @@ TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {
     ClockWindow& clockWindow = Load();
     test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
     ASSERT_EQ(clockWindow.height(), e.TwoLineHeight() + e.growth);
-    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour);
     EXPECT_FALSE(clockWindow.showsZone());
     EXPECT_EQ(clockWindow.height(), e.OneLineHeight() + e.growth);
     EXPECT_TRUE(test_support::ZoneLine(clockWindow).isHidden());
-    clockWindow.onDisplayTick();
+    test_support::Tick(clockWindow);
     EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden());
 }
 
 TEST_F(DisplayTickTest, AChoiceShowsAtOnceButANoticeKeepsItsPlace) {
     ClockWindow& clockWindow = Load();
     clock.Set(Utc(15, 4, 5), Local(10, 4, 5));
-    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour);
     EXPECT_EQ(test_support::TimeLine(clockWindow).text().toStdString(), "10:04:05");
-    clockWindow.loadRegion(0);
-    clockWindow.onZoneChosen(0, 0);  // Afghanistan, +4:30 all year
+    test_support::OpenRegion(clockWindow, 0);
+    test_support::PickZone(clockWindow, 0, 0);  // Afghanistan, +4:30 all year
     EXPECT_EQ(test_support::ZoneLine(clockWindow).text().toStdString(), " 19:34:05 ");
     clockWindow.showTimeCheckResult({TimeCheckOutcome::Failed, "the time page could not be read"});
     const QString notice = test_support::TimeLine(clockWindow).text();
-    clockWindow.setDisplayMode(DisplayMode::Utc);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Utc);
     EXPECT_EQ(test_support::TimeLine(clockWindow).text(), notice);
 }
 
@@ -141,9 +141,9 @@ TEST_F(DisplayTickTest, FirstLineFollowsTheDisplayMode) {
         {2, Utc(23, 59, 59), Local(0, 0, 1), "00:00:01", "UTC  23:59:59"},
     };
     for (const Case& c : cases) {
-        clockWindow.setDisplayMode(static_cast<DisplayMode>(c.mode));
+        test_support::SetDisplayMode(clockWindow, static_cast<DisplayMode>(c.mode));
         clock.Set(c.utc, c.local);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         EXPECT_EQ(test_support::TimeLine(clockWindow).text().toStdString(), c.caption) << c.mode;
         EXPECT_EQ(clockWindow.windowTitle().toStdString(), c.title) << c.mode;
         EXPECT_TRUE(test_support::ZoneAbbreviation(clockWindow).isHidden()) << c.mode;
@@ -169,11 +169,11 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
         {"UTC-4 band", 19, 1, Utc(0, 0, 0), " 20:00:00 "},
     };
     for (int mode = 0; mode <= 2; ++mode) {
-        clockWindow.setDisplayMode(static_cast<DisplayMode>(mode));
+        test_support::SetDisplayMode(clockWindow, static_cast<DisplayMode>(mode));
         for (const Case& c : cases) {
             test_support::ChooseZone(clockWindow, c.region, c.row);
             clock.Set(c.utc, test_support::LocalOf(c.utc, -std::chrono::minutes{300}));
-            clockWindow.onDisplayTick();
+            test_support::Tick(clockWindow);
             EXPECT_EQ(test_support::ZoneLine(clockWindow).text().toStdString(), c.zoneLine) << c.zone;
             // The title shows UTC whatever the window shows.
             EXPECT_EQ(clockWindow.windowTitle(), TitleAt(c.utc));
@@ -185,7 +185,7 @@ TEST_F(DisplayTickTest, ZoneLineIsUtcPlusTheOffsetWrappedToADay) {
 TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
     ClockWindow& clockWindow = Load();
     test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
-    clockWindow.onDisplayTick();
+    test_support::Tick(clockWindow);
 
     const QLabel& zone = test_support::ZoneAbbreviation(clockWindow);
     EXPECT_EQ(zone.text(), " EST ");
@@ -199,7 +199,7 @@ TEST_F(DisplayTickTest, ZoneLabelCentredAtTheBottomAndInFront) {
     ASSERT_FALSE(overlap.isEmpty());
     test_support::ZoneLine(clockWindow).raise();
     ASSERT_EQ(clockWindow.childAt(overlap.center()), &test_support::ZoneLine(clockWindow));
-    clockWindow.onDisplayTick();
+    test_support::Tick(clockWindow);
     EXPECT_EQ(clockWindow.childAt(overlap.center()), &zone);
 }
 
@@ -221,7 +221,7 @@ TEST_F(DisplayTickTest, ZoneLabelShowsTheAbbreviationOrHides) {
     };
     for (const Case& c : cases) {
         test_support::ChooseZone(clockWindow, c.region, c.row);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         if (c.label) {
             EXPECT_FALSE(test_support::ZoneAbbreviation(clockWindow).isHidden()) << c.zone;
             EXPECT_EQ(test_support::ZoneAbbreviation(clockWindow).text().toStdString(), *c.label) << c.zone;
@@ -249,7 +249,7 @@ TEST_F(DisplayTickTest, EachTickArmsTheNextForJustAfterTheNextSecond) {
     };
     for (const Case& c : cases) {
         clock.Set(c.utc, test_support::LocalOf(c.utc, -std::chrono::minutes{300}), c.msIntoSecond);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         EXPECT_EQ(clockWindow.windowTitle(), TitleAt(c.utc))
             << c.what;
         // Armed for the next second plus a few ms; the slack is the time the
@@ -314,25 +314,28 @@ TEST_F(DisplayTickTest, TickWithinTheSameSecondRepaintsNothing) {
     struct Case {
         const char* what;
         bool zone;
+        bool seeThrough;
     };
-    for (const Case c : {Case{"one line", false}, Case{"zone line", true}}) {
+    for (const Case c : {Case{"one line", false, false}, Case{"zone line", true, false},
+                         Case{"see-through", true, true}}) {
         if (c.zone) test_support::ChooseZone(clockWindow, kNorthAmerica, kEasternRow);
+        if (c.seeThrough) test_support::ApplyFrame(clockWindow, 6);
         clockWindow.show();
         QCoreApplication::processEvents();
         clock.Set(Utc(15, 4, 5), Local(10, 4, 5), 100);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
         PaintCounter counter(clockWindow);
         clock.Set(Utc(15, 4, 5), Local(10, 4, 5), 600);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_EQ(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 0) << c.what;
 
         // The next second does repaint, so the counter sees paints at all.
         clock.Set(Utc(15, 4, 6), Local(10, 4, 6), 3);
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_GT(counter.paints, 0) << c.what;
         EXPECT_EQ(counter.titleChanges, 1) << c.what;

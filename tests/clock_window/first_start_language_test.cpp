@@ -17,15 +17,15 @@ struct LanguageCase {
     const char* lang;      // LANG
     const char* language;  // LANGUAGE, the user's list of preferred languages
     const char* stored;    // "Language" in the settings; nullptr: none stored
-    const char* expected;  // index and the caption of "Close" in that language
+    const char* expected;  // the stored number after a close and the caption of "Close"
 };
 
 const LanguageCase kCases[] = {
-    {"de_DE.UTF-8", "", nullptr, "2 Schlieszen"},
-    {"de_AT.UTF-8", "", nullptr, "2 Schlieszen"},
+    {"de_DE.UTF-8", "", nullptr, "2 Schließen"},
+    {"de_AT.UTF-8", "", nullptr, "2 Schließen"},
     {"fr_CA.UTF-8", "", nullptr, "3 Quitter"},
     {"nl_BE.UTF-8", "", nullptr, "4 Sluiten"},
-    {"es_MX.UTF-8", "", nullptr, "1 Cerrar el programa"},
+    {"es_MX.UTF-8", "", nullptr, "1 Cerrar"},
     {"en_GB.UTF-8", "", nullptr, "0 Close"},
     {"ja_JP.UTF-8", "", nullptr, "0 Close"},
     {"C", "", nullptr, "0 Close"},
@@ -33,6 +33,7 @@ const LanguageCase kCases[] = {
     {"de_DE.UTF-8", "", "3", "3 Quitter"},
     {"de_DE.UTF-8", "", "0", "0 Close"},
     {"fr_FR.UTF-8", "", "-1", "-1 Close"},  // a language the program does not know stays
+    {"fr_FR.UTF-8", "", "9", "9 Close"},
 };
 
 TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {

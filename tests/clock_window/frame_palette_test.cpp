@@ -8,18 +8,17 @@
 namespace horvane {
 namespace {
 
-constexpr std::uint32_t Bgr(int r, int g, int b) {
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
+constexpr QColor Bgr(int r, int g, int b) {
+    return QColor(r, g, b);
 }
 
 TEST(RingColours, EachRingMovesOneStepTowardsTheBackgroundRoundedDown) {
     struct Case {
         const char* what;
-        std::uint32_t edge;
-        std::uint32_t back;
+        QColor edge;
+        QColor back;
         int steps;
-        std::vector<std::uint32_t> rings;
+        std::vector<QColor> rings;
     };
     const Case cases[] = {
         // Light wood, left edge, 5 rings: steps of 10.8, 12.4 and 14.2.
@@ -52,7 +51,7 @@ TEST(RingColours, EachRingMovesOneStepTowardsTheBackgroundRoundedDown) {
 TEST(FramePalette, GradientStylesHaveTheirThreeColours) {
     struct Case {
         int style;
-        std::uint32_t light, back, mid;
+        QColor light, back, mid;
     };
     const Case cases[] = {
         {0, Bgr(240, 189, 138), Bgr(153, 102, 51), Bgr(207, 164, 122)},
@@ -62,13 +61,15 @@ TEST(FramePalette, GradientStylesHaveTheirThreeColours) {
         {4, Bgr(245, 234, 111), Bgr(148, 120, 36), Bgr(224, 207, 93)},
     };
     for (const Case& c : cases) {
-        const auto gradient = GradientFor(c.style);
+        const auto gradient = GradientFor(kFrameStyles.at(static_cast<std::size_t>(c.style)));
         ASSERT_TRUE(gradient.has_value()) << c.style;
         EXPECT_EQ(gradient->light, c.light) << c.style;
         EXPECT_EQ(gradient->back, c.back) << c.style;
         EXPECT_EQ(gradient->mid, c.mid) << c.style;
     }
-    for (int style : {-1, 5, 6, 7}) EXPECT_FALSE(GradientFor(style).has_value()) << style;
+    for (const FrameStyle style : {FrameStyle::Original, FrameStyle::Transparent}) {
+        EXPECT_FALSE(GradientFor(style).has_value()) << static_cast<int>(style);
+    }
 }
 
 TEST(FramePalette, FixedColoursOfKeyOriginalBoxAndLines) {

@@ -25,6 +25,11 @@ constexpr std::uint32_t kKey = Bgr(0, 0, 1);
 constexpr std::uint32_t kAmber = Bgr(216, 158, 39);
 constexpr std::uint32_t kGrey = Bgr(170, 170, 170);
 
+QColor Colour(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>(bgr >> 16));
+}
+
 struct Gradient {
     const char* name;
     std::uint32_t light, back, mid;
@@ -67,9 +72,9 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
     ASSERT_GT(test_support::ExpectedLayoutForScreen().frameWidth, 1);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
-        const std::vector<std::uint32_t> left = RingColours(g.mid, g.back, e.frameWidth);
-        const std::vector<std::uint32_t> right = RingColours(g.light, g.back, e.frameWidth);
-        clockWindow.applyFrame(style);
+        const std::vector<QColor> left = RingColours(Colour(g.mid), Colour(g.back), e.frameWidth);
+        const std::vector<QColor> right = RingColours(Colour(g.light), Colour(g.back), e.frameWidth);
+        test_support::ApplyFrame(clockWindow, style);
         // The band follows the height when the window changes lines.
         for (int lines : {1, 2, 1}) {
             SetLines(clockWindow, lines);
@@ -104,7 +109,7 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
 
 TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
     ClockWindow& clockWindow = Load();
-    clockWindow.applyFrame(5);
+    test_support::ApplyFrame(clockWindow, 5);
     for (int lines : {1, 2}) {
         SetLines(clockWindow, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
@@ -132,7 +137,7 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
 
 TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
     ClockWindow& clockWindow = Load();
-    clockWindow.applyFrame(6);
+    test_support::ApplyFrame(clockWindow, 6);
     for (int lines : {1, 2}) {
         SetLines(clockWindow, lines);
         const std::string what = std::to_string(lines) + " line(s): ";
@@ -170,11 +175,11 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
 
 TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
     ClockWindow& clockWindow = Load();
-    clockWindow.applyFrame(6);
+    test_support::ApplyFrame(clockWindow, 6);
     for (const std::chrono::sys_seconds utc :
          {test_support::UtcAt(2009, 10, 14, 11, 11, 11), test_support::UtcAt(2009, 10, 14, 20, 48, 0)}) {
         clock.Set(utc, test_support::LocalOf(utc));
-        clockWindow.onDisplayTick();
+        test_support::Tick(clockWindow);
         const QImage shot = clockWindow.grab().toImage();
         const QRegion shape = clockWindow.mask();
         int mismatches = 0;
@@ -190,9 +195,9 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
 
 TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
     ClockWindow& clockWindow = Load();
-    clockWindow.applyFrame(6);
+    test_support::ApplyFrame(clockWindow, 6);
     ASSERT_FALSE(clockWindow.mask().isEmpty());
-    clockWindow.applyFrame(1);
+    test_support::ApplyFrame(clockWindow, 1);
     EXPECT_TRUE(clockWindow.mask().isEmpty());
     ExpectLabelsOpaque(clockWindow, true, "medium wood: ");
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
@@ -201,9 +206,9 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
     ClockWindow& clockWindow = Load();
-    clockWindow.minimizeWindow();
+    test_support::Minimize(clockWindow);
     ASSERT_TRUE(clockWindow.isMinimized());
-    clockWindow.applyFrame(2);
+    test_support::ApplyFrame(clockWindow, 2);
     EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
 }
 
@@ -216,7 +221,7 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
     };
     ClockWindow& clockWindow = Load();
     for (int item = 0; item < 14; ++item) {
-        clockWindow.applyTextColour(item);
+        test_support::ApplyTextColour(clockWindow, item);
         EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(colours[item])) << item;
         for (const QLabel* label :
              {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
@@ -226,9 +231,9 @@ TEST_F(FramesTest, TextColoursOfTheFourteenItems) {
             EXPECT_EQ(Hex(Bgr(shown.red(), shown.green(), shown.blue())), Hex(colours[item]))
                 << item << " " << label->objectName().toStdString();
         }
+        test_support::PrepareMenu(clockWindow);
+        EXPECT_EQ(test_support::CheckedItems(clockWindow.menu().textColours), std::vector<int>{item});
     }
-    // No item carries a check mark.
-    for (int item = 0; item < 14; ++item) EXPECT_FALSE(clockWindow.menu().textColours.at(static_cast<std::size_t>(item))->isChecked());
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class LanguageTest : public ClockWindowTest {};
 
 TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
     ClockWindow& clockWindow = Load();
-    clockWindow.setLanguage(2);
-    EXPECT_EQ(clockWindow.settings().language, 2);
+    test_support::SetLanguage(clockWindow, 2);
+    EXPECT_EQ(clockWindow.settings().language, kLanguages[2]);
     ExpectCaptions(clockWindow, test_support::kGermanCaptions);
     EXPECT_EQ(test_support::NoticeLines(clockWindow, true),
               QStringList({"Synchronisierung", "erfolgreich"}));
@@ -31,8 +31,8 @@ TEST_F(LanguageTest, GermanRelabelsTheMenuAndTheNotices) {
 TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
     ClockWindow& clockWindow = Load();
     for (int lang : {3, 1, 4, 2}) {
-        clockWindow.setLanguage(lang);
-        clockWindow.setLanguage(0);
+        test_support::SetLanguage(clockWindow, lang);
+        test_support::SetLanguage(clockWindow, 0);
         ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
         EXPECT_EQ(test_support::NoticeLines(clockWindow, false).last(), "failed") << "after " << lang;
     }
@@ -41,8 +41,8 @@ TEST_F(LanguageTest, SwitchingBackLeavesNoCaptionOfTheEarlierLanguage) {
 // The About window takes the language the clock shows when it opens.
 TEST_F(LanguageTest, AboutOpensInTheClocksLanguage) {
     ClockWindow& clockWindow = Load();
-    clockWindow.setLanguage(2);
-    clockWindow.showAbout();
+    test_support::SetLanguage(clockWindow, 2);
+    test_support::ShowAbout(clockWindow);
     AboutWindow* about = CurrentAboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->rightCredits()->text().startsWith("Danke an\n"));

@@ -103,6 +103,7 @@ std::vector<Node> DesignTree() {
         add(1, "regions", region, r.caption);
         array(2, "zones" + std::to_string(region++), r.zones);
     }
+    add(1, "myPlaces", 0, "My places");
     add(0, "checkTime", 0, "Synchronize time");
     add(0, "minimize", 0, "Minimize");
     add(0, "startMinimized", 0, "Start minimized");
@@ -113,8 +114,10 @@ std::vector<Node> DesignTree() {
     add(0, "frameMenu", 0, "Frame");
     array(1, "frames",
           {"Light wood", "Medium wood", "Dark wood", "Silver", "Gold", "Original", "Transparent"});
+    add(0, "sizeMenu", 0, "Size");
+    array(1, "sizes", {"Small", "Normal", "Large", "Huge"});
     add(0, "languageMenu", 0, "Language");
-    array(1, "languages", {"English", "Spanish", "French", "German", "Dutch"});
+    array(1, "languages", {"English", "Spanish", "German", "French", "Dutch"});
     add(0, "about", 0, "About Horvane");
     add(0, "close", 0, "Close");
     return rows;
@@ -146,6 +149,8 @@ void Walk(const QMenu& menu, int depth, const std::map<const QAction*, NamedItem
         const std::string id = item.name + "(" + std::to_string(item.index) + ")";
         if (action->isVisible() && !action->isEnabled()) out.problems.push_back(id + " disabled");
         if (!action->shortcut().isEmpty()) out.problems.push_back(id + " has a shortcut");
+        // The places' own tests walk "My places".
+        if (item.name == "myPlaces") continue;
         if (const QMenu* submenu = action->menu()) Walk(*submenu, depth + 1, items, out);
     }
 }
@@ -180,11 +185,16 @@ TEST_F(MenuTreeTest, TreeAtCreation) {
 }
 
 TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
-    // The load relabels the language items and checks the stored display mode;
-    // nothing else changes before the first refresh of the zone times.
+    // The load relabels the language items and marks the current choices:
+    // UTC, light yellow, light wood, normal size, English; nothing else changes before the
+    // first refresh of the zone times.
     std::vector<Node> expected = DesignTree();
     for (Node& node : expected) {
-        node.checked = node.name == "displayModes" && node.index == 0;
+        node.checked = (node.name == "displayModes" && node.index == 0) ||
+                       (node.name == "textColours" && node.index == 11) ||
+                       (node.name == "frames" && node.index == 0) ||
+                       (node.name == "sizes" && node.index == 1) ||
+                       (node.name == "languages" && node.index == 0);
         for (const auto& english : test_support::kEnglishCaptions) {
             if (node.name == english.name && node.index == english.index) {
                 node.caption = english.text;
@@ -224,20 +234,21 @@ TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{2});
     menu.frames[3]->trigger();
-    EXPECT_EQ(clockWindow.settings().frameStyle, 3);
+    EXPECT_EQ(clockWindow.settings().frameStyle, kFrameStyles[3]);
     menu.textColours[2]->trigger();
-    EXPECT_EQ(clockWindow.settings().textColour, test_support::Bgr(0, 128, 0));
+    EXPECT_EQ(test_support::Hex(clockWindow.settings().textColour), test_support::Hex(test_support::Bgr(0, 128, 0)));
     menu.languages[4]->trigger();
-    EXPECT_EQ(clockWindow.settings().language, 4);
+    EXPECT_EQ(clockWindow.settings().language, kLanguages[4]);
     menu.startMinimized->trigger();
     EXPECT_TRUE(clockWindow.settings().startMinimized);
     emit menu.regions[15].menu->aboutToShow();
     EXPECT_EQ(test_support::ZoneMenuRefresh(clockWindow).interval(), 100);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST    11:04  Eastern Standard Time");
+    // In Dutch, chosen above.
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 15, 2), "EST	11:04  Eastern-standaardtijd");
     menu.regions[15].zones[2]->trigger();
     EXPECT_TRUE(clockWindow.showsZone());
-    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip(), " EST    Eastern Standard Time ");
+    EXPECT_EQ(test_support::ZoneLine(clockWindow).toolTip().toStdString(), " EST    Eastern-standaardtijd ");
 }
 
 // Qt clears a checked item's mark when it is chosen; the marks still follow

@@ -2,6 +2,7 @@
 // "Minimize" and "Start minimized".
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenu>
 #include <functional>
 #include <string>
@@ -25,19 +26,23 @@ TEST_F(PopupMenuTest, OpeningChecksTheCurrentLanguageAndFrameOnly) {
     };
     const Case cases[] = {{0, 0}, {2, 6}, {4, 3}, {2, 5}, {1, 0}};
     for (const Case& c : cases) {
-        clockWindow.setLanguage(c.lang);
-        clockWindow.applyFrame(c.frame);
-        clockWindow.prepareMenu();
+        test_support::SetLanguage(clockWindow, c.lang);
+        test_support::ApplyFrame(clockWindow, c.frame);
+        test_support::PrepareMenu(clockWindow);
         EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{c.lang}) << c.lang;
         EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{c.frame}) << c.frame;
     }
 }
 
-// Items the style would draw with an empty check box: checkable but unchecked.
+// Items the style would draw with an empty check box: checkable but unchecked,
+// outside an exclusive group (whose unchecked items show no mark at all).
 std::vector<std::string> EmptyBoxes(const QMenu& menu) {
     std::vector<std::string> empty;
     for (const QAction* action : menu.actions()) {
-        if (action->isCheckable() && !action->isChecked()) empty.push_back(action->text().toStdString());
+        const bool radio = action->actionGroup() != nullptr && action->actionGroup()->isExclusive();
+        if (action->isCheckable() && !action->isChecked() && !radio) {
+            empty.push_back(action->text().toStdString());
+        }
         if (action->menu() != nullptr) {
             const std::vector<std::string> inner = EmptyBoxes(*action->menu());
             empty.insert(empty.end(), inner.begin(), inner.end());
@@ -58,27 +63,30 @@ TEST_F(PopupMenuTest, OnlyCheckedItemsShowACheckAndNoItemAnEmptyBox) {
     };
     const Case cases[] = {
         {"first opening", [] {}},
-        {"another language and frame", [&] { clockWindow.setLanguage(3); clockWindow.applyFrame(5); }},
-        {"local 24 hour", [&] { clockWindow.setDisplayMode(DisplayMode::Local24Hour); }},
-        {"start minimized on", [&] { clockWindow.toggleStartMinimized(); }},
-        {"start minimized off", [&] { clockWindow.toggleStartMinimized(); }},
+        {"another language and frame", [&] { test_support::SetLanguage(clockWindow, 3); test_support::ApplyFrame(clockWindow, 5); }},
+        {"local 24 hour", [&] { test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour); }},
+        {"start minimized on", [&] { test_support::ToggleStartMinimized(clockWindow); }},
+        {"start minimized off", [&] { test_support::ToggleStartMinimized(clockWindow); }},
     };
     for (const Case& c : cases) {
         c.act();
-        clockWindow.prepareMenu();
+        test_support::PrepareMenu(clockWindow);
         EXPECT_EQ(EmptyBoxes(*clockWindow.menu().popup), std::vector<std::string>{}) << c.what;
-        EXPECT_TRUE(IsChecked(clockWindow.menu().languages, clockWindow.settings().language)) << c.what;
-        EXPECT_TRUE(IsChecked(clockWindow.menu().frames, clockWindow.settings().frameStyle)) << c.what;
+        EXPECT_TRUE(IsChecked(clockWindow.menu().languages, LanguageNumber(*clockWindow.settings().language))) << c.what;
+        EXPECT_TRUE(IsChecked(clockWindow.menu().frames, static_cast<int>(clockWindow.settings().frameStyle))) << c.what;
         EXPECT_TRUE(IsChecked(clockWindow.menu().displayModes, static_cast<int>(clockWindow.settings().displayMode))) << c.what;
     }
 }
 
-TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMarkOnlyAtTheNextOpening) {
+// The chosen item carries the mark, alone in its group, and keeps it at the
+// next opening.
+TEST_F(PopupMenuTest, ChoosingALanguageMovesItsCheckMark) {
     ClockWindow& clockWindow = Load();
-    clockWindow.prepareMenu();
-    clockWindow.setLanguage(2);
+    test_support::PrepareMenu(clockWindow);
     EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{0});
-    clockWindow.prepareMenu();
+    test_support::SetLanguage(clockWindow, 2);
+    EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{2});
+    test_support::PrepareMenu(clockWindow);
     EXPECT_EQ(CheckedItems(clockWindow.menu().languages), std::vector<int>{2});
 }
 
@@ -98,10 +106,10 @@ TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
         ClockWindow& clockWindow = Load();
         const bool before = clockWindow.settings().startMinimized;
         const bool minimised = clockWindow.isMinimized();
-        clockWindow.toggleStartMinimized();
+        test_support::ToggleStartMinimized(clockWindow);
         EXPECT_EQ(clockWindow.settings().startMinimized, 1 - before) << stored;
         EXPECT_EQ(clockWindow.menu().startMinimized->isChecked(), clockWindow.settings().startMinimized == 1) << stored;
-        clockWindow.toggleStartMinimized();
+        test_support::ToggleStartMinimized(clockWindow);
         EXPECT_EQ(clockWindow.settings().startMinimized, before) << stored;
         EXPECT_EQ(clockWindow.menu().startMinimized->isChecked(), before == 1) << stored;
         // The option waits for the next start; the window stays as it is.
@@ -111,7 +119,7 @@ TEST_F(PopupMenuTest, StartMinimizedToggledTwiceIsBackWhereItWas) {
 
 TEST_F(PopupMenuTest, MinimizeMinimisesAndLeavesTheOptionAlone) {
     ClockWindow& clockWindow = Load();
-    clockWindow.minimizeWindow();
+    test_support::Minimize(clockWindow);
     EXPECT_TRUE(clockWindow.isMinimized());
     EXPECT_FALSE(clockWindow.settings().startMinimized);
     EXPECT_FALSE(clockWindow.menu().startMinimized->isChecked());

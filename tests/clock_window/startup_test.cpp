@@ -95,8 +95,8 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     for (const QLabel* label : {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
         EXPECT_EQ(Hex(test_support::TextColourOf(*label)), Hex(0x00FFFF)) << label->objectName().toStdString();
     }
-    EXPECT_EQ(clockWindow.settings().frameStyle, 0);
-    EXPECT_EQ(clockWindow.settings().language, 0);
+    EXPECT_EQ(clockWindow.settings().frameStyle, kFrameStyles[0]);
+    EXPECT_EQ(clockWindow.settings().language, kLanguages[0]);
     ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
     EXPECT_FALSE(clockWindow.settings().startMinimized);
     EXPECT_FALSE(clockWindow.menu().startMinimized->isChecked());
@@ -127,9 +127,21 @@ TEST_F(StartupTest, EmptyStoreGivesEveryDefault) {
     // times are for it.
     emit clockWindow.menu().regions.at(0).menu->aboutToShow();
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+    EXPECT_EQ(test_support::ZoneCaptionOf(clockWindow, 0, 0), "AFT\t19:34  Afghanistan Time");
 
     EXPECT_EQ(test_support::NoticeLines(clockWindow, true).last(), "successful");
+}
+
+// At scale factor s the clock is s times its size at 1x on the same screen:
+// the same size in device-independent pixels. Only the runs at a scale
+// factor name that size.
+TEST_F(StartupTest, AScaleFactorEnlargesTheClockByItself) {
+    const QString atOne = qEnvironmentVariable("HORVANE_TEST_SIZE_AT_1X");
+    if (atOne.isEmpty()) GTEST_SKIP() << "only at a scale factor";
+    ClockWindow& clockWindow = Load();
+    const QString size = QString("%1x%2").arg(clockWindow.width()).arg(clockWindow.height());
+    EXPECT_EQ(size.toStdString(), atOne.toStdString());
+    EXPECT_GT(clockWindow.devicePixelRatioF(), 1.0);
 }
 
 TEST_F(StartupTest, FirstCaptionFollowsTheStoredDisplayMode) {
@@ -155,9 +167,9 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{2});
     EXPECT_EQ(test_support::TimeLine(clockWindow).text(), "10:04:05");
-    EXPECT_EQ(clockWindow.settings().language, 2);
+    EXPECT_EQ(clockWindow.settings().language, kLanguages[2]);
     ExpectCaptions(clockWindow, test_support::kGermanCaptions);
-    EXPECT_EQ(clockWindow.settings().frameStyle, 3);
+    EXPECT_EQ(clockWindow.settings().frameStyle, kFrameStyles[3]);
     EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(Bgr(0, 255, 0)));
     for (const QLabel* label :
          {&test_support::TimeLine(clockWindow), &test_support::ZoneAbbreviation(clockWindow), &test_support::ZoneLine(clockWindow)}) {
@@ -226,35 +238,38 @@ TEST_F(StartupTest, UnreadableStoredValuesGiveTheDefaults) {
         const std::string what = std::string(c.key) + "=\"" + c.text + "\"";
         EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Utc) << what;
         EXPECT_EQ(CheckedItems(clockWindow.menu().displayModes), std::vector<int>{0}) << what;
-        EXPECT_EQ(clockWindow.settings().frameStyle, 0) << what;
+        EXPECT_EQ(clockWindow.settings().frameStyle, kFrameStyles[0]) << what;
         EXPECT_FALSE(clockWindow.settings().startMinimized) << what;
         EXPECT_FALSE(clockWindow.isMinimized()) << what;
         EXPECT_EQ(Hex(clockWindow.settings().textColour), Hex(0x00FFFF)) << what;
     }
 }
 
-TEST_F(StartupTest, UnknownStoredLanguageKeepsTheDesignCaptions) {
+// A language number the program does not know: the clock speaks English,
+// marks no language and leaves the number in the file as the user wrote it.
+TEST_F(StartupTest, UnknownStoredLanguageSpeaksEnglishAndStaysStored) {
     Store("Geometry", "Language", "9");
     ClockWindow& clockWindow = Load();
-    EXPECT_EQ(clockWindow.menu().languages.at(2)->text(), "French");
-    EXPECT_EQ(clockWindow.menu().languages.at(3)->text(), "German");
-    EXPECT_EQ(clockWindow.menu().close->text(), "Close");
-    EXPECT_TRUE(test_support::NoticeLines(clockWindow, true).first().isEmpty());
-    clockWindow.prepareMenu();
+    ExpectCaptions(clockWindow, test_support::kEnglishCaptions);
+    EXPECT_EQ(test_support::NoticeLines(clockWindow, true), QStringList({"Synchronize", "successful"}));
+    test_support::PrepareMenu(clockWindow);
     EXPECT_TRUE(CheckedItems(clockWindow.menu().languages).empty());
     EXPECT_EQ(CheckedItems(clockWindow.menu().frames), std::vector<int>{0});
+    test_support::ApplyFrame(clockWindow, 3);
+    EXPECT_EQ(OnDisk("Geometry/Language"), "9");
+    EXPECT_EQ(OnDisk("FRAME/STYLE"), "3");
 }
 
 TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     ClockWindow& clockWindow = Load();
-    clockWindow.setLanguage(3);
-    clockWindow.setDisplayMode(DisplayMode::Local12Hour);
-    clockWindow.applyFrame(4);
-    clockWindow.toggleStartMinimized();
-    clockWindow.applyTextColour(12);
-    // A zone on show is not kept: the next start shows the display mode.
-    clockWindow.loadRegion(5);
-    clockWindow.onZoneChosen(5, 2);
+    test_support::SetLanguage(clockWindow, 3);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local12Hour);
+    test_support::ApplyFrame(clockWindow, 4);
+    test_support::ToggleStartMinimized(clockWindow);
+    test_support::ApplyTextColour(clockWindow, 12);
+    // The zone on show is kept beside the display mode of the first line.
+    test_support::OpenRegion(clockWindow, 5);
+    test_support::PickZone(clockWindow, 5, 2);
     clockWindow.move(WorkAreaOrigin() + QPoint(40, 30));
     const QSize size = clockWindow.size();
     clockWindow.close();
@@ -274,17 +289,19 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
         {"Geometry/Startup", "1"},
         {"Geometry/txtCol", std::to_string(Bgr(192, 192, 192))},
         {"FRAME/STYLE", "4"},
+        {"Geometry/Size", "100"},
+        {"Zones/Displayed", "row:6:3"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(OnDisk(key), value) << key;
     EXPECT_EQ(ProgramKeysOnDisk().size(), static_cast<qsizetype>(std::size(written)));
 
     clockWindow_.reset();
     ClockWindow& again = Load();
-    EXPECT_EQ(again.settings().language, 3);
+    EXPECT_EQ(again.settings().language, kLanguages[3]);
     EXPECT_EQ(again.settings().displayMode, DisplayMode::Local12Hour);
-    EXPECT_FALSE(again.showsZone());
-    EXPECT_TRUE(test_support::ZoneLine(again).isHidden());
-    EXPECT_EQ(again.settings().frameStyle, 4);
+    EXPECT_TRUE(again.showsZone());
+    EXPECT_FALSE(test_support::ZoneLine(again).isHidden());
+    EXPECT_EQ(again.settings().frameStyle, kFrameStyles[4]);
     EXPECT_TRUE(again.settings().startMinimized);
     EXPECT_TRUE(again.isMinimized());
     EXPECT_EQ(Hex(again.settings().textColour), Hex(Bgr(192, 192, 192)));
@@ -294,7 +311,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
 TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
     ClockWindow& clockWindow = Load();
     clockWindow.move(WorkAreaOrigin() + QPoint(12, 34));
-    clockWindow.minimizeWindow();
+    test_support::Minimize(clockWindow);
     ASSERT_TRUE(clockWindow.isMinimized());
     clockWindow.close();
     EXPECT_EQ(OnDisk("Geometry/showCmd"), "1");
@@ -316,13 +333,13 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
         std::string value;
     };
     const Case cases[] = {
-        {"display mode", [&] { clockWindow.setDisplayMode(DisplayMode::Local24Hour); },
+        {"display mode", [&] { test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour); },
          "Geometry/displayTime", "2"},
-        {"frame", [&] { clockWindow.applyFrame(5); }, "FRAME/STYLE", "5"},
-        {"text colour", [&] { clockWindow.applyTextColour(12); }, "Geometry/txtCol",
+        {"frame", [&] { test_support::ApplyFrame(clockWindow, 5); }, "FRAME/STYLE", "5"},
+        {"text colour", [&] { test_support::ApplyTextColour(clockWindow, 12); }, "Geometry/txtCol",
          std::to_string(Bgr(192, 192, 192))},
-        {"language", [&] { clockWindow.setLanguage(2); }, "Geometry/Language", "2"},
-        {"start minimised", [&] { clockWindow.toggleStartMinimized(); }, "Geometry/Startup", "1"},
+        {"language", [&] { test_support::SetLanguage(clockWindow, 2); }, "Geometry/Language", "2"},
+        {"start minimised", [&] { test_support::ToggleStartMinimized(clockWindow); }, "Geometry/Startup", "1"},
     };
     for (const Case& c : cases) {
         c.make();
@@ -333,7 +350,11 @@ TEST_F(StartupTest, EachChangeIsOnDiskAtOnce) {
 
 TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
     ClockWindow& clockWindow = Load();
-    clockWindow.onTimeLinePressed(Qt::LeftButton);
+    QLabel& timeLine = test_support::TimeLine(clockWindow);
+    const QPointF at(timeLine.width() / 2.0, timeLine.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, timeLine.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&timeLine, &press);
     for (int step = 1; step <= 5; ++step) clockWindow.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
     EXPECT_EQ(OnDisk("Geometry/Top"), "35");
@@ -360,8 +381,8 @@ TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
     ClockWindow& clockWindow = Load();
     // A folder where the file belongs: no one, root included, can save there.
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    clockWindow.applyFrame(3);
-    clockWindow.setDisplayMode(DisplayMode::Local12Hour);
+    test_support::ApplyFrame(clockWindow, 3);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local12Hour);
     ASSERT_EQ(saveProblems.size(), 1u);
     EXPECT_TRUE(saveProblems[0].text.startsWith("Horvane cannot save its settings")) << saveProblems[0].text.toStdString();
     EXPECT_TRUE(saveProblems[0].text.contains(SettingsFile())) << saveProblems[0].text.toStdString();

@@ -33,17 +33,24 @@ struct NoticeTexts {
     int lang;
     const char* okLine1;
     const char* okLine2;
+    const char* okTitle;
     const char* failLine1;
     const char* failLine2;
+    const char* failTitle;
 };
 
-// The two lines of each notice as readers of each language must see them (UTF-8).
+// The two lines of each notice and the window title while it shows, as
+// readers of each language must see them (UTF-8).
 constexpr NoticeTexts kNoticeTexts[] = {
-    {0, "Synchronize", "successful", "Synchronize", "failed"},
-    {1, "Sincronia", "exitosa", "Sincronia", "fallida"},
-    {2, "Synchronisierung", "erfolgreich", "Synchronisierung", "fehlgeschlagen"},
-    {3, "Succès de la", "synchronisation", "Echec de la", "synchronisation"},
-    {4, "Synchronisatie", "gelukt", "Synchronisatie", "mislukt"},
+    {0, "Synchronize", "successful", "UTC  sync ok", "Synchronize", "failed", "UTC  sync failed"},
+    {1, "Sincronización", "exitosa", "UTC  sincronización exitosa", "Sincronización", "fallida",
+     "UTC  sincronización fallida"},
+    {2, "Synchronisierung", "erfolgreich", "UTC  Synchronisierung erfolgreich", "Synchronisierung",
+     "fehlgeschlagen", "UTC  Synchronisierung fehlgeschlagen"},
+    {3, "Succès de la", "synchronisation", "UTC  synchronisation réussie", "Échec de la",
+     "synchronisation", "UTC  échec de la synchronisation"},
+    {4, "Synchronisatie", "gelukt", "UTC  synchronisatie gelukt", "Synchronisatie", "mislukt",
+     "UTC  synchronisatie mislukt"},
 };
 
 std::string TwoLines(const char* first, const char* second) {
@@ -84,10 +91,10 @@ TEST_F(TimeCheckNoticeTest, ASetOrRightClockShowsTheGreenNoticeInEachLanguage) {
     for (const NoticeTexts& t : kNoticeTexts) {
         SCOPED_TRACE(t.lang);
         ClockWindow& clockWindow = Load();
-        clockWindow.setLanguage(t.lang);
+        test_support::SetLanguage(clockWindow, t.lang);
         for (const TimeCheckResult& result : {kSet, kRight}) {
             clockWindow.showTimeCheckResult(result);
-            ExpectNotice(clockWindow, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), "UTC  sync ok");
+            ExpectNotice(clockWindow, kNoticeGreen, TwoLines(t.okLine1, t.okLine2), t.okTitle);
         }
     }
 }
@@ -96,9 +103,9 @@ TEST_F(TimeCheckNoticeTest, AFailureShowsTheRedNoticeInTheCurrentLanguage) {
     ClockWindow& clockWindow = Load();
     for (const NoticeTexts& t : kNoticeTexts) {
         SCOPED_TRACE(t.lang);
-        clockWindow.setLanguage(t.lang);
+        test_support::SetLanguage(clockWindow, t.lang);
         clockWindow.showTimeCheckResult(kFailed);
-        ExpectNotice(clockWindow, kNoticeRed, TwoLines(t.failLine1, t.failLine2), "UTC  sync failed");
+        ExpectNotice(clockWindow, kNoticeRed, TwoLines(t.failLine1, t.failLine2), t.failTitle);
     }
 }
 
@@ -111,7 +118,7 @@ TEST_F(TimeCheckNoticeTest, NoticeTimerEndsTheNoticeAndShowsTheTimeAtOnce) {
         SCOPED_TRACE(c.name);
         ClockWindow& clockWindow = Load();
         // Silver, so that a notice end that restored the default colour would show.
-        clockWindow.applyTextColour(12);
+        test_support::ApplyTextColour(clockWindow, 12);
         ASSERT_EQ(Hex(clockWindow.settings().textColour), Hex(Bgr(192, 192, 192)));
         clockWindow.showTimeCheckResult(c.result);
         ASSERT_TRUE(NoticeTimer(clockWindow).isActive());

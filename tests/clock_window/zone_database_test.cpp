@@ -107,22 +107,22 @@ TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     Open(clockWindow, 1);
     test_support::Tick(clockWindow);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       13:00  Tunisia");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       14:00  Namibia");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    15:00  Egypt");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    11:00  CVT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET\t13:00  Tunisia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT\t14:00  Namibia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET\t15:00  Egypt");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "\t11:00  CVT");
 
     Open(clockWindow, kEurope);
     SetClock(Utc(3, 29, 0, 59, 59));
     test_support::Tick(clockWindow);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    01:59  Central European Time");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 4), "MSK    03:59  Moscow Standard Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET\t01:59  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 4), "MSK\t03:59  Moscow Standard Time");
     SetClock(Utc(3, 29, 1, 0, 0));
     test_support::Tick(clockWindow);
     test_support::RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET    03:00  Central European Time");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 0), "GMT    02:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET\t03:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 0), "GMT\t02:00  Greenwich Mean Time");
 }
 
 TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
@@ -132,10 +132,10 @@ TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {
         const char* menu;
     };
     const Case cases[] = {
-        {nullptr, " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
-        {"system", " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
-        {"classic", " 16:00:00 ", "MSK    16:00  Moscow Standard Time"},
-        {"old", " 15:00:00 ", "MSK    15:00  Moscow Standard Time"},
+        {nullptr, " 15:00:00 ", "MSK\t15:00  Moscow Standard Time"},
+        {"system", " 15:00:00 ", "MSK\t15:00  Moscow Standard Time"},
+        {"classic", " 16:00:00 ", "MSK\t16:00  Moscow Standard Time"},
+        {"old", " 15:00:00 ", "MSK\t15:00  Moscow Standard Time"},
     };
     for (const Case& c : cases) {
         if (c.stored) Store("Zones", "Rules", c.stored);

@@ -106,11 +106,11 @@ TEST_F(ZoneMenuTest, TunisiaMenuShowsSummerTimeButSelectionDoesNot) {
     ClockWindow& clockWindow = LoadInJuly();
     Open(clockWindow, 1);
     RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET       17:04  Tunisia");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT       16:04  Namibia");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET    18:04  Egypt");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "    14:04  CVT");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 8), "    19:04  MUT, SCT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET\t17:04  Tunisia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT\t16:04  Namibia");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET\t18:04  Egypt");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "\t14:04  CVT");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 8), "\t19:04  MUT, SCT");
 
     clockWindow.menu().regions.at(1).zones.at(0)->trigger();
     EXPECT_EQ(ShownOffset(clockWindow), 60);
@@ -155,7 +155,7 @@ TEST_F(ZoneMenuTest, RegionsKeepTheirDesignCaptionsUntilOpened) {
 
     Open(clockWindow, 0);
     RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "AFT    19:34  Afghanistan Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 0, 0), "AFT\t19:34  Afghanistan Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 15, 0), "NST Newfoundland Standard Time");
 }
 
@@ -164,18 +164,18 @@ TEST_F(ZoneMenuTest, RegionOpenedEarlierKeepsItsLastCaptions) {
     ClockWindow& clockWindow = Load();
     Open(clockWindow, 5);
     RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT\t11:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET\t12:00  Central European Time");
 
     clock.Set(UtcAt(2009, 7, 15, 11, 30, 0), LocalAt(2009, 7, 15, 13, 30, 0));
     test_support::Tick(clockWindow);
     Open(clockWindow, 18);
     RefreshZoneMenu(clockWindow);
     RefreshZoneMenu(clockWindow);
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    15:30  Russia Zone 2");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 9), "USZ11  00:30  USSR Zone 11");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT    11:00  Greenwich Mean Time");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET    12:00  Central European Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2\t15:30  Russia Zone 2");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 9), "USZ11\t00:30  USSR Zone 11");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 0), "GMT\t11:00  Greenwich Mean Time");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 5, 2), "CET\t12:00  Central European Time");
 }
 
 TEST_F(ZoneMenuTest, RefreshCadence) {
@@ -221,7 +221,7 @@ TEST_F(ZoneMenuTest, RefreshRunsOnlyWhileARegionSubmenuIsOpen) {
             RefreshZoneMenu(clockWindow);
         }
     }
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2    19:04  Russia Zone 2");
+    EXPECT_EQ(ZoneCaptionOf(clockWindow, 18, 0), "RT2\t19:04  Russia Zone 2");
 }
 
 TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
@@ -236,14 +236,15 @@ TEST_F(ZoneMenuTest, OpeningARegionChangesNothingOnShow) {
 TEST_F(ZoneMenuTest, SelectingAZoneMakesTheWindowTwoLines) {
     const ExpectedLayout e = ExpectedLayoutForScreen();
     ClockWindow& clockWindow = LoadInJuly();
-    clockWindow.setDisplayMode(DisplayMode::Local24Hour);
+    test_support::SetDisplayMode(clockWindow, DisplayMode::Local24Hour);
     Choose(clockWindow, 8, 0);
     EXPECT_TRUE(clockWindow.showsZone());
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.TwoLineHeight() + e.growth));
     EXPECT_FALSE(ZoneLine(clockWindow).isHidden());
-    // The display mode and its check mark stay as they were.
+    // The first line keeps its display mode; the mark moves to the zone.
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
-    EXPECT_TRUE(clockWindow.menu().displayModes.at(2)->isChecked());
+    EXPECT_FALSE(clockWindow.menu().displayModes.at(2)->isChecked());
+    EXPECT_TRUE(clockWindow.menu().regions.at(8).zones.at(0)->isChecked());
 
     test_support::Tick(clockWindow);
     EXPECT_EQ(test_support::TimeLine(clockWindow).text(), "17:04:05");

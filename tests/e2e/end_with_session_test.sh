@@ -16,8 +16,8 @@ for row in "${cases[@]}"; do
     read -r signal downs style <<<"$row"
     start_clock "$CLOCK"
     open_menu
-    # Frame is the fourth item from the bottom.
-    xdotool key Up Up Up Up Right
+    # Frame is the fifth item from the bottom.
+    xdotool key Up Up Up Up Up Right
     sleep 0.3
     for ((i = 0; i < downs; i++)); do xdotool key Down; done
     xdotool key Return
@@ -34,7 +34,7 @@ done
 # A stream of SIGTERM: the first ends the clock, the rest change nothing.
 start_clock "$CLOCK"
 open_menu
-xdotool key Up Up Up Up Right
+xdotool key Up Up Up Up Up Right
 sleep 0.3
 xdotool key Down Return
 sleep 0.5

@@ -56,12 +56,15 @@ SETTINGS_FILE="$XDG_CONFIG_HOME/Horvane/Horvane.conf"
 # nothing listens, after start_time_service a private bus with a fake service.
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$E2E_TMP/no-system-bus"
 
-# start_time_service FAKE [REFUSAL]: a private dbus-daemon as the system bus
-# and the fake time service on it, recording each call (one line:
+# start_time_service FAKE [REFUSAL [OPTION...]]: a private dbus-daemon as the
+# system bus and the fake time service on it, recording each call (one line:
 # usec_utc relative interactive received_usec) to $TIME_SERVICE_CALLS.
-# REFUSAL ("NAME:MESSAGE") makes it refuse every call.
+# REFUSAL ("NAME:MESSAGE", or empty) makes it refuse every call; OPTIONs go
+# to the fake as they are (--ntp true --ntp-synchronized true).
 start_time_service() {
     local fake=$1 refusal=${2:-}
+    shift
+    [ $# -eq 0 ] || shift
     cat >"$E2E_TMP/bus.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -88,6 +91,7 @@ CONF
     : >"$TIME_SERVICE_CALLS"
     local args=(--bus "$DBUS_SYSTEM_BUS_ADDRESS" --record "$TIME_SERVICE_CALLS")
     [ -z "$refusal" ] || args+=(--refuse "$refusal")
+    args+=("$@")
     "$fake" "${args[@]}" >"$E2E_TMP/time-service.out" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 5 'grep -qx ready "$E2E_TMP/time-service.out"' || fail "the fake time service did not start"

@@ -12,8 +12,8 @@ LOCK_PATH="$SETTINGS_FILE.lock"
 # choose_second_frame: the second frame (style 1) from the menu, which saves at once.
 choose_second_frame() {
     open_menu
-    # Frame is the fourth item from the bottom.
-    xdotool key Up Up Up Up Right
+    # Frame is the fifth item from the bottom.
+    xdotool key Up Up Up Up Up Right
     sleep 0.3
     xdotool key Down Return
     sleep 0.5

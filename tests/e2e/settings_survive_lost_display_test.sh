@@ -10,9 +10,9 @@ XVFB_PID=${E2E_PIDS[0]}
 start_clock "$CLOCK"
 [ "$(setting FRAME STYLE)" = "" ] || fail "a frame was saved before any was chosen"
 
-# "Frame" is the fourth item from the bottom; its fourth entry is "Silver".
+# "Frame" is the fifth item from the bottom; its fourth entry is "Silver".
 open_menu
-xdotool key Up Up Up Up Right
+xdotool key Up Up Up Up Up Right
 sleep 0.3
 xdotool key Down Down Down Return
 wait_until 5 '[ "$(setting FRAME STYLE)" = 3 ]' || fail "the chosen frame was not saved: '$(setting FRAME STYLE)'"

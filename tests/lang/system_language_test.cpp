@@ -33,8 +33,6 @@ TEST(SystemLanguage, TheFirstSpokenLanguageOfThePreferenceListWins) {
         std::string list;
         for (const std::string& name : c.preferred) list += name + " ";
         EXPECT_EQ(FirstStartLanguage(c.preferred), c.expected) << list;
-        // The stored number of the same language.
-        EXPECT_EQ(LanguageIndexFor(c.preferred), LanguageNumber(c.expected)) << list;
     }
 }
 

@@ -27,13 +27,14 @@ std::vector<QString> AllTexts() {
     auto add = [&](const QStringList& list) {
         texts.insert(texts.end(), list.begin(), list.end());
     };
-    for (int item = 0; item <= static_cast<int>(MenuItem::Close); ++item) {
+    for (int item = 0; item <= static_cast<int>(MenuItem::SizeMenu); ++item) {
         texts.push_back(MenuText(static_cast<MenuItem>(item)));
     }
     add(DisplayModeNames());
     add(DisplayModeTips());
     add(TextColourNames());
     add(FrameNames());
+    add(SizeNames());
     for (const Language language : kLanguages) texts.push_back(LanguageName(language));
     texts.push_back(DownloadItemText("Horvane 1.1"));
     for (const bool ok : {true, false}) {
@@ -81,7 +82,8 @@ bool AbbreviationsOnly(const QString& text) {
 const std::map<Language, std::set<QString>> kSameWord = {
     {Language::German,
      {"AFT  Afghanistan", "Afghanistan", "Chile", "China", "Iran", "Japan", "Japan, Korea",
-      "Namibia", "Oman", "Pakistan", "Cyan", "Magenta", "Gold", "Original", "Transparent"}},
+      "Namibia", "Oman", "Pakistan", "Cyan", "Magenta", "Gold", "Original", "Transparent",
+      "Normal"}},
     {Language::French,
      {"AFT  Afghanistan", "Afghanistan", "Europe", "Iran", "Kazakhstan", "Oman", "Pakistan", "Cyan",
       "Magenta", "Original", "Transparent"}},
@@ -89,7 +91,8 @@ const std::map<Language, std::set<QString>> kSameWord = {
      {"AFT  Afghanistan", "Afghanistan", "China", "India", "Iran", "Japan", "Japan, Korea",
       "Mexico", "Oman", "Pakistan", "Peru Colombia Ecuador", "Magenta"}},
     {Language::Spanish,
-     {"Arabia", "Australia", "Chile", "China", "India", "Namibia", "Magenta", "Original"}},
+     {"Arabia", "Australia", "Chile", "China", "India", "Namibia", "Magenta", "Original",
+      "Normal"}},
 };
 
 TEST(Translations, EveryTextHasATranslationOfItsOwnInEveryLanguage) {

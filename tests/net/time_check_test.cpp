@@ -251,9 +251,13 @@ TEST_F(TimeCheckTest, ACheckWithoutAClockSetterFailsWhenTheClockIsOff) {
 TEST_F(TimeCheckTest, AnAnswerTooSlowToSetTheClockByOnlyFailsTheCheck) {
     server.SetRoute(kTimePath, test_support::Drip(kTimePage, 10ms));
     Make(ServerEndpoints());
+    // The page takes more than two seconds by the PC's monotonic clock,
+    // from its request on.
+    QObject::connect(&server, &LocalHttpServer::RequestReceived,
+                     [this](const QByteArray&, const QByteArray& path) {
+                         if (path == kTimePath) clock.AdvanceSteady(2500ms);
+                     });
     check->check();
-    // The page takes more than two seconds by the PC's monotonic clock.
-    clock.AdvanceSteady(2500ms);
     ASSERT_TRUE(WaitFor(1));
     EXPECT_EQ(reports.results[0].outcome, TimeCheckOutcome::Failed);
     EXPECT_NE(reports.results[0].reason.find("more than 2 s"), std::string::npos);

@@ -27,15 +27,5 @@ TEST(FitOnWorkAreas, ALargerRectangleKeepsItsSizeAtTheAreaCorner) {
     EXPECT_EQ(FitOnWorkAreas(QRect(30, 30, 300, 200), small), QRect(0, 0, 300, 200));
 }
 
-// The stored numbers must not change: settings files already hold them.
-TEST(ShowStateToSave, AWindowClosedMinimisedOpensNormally) {
-    struct Case { long shown, stored; };
-    const Case cases[] = {
-        {kShowNormal, 1}, {kShowMinimized, 1}, {kShowMinimizedInactive, 1}, {kShowRestored, 9},
-        {3, 3},  // maximised: kept as it is
-    };
-    for (const auto& c : cases) EXPECT_EQ(ShowStateToSave(c.shown), c.stored) << c.shown;
-}
-
 }  // namespace
 }  // namespace horvane

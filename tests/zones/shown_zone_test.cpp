@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/zones/forced_rules.h"
 #include "zones/world_zones.h"
@@ -102,6 +104,62 @@ TEST(ShownZone, DatabaseZoneIsAskedAtEachInstant) {
     // A band of one offset has no place: it keeps its offset under either rules.
     const ShownZone band = ShownZone::ForRow(Row(19, 2), ZoneRules::System, ForcedRules{}.Answer());
     EXPECT_EQ(band.offsetMinutesAt(At(2026, 1, 15, 12, 0, 0)), -300);
+}
+
+// The catalogue row of a database place.
+const Zone& RowOf(std::string_view place) {
+    for (const ZoneRegion& region : ZoneRegions()) {
+        for (const Zone& row : region.zones) {
+            if (row.place == place) return row;
+        }
+    }
+    ADD_FAILURE() << "no row for " << place;
+    return ZoneRegions()[0].zones[0];
+}
+
+TEST(ShownZone, NextOffsetChangeFromTheDatabaseOrTheBuiltInRule) {
+    const ClassicRules builtIn("dd.MM.yyyy");
+    const auto system = [](std::string_view place) {
+        return ShownZone::ForRow(RowOf(place), ZoneRules::System, ForcedRules{}.Answer());
+    };
+    const auto classic = [&](std::string_view place) {
+        return ShownZone::ForRow(RowOf(place), ZoneRules::Classic, ForcedRules{}.Answer(),
+                                 builtIn.switches());
+    };
+    using enum OffsetChangeKind;
+    struct Case {
+        const char* what;
+        ShownZone zone;
+        sys_seconds after;
+        std::optional<OffsetChange> next;
+    };
+    const Case cases[] = {
+        {"Paris, database", system("Europe/Paris"), At(2026, 10, 1, 0, 0, 0),
+         OffsetChange{At(2026, 10, 25, 1, 0, 0), 7200, 3600, SummerTimeEnds}},
+        {"Paris, database, the change's own second", system("Europe/Paris"),
+         At(2026, 10, 25, 1, 0, 0), OffsetChange{At(2027, 3, 28, 1, 0, 0), 3600, 7200, SummerTimeStarts}},
+        {"Tokyo never changes", system("Asia/Tokyo"), At(2026, 10, 1, 0, 0, 0), std::nullopt},
+        // The built-in rule: the whole switch day is on the new side, so the
+        // change comes at the zone's midnight.
+        {"Paris, built-in rule", classic("Europe/Paris"), At(2026, 10, 1, 0, 0, 0),
+         OffsetChange{At(2026, 10, 24, 22, 0, 0), 7200, 3600, SummerTimeEnds}},
+        {"Paris, built-in rule, a second before", classic("Europe/Paris"), At(2026, 10, 24, 21, 59, 59),
+         OffsetChange{At(2026, 10, 24, 22, 0, 0), 7200, 3600, SummerTimeEnds}},
+        {"Paris, built-in rule, across the year", classic("Europe/Paris"), At(2026, 10, 24, 22, 0, 0),
+         OffsetChange{At(2027, 3, 27, 23, 0, 0), 3600, 7200, SummerTimeStarts}},
+        {"New York, built-in rule", classic("America/New_York"), At(2026, 2, 20, 0, 0, 0),
+         OffsetChange{At(2026, 3, 8, 5, 0, 0), -18000, -14400, SummerTimeStarts}},
+        {"Sydney, built-in rule", classic("Australia/Sydney"), At(2026, 3, 30, 0, 0, 0),
+         OffsetChange{At(2026, 4, 4, 13, 0, 0), 39600, 36000, SummerTimeEnds}},
+        {"Cairo's line has no built-in rule", classic("Africa/Cairo"), At(2026, 4, 20, 0, 0, 0),
+         std::nullopt},
+        {"No switch days asked: none", ShownZone::ForRow(RowOf("Europe/Paris"), ZoneRules::Classic,
+                                                         ForcedRules{}.Answer()),
+         At(2026, 10, 1, 0, 0, 0), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.zone.nextOffsetChange(c.after), c.next) << c.what;
+    }
 }
 
 TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {

@@ -127,8 +127,8 @@ TEST(SystemZones, UnknownPlaceFallsBackToTheBuiltInRule) {
     ForcedRules rules{DstRule::EU};
     const auto captions = RegionTimes(europe, ZoneRules::System).captionsAt(july, rules.Answer());
     ASSERT_EQ(captions.size(), 5u);
-    EXPECT_EQ(captions[2].toStdString(), "CET    14:00  Central European Time");
-    EXPECT_EQ(captions[4].toStdString(), "MSK    16:00  Moscow Standard Time");
+    EXPECT_EQ(captions[2].toStdString(), "CET\t14:00  Central European Time");
+    EXPECT_EQ(captions[4].toStdString(), "MSK\t16:00  Moscow Standard Time");
     EXPECT_EQ(rules.asked, std::vector<DstRule>{DstRule::EU});
 }
 

@@ -58,6 +58,9 @@ inline std::string Hex(std::uint32_t bgr) {
     std::snprintf(text, sizeof text, "0x%06X", bgr);
     return text;
 }
+inline std::string Hex(QColor colour) {
+    return Hex(Bgr(colour.red(), colour.green(), colour.blue()));
+}
 
 // A pixel of a drawing as 0x00BBGGRR, printed in hex by the callers.
 inline std::string PixelAt(const QImage& image, int x, int y) {
@@ -94,8 +97,10 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ExpectedLayout e;
     // 14 points on a screen 6.25 inches high.
-    const float ratio = static_cast<float>(screen->geometry().height() /
-                                           (screen->logicalDotsPerInchY() * 6.25));
+    // The screen's height in device pixels: the clock keeps its size in
+    // device-independent pixels whatever the scale factor.
+    const double deviceHeight = std::round(screen->geometry().height() * screen->devicePixelRatio());
+    const float ratio = static_cast<float>(deviceHeight / (screen->logicalDotsPerInchY() * 6.25));
     e.timeFontSize = Nearest(14.0 * std::pow(static_cast<double>(ratio), 1.1));
     const QFontMetrics metrics(TimeFont(e.timeFontSize));
     e.labelWidth = metrics.horizontalAdvance(" 12:34:56 ");
@@ -141,14 +146,36 @@ inline void Fire(QTimer& timer) {
     QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
 }
 
+// What the user chooses from the menu.
+inline void SetLanguage(ClockWindow& w, int item) { w.menu().languages.at(static_cast<std::size_t>(item))->trigger(); }
+inline void ApplyFrame(ClockWindow& w, int item) { w.menu().frames.at(static_cast<std::size_t>(item))->trigger(); }
+inline void ApplyTextColour(ClockWindow& w, int item) {
+    w.menu().textColours.at(static_cast<std::size_t>(item))->trigger();
+}
+inline void SetDisplayMode(ClockWindow& w, DisplayMode mode) {
+    w.menu().displayModes.at(static_cast<std::size_t>(mode))->trigger();
+}
+inline void ToggleStartMinimized(ClockWindow& w) { w.menu().startMinimized->trigger(); }
+inline void Minimize(ClockWindow& w) { w.menu().minimize->trigger(); }
+inline void ShowAbout(ClockWindow& w) { w.menu().about->trigger(); }
+// The popup menu is about to open.
+inline void PrepareMenu(ClockWindow& w) { emit w.menu().popup->aboutToShow(); }
+// A region's submenu opens.
+inline void OpenRegion(ClockWindow& w, int region) {
+    emit w.menu().regions.at(static_cast<std::size_t>(region)).menu->aboutToShow();
+}
+// Zone item `row` of region `region`'s submenu is chosen.
+inline void PickZone(ClockWindow& w, int region, int row) {
+    w.menu().regions.at(static_cast<std::size_t>(region)).zones.at(static_cast<std::size_t>(row))->trigger();
+}
+
 // One display tick, as the display's timer runs it.
 inline void Tick(ClockWindow& w) { emit DisplayTick(w).timeout(); }
 
 // What a user does to pick a zone: open its region's submenu, click the zone.
 inline void ChooseZone(ClockWindow& w, int region, int row) {
-    const RegionMenu& regionMenu = w.menu().regions.at(static_cast<std::size_t>(region));
-    emit regionMenu.menu->aboutToShow();
-    regionMenu.zones.at(static_cast<std::size_t>(row))->trigger();
+    OpenRegion(w, region);
+    PickZone(w, region, row);
 }
 
 // The zone menu's refresh, as its timer runs it.
@@ -211,7 +238,9 @@ class ClockWindowTest : public ::testing::Test {
         services.showSaveProblem = [this](const QString& text, const QString& title, QWidget*) {
             saveProblems.push_back({text, title});
         };
-        clockWindow_ = std::make_unique<ClockWindow>(std::move(services));
+        // The tests speak English unless a language is stored.
+        clockWindow_ = std::make_unique<ClockWindow>(std::move(services),
+                                                     LoadClockSettings(*store_, {"en"}));
         return *clockWindow_;
     }
 

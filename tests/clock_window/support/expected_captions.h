@@ -1,6 +1,6 @@
 #pragma once
-// The translated menu captions of the clock window in English and German, as
-// the users of those languages must see them, and a check against a window.
+// The menu captions of the clock window in English and German, as the users
+// of those languages must see them, and a check against a window.
 
 #include <gtest/gtest.h>
 
@@ -41,35 +41,41 @@ inline constexpr ItemCaption kEnglishCaptions[] = {
     {"frames", 3, "Silver"},
     {"frames", 4, "Gold"},
     {"frames", 5, "Original"},
+    {"frames", 6, "Transparent"},
+    {"textColourMenu", 0, "Text color"},
+    {"textColours", 13, "Light White"},
+    {"regions", 14, "New Zealand"},
+    {"zones14", 0, "NZT  New Zealand Time"},
 };
 
 inline constexpr ItemCaption kGermanCaptions[] = {
-    {"checkTime", 0, "Synchronisiere Zeit"},
-    {"minimize", 0, "Minimiere"},
-    {"languageMenu", 0, "Spracheinstellung"},
+    {"checkTime", 0, "Zeit synchronisieren"},
+    {"minimize", 0, "Minimieren"},
+    {"languageMenu", 0, "Sprache"},
     {"languages", 0, "Englisch"},
     {"languages", 1, "Spanisch"},
     {"languages", 2, "Deutsch"},
     {"languages", 3, "Französisch"},
-    {"languages", 4, "Holländisch"},
-    {"close", 0, "Schlieszen"},
-    {"about", 0, "Uber Horvane"},
-    {"displayedTime", 0, "Zeitanzeige  in"},
-    {"displayModes", 0, "UTC Weltzeit"},
+    {"languages", 4, "Niederländisch"},
+    {"close", 0, "Schließen"},
+    {"about", 0, "Über Horvane"},
+    {"displayedTime", 0, "Zeitanzeige"},
+    {"displayModes", 0, "UTC-Zeit"},
     {"displayModes", 1, "Ortszeit 12 Stunden"},
     {"displayModes", 2, "Ortszeit 24 Stunden"},
-    {"startMinimized", 0, "Anzeige in Startleiste"},
-    {"frameMenu", 0, "Rahmen Farbe"},
-    {"frames", 0, "wie Buche"},
-    {"frames", 1, "wie Teak"},
-    {"frames", 2, "wie Palisander"},
+    {"startMinimized", 0, "Minimiert starten"},
+    {"frameMenu", 0, "Rahmen"},
+    {"frames", 0, "Helles Holz"},
+    {"frames", 1, "Mittleres Holz"},
+    {"frames", 2, "Dunkles Holz"},
     {"frames", 3, "Silber"},
     {"frames", 4, "Gold"},
     {"frames", 5, "Original"},
-    // Untranslated in every language.
     {"frames", 6, "Transparent"},
-    {"textColourMenu", 0, "Text color"},
-    {"regions", 14, "New Zealand"},
+    {"textColourMenu", 0, "Textfarbe"},
+    {"textColours", 13, "Reinweiß"},
+    {"regions", 14, "Neuseeland"},
+    {"zones14", 0, "NZT  Neuseeland-Zeit"},
 };
 
 // Each item shows its caption as the menu draws it.

@@ -35,6 +35,7 @@ inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
         items.push_back({"regions", static_cast<int>(r), menu.regions[r].menu->menuAction()});
         each("zones" + std::to_string(r), menu.regions[r].zones);
     }
+    one("myPlaces", menu.myPlaces->menuAction());
     one("checkTime", menu.checkTime);
     one("minimize", menu.minimize);
     one("startMinimized", menu.startMinimized);
@@ -42,6 +43,8 @@ inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
     each("textColours", menu.textColours);
     one("frameMenu", menu.frameMenu->menuAction());
     each("frames", menu.frames);
+    one("sizeMenu", menu.sizeMenu->menuAction());
+    each("sizes", menu.sizes);
     one("languageMenu", menu.languageMenu->menuAction());
     each("languages", menu.languages);
     one("about", menu.about);

@@ -1,0 +1,96 @@
+#include "clock_window/change_ahead_line.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "zones/offset_change_text.h"
+
+namespace horvane {
+
+namespace {
+
+// A zone without changes is asked again now and then: the database may be
+// updated while the clock runs.
+constexpr std::chrono::hours kAskAgainWithoutChange{1};
+
+const QString kTooltipGap = QStringLiteral("\n");
+
+}  // namespace
+
+ChangeAheadLine::ChangeAheadLine(QLabel& line) : line_(line), marker_(new QLabel(&line)) {
+    marker_->setObjectName(line.objectName() + QStringLiteral("ChangeMarker"));
+    marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    marker_->hide();
+}
+
+void ChangeAheadLine::follow(const QString& key, Finder finder, QAction* item) {
+    if (key == key_ && item == item_) return;
+    setItemText({});
+    itemText_.clear();
+    key_ = key;
+    finder_ = std::move(finder);
+    item_ = item;
+    found_.reset();
+    foundFrom_.reset();
+}
+
+std::optional<OffsetChange> ChangeAheadLine::changeAfter(UtcInstant now) {
+    if (!finder_) return std::nullopt;
+    if (!foundFrom_ || now < *foundFrom_ || now >= foundUntil_) {
+        found_ = finder_(now);
+        foundFrom_ = now;
+        foundUntil_ = found_ ? UtcInstant{found_->at} : now + kAskAgainWithoutChange;
+    }
+    return found_;
+}
+
+void ChangeAheadLine::show(UtcInstant now, const QLocale& locale) {
+    const std::optional<OffsetChange> change = changeAfter(now);
+    const QString text =
+        change && WithinNotice(*change, now) ? OffsetChangeText(*change, locale) : QString();
+    appendToTooltip(text);
+    setItemText(text);
+    if (change && MarkerDue(*change, now)) {
+        marker_->setText(change->amountSeconds() > 0 ? QStringLiteral("\u2191")
+                                                     : QStringLiteral("\u2193"));
+        marker_->setToolTip(text);
+        marker_->setAccessibleDescription(text);
+        placeMarker();
+        marker_->show();
+        marker_->raise();
+    } else {
+        marker_->hide();
+    }
+}
+
+void ChangeAheadLine::placeMarker() {
+    QFont font = line_.font();
+    font.setPointSizeF(font.pointSizeF() * 0.6);
+    marker_->setFont(font);
+    marker_->adjustSize();
+    // Beside the time, in the blank the line keeps at its right.
+    marker_->move(line_.width() - marker_->width(), (line_.height() - marker_->height()) / 2);
+}
+
+void ChangeAheadLine::appendToTooltip(const QString& text) {
+    // The line's own tooltip is set anew when its zone changes; then it has
+    // nothing of ours to take off.
+    QString own = line_.toolTip();
+    if (!appended_.isEmpty() && own.endsWith(appended_)) own.chop(appended_.size());
+    const QString added = text.isEmpty() ? QString() : own.isEmpty() ? text : kTooltipGap + text;
+    if (own + added != line_.toolTip()) line_.setToolTip(own + added);
+    appended_ = added;
+}
+
+void ChangeAheadLine::setItemText(const QString& text) {
+    if (!item_ || text == itemText_) return;
+    // An empty tooltip gives the item back the one Qt makes of its caption.
+    item_->setToolTip(text);
+    itemText_ = text;
+    // A menu shows its items' tooltips only when asked to.
+    for (QObject* shown : item_->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(shown)) menu->setToolTipsVisible(true);
+    }
+}
+
+}  // namespace horvane

@@ -1,0 +1,56 @@
+#pragma once
+// What one line of the clock says of its zone's next offset change: within
+// kChangeNotice of it, the line's tooltip and the zone's menu item tell when
+// and by how much; within kChangeMarker of it, a small arrow beside the time
+// shows which way the clocks move, until the very second they do.
+
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/utc_instant.h"
+#include "zones/offset_change.h"
+
+class QAction;
+
+namespace horvane {
+
+class ChangeAheadLine {
+  public:
+    // The next change strictly after an instant.
+    using Finder = std::function<std::optional<OffsetChange>(UtcInstant)>;
+
+    // The marker is a child of `line`, named after it ("zoneLineChangeMarker").
+    explicit ChangeAheadLine(QLabel& line);
+
+    // The zone the line shows from now on, `key` naming it (a new key finds
+    // its changes anew), and its menu item; an empty finder: none.
+    void follow(const QString& key, Finder finder, QAction* item);
+    // Shows what is due at `now`, dates in `locale`.
+    void show(UtcInstant now, const QLocale& locale);
+
+  private:
+    std::optional<OffsetChange> changeAfter(UtcInstant now);
+    void placeMarker();
+    // Puts `text` after the line's own tooltip, in place of what was put there before.
+    void appendToTooltip(const QString& text);
+    void setItemText(const QString& text);
+
+    QLabel& line_;
+    QLabel* marker_;
+    QString key_;
+    Finder finder_;
+    QPointer<QAction> item_;
+    QString itemText_;  // what the item's tooltip says, set here
+    QString appended_;  // what the tooltip carries after the line's own
+    // The change found last and the instants it holds for: the next one is
+    // only looked for once it has happened.
+    std::optional<OffsetChange> found_;
+    std::optional<UtcInstant> foundFrom_;
+    UtcInstant foundUntil_{};
+};
+
+}  // namespace horvane

@@ -1,0 +1,220 @@
+// What the clock says of the zones' next offset changes: the line's tooltip
+// and the zone's menu item within 14 days of a change, the marker beside the
+// time in the 24 hours before it, gone at the change's very second.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "tests/clock_window/support/clock_window_fixture.h"
+#include "zones/zone_catalogue.h"
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono;
+using test_support::Child;
+using test_support::ClockWindowTest;
+using test_support::LocalOf;
+using test_support::Tick;
+using test_support::TimeLine;
+using test_support::UtcAt;
+using test_support::ZoneLine;
+
+struct ZoneItem {
+    int region = -1;
+    int row = -1;
+};
+
+// The menu's item for a database place.
+ZoneItem ItemOf(std::string_view place) {
+    const auto regions = ZoneRegions();
+    for (std::size_t r = 0; r < regions.size(); ++r) {
+        for (std::size_t i = 0; i < regions[r].zones.size(); ++i) {
+            if (regions[r].zones[i].place == place) return {static_cast<int>(r), static_cast<int>(i)};
+        }
+    }
+    ADD_FAILURE() << "no item for " << place;
+    return {};
+}
+
+QLabel& Marker(const ClockWindow& w, const char* line) {
+    return Child<QLabel>(w, (std::string(line) + "ChangeMarker").c_str());
+}
+
+class ChangesAheadTest : public ClockWindowTest {
+  protected:
+    // The window at `utc`, `place` chosen from its region's submenu.
+    ClockWindow& ShowAt(std::string_view place, sys_seconds utc) {
+        clock.Set(utc, LocalOf(utc));
+        ClockWindow& w = Load();
+        item_ = ItemOf(place);
+        test_support::ChooseZone(w, item_.region, item_.row);
+        ownTooltip_ = w.shownZone()->tooltip();
+        Tick(w);
+        return w;
+    }
+    void MoveTo(ClockWindow& w, sys_seconds utc) {
+        clock.Set(utc, LocalOf(utc));
+        Tick(w);
+    }
+    QAction& Item(const ClockWindow& w) const {
+        return *w.menu().regions.at(static_cast<std::size_t>(item_.region))
+                    .zones.at(static_cast<std::size_t>(item_.row));
+    }
+    // What the zone line and its menu item say beyond what they always say.
+    std::string TooltipAdded(const ClockWindow& w) const {
+        const QString tooltip = ZoneLine(w).toolTip();
+        if (!tooltip.startsWith(ownTooltip_)) return "own tooltip lost: " + tooltip.toStdString();
+        return tooltip.mid(ownTooltip_.size()).toStdString();
+    }
+    // Qt makes an item's tooltip of its caption when it has none of its own.
+    static std::string ItemSays(const QAction& item) {
+        return item.toolTip() == QAction(item.text()).toolTip() ? "" : item.toolTip().toStdString();
+    }
+
+    ZoneItem item_;
+    QString ownTooltip_;
+};
+
+struct Change {
+    const char* place;
+    sys_seconds at;
+    const char* text;
+    const char* arrow;
+};
+
+// The 2026 changes of five places, from the time-zone database.
+const Change kChanges[] = {
+    {"Europe/Paris", UtcAt(2026, 3, 29, 1, 0, 0),
+     "Summer time starts Sun 29 Mar 2026, 02:00 → 03:00 (+1 h)", "↑"},
+    {"Europe/Paris", UtcAt(2026, 10, 25, 1, 0, 0),
+     "Summer time ends Sun 25 Oct 2026, 03:00 → 02:00 (−1 h)", "↓"},
+    {"America/New_York", UtcAt(2026, 3, 8, 7, 0, 0),
+     "Summer time starts Sun 8 Mar 2026, 02:00 → 03:00 (+1 h)", "↑"},
+    {"America/New_York", UtcAt(2026, 11, 1, 6, 0, 0),
+     "Summer time ends Sun 1 Nov 2026, 02:00 → 01:00 (−1 h)", "↓"},
+    {"Australia/Sydney", UtcAt(2026, 4, 4, 16, 0, 0),
+     "Summer time ends Sun 5 Apr 2026, 03:00 → 02:00 (−1 h)", "↓"},
+    {"Australia/Sydney", UtcAt(2026, 10, 3, 16, 0, 0),
+     "Summer time starts Sun 4 Oct 2026, 02:00 → 03:00 (+1 h)", "↑"},
+    {"America/Santiago", UtcAt(2026, 4, 5, 3, 0, 0),
+     "Summer time ends Sun 5 Apr 2026, 00:00 → 23:00 (−1 h)", "↓"},
+    {"America/Santiago", UtcAt(2026, 9, 6, 4, 0, 0),
+     "Summer time starts Sun 6 Sep 2026, 00:00 → 01:00 (+1 h)", "↑"},
+    {"Africa/Cairo", UtcAt(2026, 4, 23, 22, 0, 0),
+     "Summer time starts Fri 24 Apr 2026, 00:00 → 01:00 (+1 h)", "↑"},
+    {"Africa/Cairo", UtcAt(2026, 10, 29, 21, 0, 0),
+     "Summer time ends Fri 30 Oct 2026, 00:00 → 23:00 (−1 h)", "↓"},
+};
+
+TEST_F(ChangesAheadTest, TooltipAndItemSayWhenWithinFourteenDays) {
+    struct Before {
+        seconds lead;
+        bool told;
+    };
+    const Before befores[] = {
+        {days{15}, false}, {days{14} + seconds{1}, false}, {days{14}, true}, {days{1}, true}, {seconds{1}, true},
+    };
+    for (const Change& c : kChanges) {
+        for (const Before& b : befores) {
+            SCOPED_TRACE(std::string(c.place) + ", seconds before: " + std::to_string(b.lead.count()));
+            ClockWindow& w = ShowAt(c.place, c.at - b.lead);
+            const std::string expected = b.told ? std::string("\n") + c.text : "";
+            EXPECT_EQ(TooltipAdded(w), expected);
+            EXPECT_EQ(ItemSays(Item(w)), b.told ? c.text : "");
+        }
+    }
+}
+
+TEST_F(ChangesAheadTest, MarkerFromADayBeforeUntilTheChangesSecond) {
+    for (const Change& c : kChanges) {
+        SCOPED_TRACE(c.place + std::string(" ") + c.text);
+        ClockWindow& w = ShowAt(c.place, c.at - days{1} - seconds{1});
+        QLabel& marker = Marker(w, "zoneLine");
+        EXPECT_TRUE(marker.isHidden());
+        MoveTo(w, c.at - days{1});
+        EXPECT_FALSE(marker.isHidden());
+        EXPECT_EQ(marker.text().toStdString(), c.arrow);
+        MoveTo(w, c.at - seconds{1});
+        EXPECT_FALSE(marker.isHidden());
+        MoveTo(w, c.at);
+        EXPECT_TRUE(marker.isHidden());
+        // Said and done: the next change is months away.
+        EXPECT_EQ(TooltipAdded(w), "");
+        EXPECT_EQ(ItemSays(Item(w)), "");
+    }
+}
+
+TEST_F(ChangesAheadTest, AZoneWithoutChangesSaysNothing) {
+    for (const sys_seconds utc : {UtcAt(2026, 3, 28, 1, 0, 0), UtcAt(2026, 10, 24, 12, 0, 0)}) {
+        ClockWindow& w = ShowAt("Asia/Tokyo", utc);
+        EXPECT_EQ(ZoneLine(w).toolTip(), ownTooltip_);
+        EXPECT_EQ(ItemSays(Item(w)), "");
+        EXPECT_TRUE(Marker(w, "zoneLine").isHidden());
+    }
+}
+
+TEST_F(ChangesAheadTest, AnotherZoneChosenSaysItsOwn) {
+    ClockWindow& w = ShowAt("Europe/Paris", UtcAt(2026, 10, 24, 12, 0, 0));
+    QAction& paris = Item(w);
+    EXPECT_FALSE(Marker(w, "zoneLine").isHidden());
+    item_ = ItemOf("Asia/Tokyo");
+    test_support::ChooseZone(w, item_.region, item_.row);
+    Tick(w);
+    EXPECT_EQ(ZoneLine(w).toolTip(), w.shownZone()->tooltip());
+    EXPECT_EQ(ItemSays(paris), "");
+    EXPECT_TRUE(Marker(w, "zoneLine").isHidden());
+}
+
+// Under the built-in rules the whole switch day is on the new side: the
+// change comes at the zone's midnight.
+TEST_F(ChangesAheadTest, BuiltInRuleChangesAtTheZonesMidnight) {
+    Store("Zones", "Rules", "classic");
+    ClockWindow& w = ShowAt("Europe/Paris", UtcAt(2026, 10, 23, 21, 59, 59));
+    EXPECT_EQ(TooltipAdded(w), "\nSummer time ends Sun 25 Oct 2026, 00:00 → 23:00 (−1 h)");
+    QLabel& marker = Marker(w, "zoneLine");
+    EXPECT_TRUE(marker.isHidden());
+    MoveTo(w, UtcAt(2026, 10, 23, 22, 0, 0));
+    EXPECT_FALSE(marker.isHidden());
+    MoveTo(w, UtcAt(2026, 10, 24, 22, 0, 0));
+    EXPECT_TRUE(marker.isHidden());
+}
+
+// In local time the time line speaks for the PC's own zone.
+TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    const sys_seconds at = UtcAt(2026, 10, 25, 1, 0, 0);
+    clock.Set(at - hours{2}, LocalOf(at - hours{2}, hours{2}));
+    ClockWindow& w = Load();
+    QAction& local24 = *w.menu().displayModes.at(2);
+    local24.trigger();
+    Tick(w);
+    const std::string text = "Summer time ends Sun 25 Oct 2026, 03:00 → 02:00 (−1 h)";
+    EXPECT_EQ(TimeLine(w).toolTip().toStdString(), text);
+    EXPECT_EQ(ItemSays(local24), text);
+    EXPECT_FALSE(Marker(w, "timeLine").isHidden());
+    clock.Set(at, LocalOf(at, hours{1}));
+    Tick(w);
+    EXPECT_TRUE(Marker(w, "timeLine").isHidden());
+    EXPECT_EQ(TimeLine(w).toolTip().toStdString(), "");
+    // UTC is no zone of the PC's.
+    clock.Set(at - hours{2}, LocalOf(at - hours{2}, hours{2}));
+    w.menu().displayModes.at(0)->trigger();
+    Tick(w);
+    EXPECT_EQ(TimeLine(w).toolTip().toStdString(), "");
+    EXPECT_EQ(ItemSays(local24), "");
+    EXPECT_TRUE(Marker(w, "timeLine").isHidden());
+    if (savedTz.isNull()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", savedTz);
+    }
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,88 @@
+// The clock's size from the "Size" submenu: the fonts and the window follow
+// the chosen share of the normal size, which is stored and marked.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QSettings>
+#include <cmath>
+#include <string>
+
+#include "clock_window/clock_size.h"
+#include "tests/clock_window/support/clock_window_fixture.h"
+
+namespace horvane {
+namespace {
+
+using test_support::CheckedItems;
+using test_support::ClockWindowTest;
+using test_support::PointSizeOf;
+using test_support::TimeLine;
+
+class ClockSizeTest : public ClockWindowTest {
+  protected:
+    std::string OnDisk(const QString& key) const {
+        QSettings file(SettingsFile(), QSettings::IniFormat);
+        return file.value(key, "<absent>").toString().toStdString();
+    }
+};
+
+TEST_F(ClockSizeTest, EachSizeScalesTheFontAndTheWindow) {
+    ClockWindow& clockWindow = Load();
+    const double normalPoints = PointSizeOf(TimeLine(clockWindow));
+    const QSize normal = clockWindow.layoutSize();
+    const int items = static_cast<int>(kClockSizes.size());
+    for (int item : {0, 2, 3, 1}) {
+        const double share = kClockSizes.at(static_cast<std::size_t>(item)) / 100.0;
+        clockWindow.menu().sizes.at(static_cast<std::size_t>(item))->trigger();
+        const std::string what = "size item " + std::to_string(item) + " of " + std::to_string(items);
+        const double points = std::nearbyint(normalPoints * share);
+        EXPECT_EQ(PointSizeOf(TimeLine(clockWindow)), points) << what;
+        // The layout of the load at that font: the sample time with a frame
+        // of 0.3 line heights all round.
+        const QFontMetrics metrics(test_support::TimeFont(points));
+        const int frame = test_support::Nearest(metrics.height() * 0.3);
+        EXPECT_EQ(clockWindow.layoutSize(),
+                  QSize(2 * frame + metrics.horizontalAdvance(" 12:34:56 "), 2 * frame + metrics.height()))
+            << what;
+        // Whole points and pixels round: about the share of each side.
+        EXPECT_NEAR(clockWindow.layoutSize().width() / double(normal.width()), share, 0.1 * share) << what;
+        EXPECT_EQ(TimeLine(clockWindow).x(), TimeLine(clockWindow).y()) << what << ": frame all round";
+        EXPECT_EQ(OnDisk("Geometry/Size"), std::to_string(kClockSizes.at(static_cast<std::size_t>(item))));
+        emit clockWindow.menu().popup->aboutToShow();
+        EXPECT_EQ(CheckedItems(clockWindow.menu().sizes), std::vector<int>{item}) << what;
+    }
+    EXPECT_EQ(clockWindow.layoutSize(), normal);
+}
+
+TEST_F(ClockSizeTest, AZoneShownKeepsTwoLinesAtAnotherSize) {
+    ClockWindow& clockWindow = Load();
+    test_support::ChooseZone(clockWindow, 0, 0);
+    clockWindow.menu().sizes.at(3)->trigger();
+    const QLabel& zoneLine = test_support::ZoneLine(clockWindow);
+    EXPECT_TRUE(zoneLine.isVisible());
+    EXPECT_EQ(zoneLine.y(), TimeLine(clockWindow).y() + TimeLine(clockWindow).height());
+    EXPECT_EQ(clockWindow.layoutSize().height(),
+              2 * TimeLine(clockWindow).y() + 2 * TimeLine(clockWindow).height());
+}
+
+TEST_F(ClockSizeTest, StoredSizeIsUsedAtStartAndOddValuesReadAsNormal) {
+    struct Case {
+        const char* stored;
+        int percent;
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {"150", 150, {2}}, {"75", 75, {0}}, {"120", 120, {}}, {"1000", 100, {1}}, {"big", 100, {1}},
+    };
+    for (const Case& c : cases) {
+        Store("Geometry", "Size", c.stored);
+        clockWindow_.reset();
+        ClockWindow& clockWindow = Load();
+        EXPECT_EQ(clockWindow.settings().sizePercent, c.percent) << c.stored;
+        emit clockWindow.menu().popup->aboutToShow();
+        EXPECT_EQ(CheckedItems(clockWindow.menu().sizes), c.marked) << c.stored;
+    }
+}
+
+}  // namespace
+}  // namespace horvane

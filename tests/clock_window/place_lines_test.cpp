@@ -1,0 +1,270 @@
+// The pinned places' lines under the clock, their menu and a place as the
+// displayed time.
+#include <gtest/gtest.h>
+
+#include <QBitmap>
+#include <QFile>
+#include <QMenu>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "places/pinned_places_store.h"
+#include "tests/clock_window/support/clock_window_fixture.h"
+
+namespace horvane {
+namespace {
+
+using test_support::ClockWindowTest;
+using test_support::ExpectedLayoutForScreen;
+using test_support::LocalAt;
+using test_support::LocalOf;
+using test_support::Tick;
+using test_support::UtcAt;
+
+// The place lines from top to bottom.
+std::vector<QLabel*> Lines(const ClockWindow& w) {
+    const QList<QLabel*> found = w.findChildren<QLabel*>("placeLine", Qt::FindDirectChildrenOnly);
+    std::vector<QLabel*> lines(found.begin(), found.end());
+    std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    return lines;
+}
+
+std::vector<std::string> Texts(const ClockWindow& w) {
+    std::vector<std::string> texts;
+    for (const QLabel* line : Lines(w)) texts.push_back(line->text().toStdString());
+    return texts;
+}
+
+// The action `name` of the k-th place's submenu in "My places".
+QAction& PlaceAction(const ClockWindow& w, int place, const char* name) {
+    QMenu* item = w.menu().myPlaces->findChild<QMenu*>(QStringLiteral("place%1").arg(place));
+    EXPECT_NE(item, nullptr);
+    QAction* action = item->findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr);
+    return *action;
+}
+
+class PlaceLinesTest : public ClockWindowTest {
+  protected:
+    void Pin(const QString& pinned, const QString& hidden = {}) {
+        Store("Places", "Pinned", pinned);
+        Store("Places", "Hidden", hidden);
+    }
+    QString Stored(const char* section, const char* key) const {
+        return store_->value(section, key, QStringLiteral("(absent)"));
+    }
+    void At(std::chrono::sys_seconds utc, std::chrono::minutes pcOffset = {}) {
+        clock.Set(utc, LocalOf(utc, pcOffset));
+    }
+};
+
+TEST_F(PlaceLinesTest, EachShownPlaceIsALineUnderTheClockInTheStoredOrder) {
+    const auto e = ExpectedLayoutForScreen();
+    At(UtcAt(2009, 10, 14, 12, 0, 0));
+    Pin("Asia/Kolkata,America/New_York,Europe/Paris", "America/New_York");
+    ClockWindow& w = Load();
+    Tick(w);
+    EXPECT_EQ(Texts(w), (std::vector<std::string>{"Kolkata 17:30:00", "Paris 14:00:00"}));
+    const std::vector<QLabel*> lines = Lines(w);
+    ASSERT_EQ(lines.size(), 2u);
+    const QLabel& timeLine = test_support::TimeLine(w);
+    EXPECT_EQ(lines[0]->y(), timeLine.y() + timeLine.height());
+    EXPECT_EQ(lines[1]->y(), lines[0]->y() + lines[0]->height());
+    // The frame goes round the lines: the window grew by them alone.
+    EXPECT_EQ(w.layoutSize().height(), e.OneLineHeight() + 2 * lines[0]->height());
+    EXPECT_LE(lines[1]->y() + lines[1]->height() + e.frameWidth, w.layoutSize().height());
+    for (const QLabel* line : lines) {
+        EXPECT_LE(line->x() + line->width(), w.layoutSize().width() - e.frameWidth);
+    }
+    // A screen reader reads the place and its time.
+    EXPECT_EQ(lines[0]->accessibleName().toStdString(), "Kolkata 17:30:00");
+}
+
+TEST_F(PlaceLinesTest, ShowingHidingMovingAndRemovingThroughTheMenuAreStoredAtOnce) {
+    At(UtcAt(2009, 10, 14, 12, 0, 0));
+    Pin("Asia/Kolkata,America/New_York,Europe/Paris", "America/New_York");
+    ClockWindow& w = Load();
+    const int twoLines = w.height();
+    struct Step {
+        int place;
+        const char* action;
+        std::vector<std::string> lines;
+        const char* pinned;
+        const char* hidden;
+    };
+    const Step steps[] = {
+        {1, "showPlace", {"Kolkata 17:30:00", "New York 08:00:00", "Paris 14:00:00"},
+         "Asia/Kolkata,America/New_York,Europe/Paris", ""},
+        {2, "movePlaceUp", {"Kolkata 17:30:00", "Paris 14:00:00", "New York 08:00:00"},
+         "Asia/Kolkata,Europe/Paris,America/New_York", ""},
+        {0, "showPlace", {"Paris 14:00:00", "New York 08:00:00"},
+         "Asia/Kolkata,Europe/Paris,America/New_York", "Asia/Kolkata"},
+        {1, "removePlace", {"New York 08:00:00"}, "Asia/Kolkata,America/New_York", "Asia/Kolkata"},
+        {1, "removePlace", {}, "Asia/Kolkata", "Asia/Kolkata"},
+        {0, "removePlace", {}, "", ""},
+    };
+    for (const Step& step : steps) {
+        PlaceAction(w, step.place, step.action).trigger();
+        EXPECT_EQ(Texts(w), step.lines) << step.action;
+        EXPECT_EQ(Stored("Places", "Pinned").toStdString(), step.pinned) << step.action;
+        EXPECT_EQ(Stored("Places", "Hidden").toStdString(), step.hidden) << step.action;
+        if (step.action == std::string("showPlace") && step.place == 1) {
+            EXPECT_GT(w.height(), twoLines);
+        }
+    }
+    // Nothing pinned any more: the clock is as it was without places.
+    EXPECT_EQ(w.layoutSize().height(), ExpectedLayoutForScreen().OneLineHeight());
+}
+
+TEST_F(PlaceLinesTest, DayMarksCountFromTheTimeLinesDate) {
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    struct Case {
+        const char* what;
+        std::chrono::sys_seconds utc;
+        minutes pcOffset;
+        DisplayMode mode;
+        const char* place;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"past midnight east", UtcAt(2009, 10, 14, 20, 0, 0), {}, DisplayMode::Utc, "Asia/Kolkata",
+         "Kolkata 01:30:00 +1"},
+        {"before midnight west", UtcAt(2009, 10, 14, 3, 0, 0), {}, DisplayMode::Utc,
+         "America/Los_Angeles", "Los Angeles 20:00:00 \u22121"},
+        {"same day", UtcAt(2009, 10, 14, 20, 0, 0), {}, DisplayMode::Utc, "America/Los_Angeles",
+         "Los Angeles 13:00:00"},
+        {"the date line, east", UtcAt(2009, 10, 14, 12, 0, 0), {}, DisplayMode::Utc,
+         "Pacific/Kiritimati", "Kiritimati 02:00:00 +1"},
+        {"the date line, west", UtcAt(2009, 10, 14, 12, 0, 0), {}, DisplayMode::Utc,
+         "Pacific/Pago_Pago", "Pago Pago 01:00:00"},
+        // The time line shows the PC's 23:30 on the 14th; London is on the 15th.
+        {"local time line", UtcAt(2009, 10, 15, 4, 30, 0), minutes{-300}, DisplayMode::Local24Hour,
+         "Europe/London", "London 05:30:00 +1"},
+        {"same instant, UTC line", UtcAt(2009, 10, 15, 4, 30, 0), minutes{-300}, DisplayMode::Utc,
+         "Europe/London", "London 05:30:00"},
+        {"12-hour style", UtcAt(2009, 10, 14, 20, 0, 0), {}, DisplayMode::Local12Hour,
+         "Asia/Kolkata", "Kolkata 1:30:00 +1"},
+    };
+    for (const Case& c : cases) {
+        At(c.utc, c.pcOffset);
+        Pin(c.place);
+        ClockWindow& w = Load();
+        test_support::SetDisplayMode(w, c.mode);
+        Tick(w);
+        EXPECT_EQ(Texts(w), std::vector<std::string>{c.line}) << c.what;
+    }
+}
+
+TEST_F(PlaceLinesTest, SummerTimeEndsAtItsSecondWhileShown) {
+    // Berlin leaves summer time at 01:00:00 UTC on 25 October 2009; the
+    // catalogue's Eastern row (North America, row 3 from 1) at 06:00:00 UTC
+    // on 1 November.
+    struct Case {
+        const char* place;
+        std::chrono::sys_seconds lastSummerSecond;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", UtcAt(2009, 10, 25, 0, 59, 59), "Berlin 02:59:59", "Berlin 02:00:00"},
+        {"row:16:3", UtcAt(2009, 11, 1, 5, 59, 59), "EST 01:59:59", "EST 01:00:00"},
+    };
+    for (const Case& c : cases) {
+        At(c.lastSummerSecond);
+        Pin(c.place);
+        ClockWindow& w = Load();
+        Tick(w);
+        EXPECT_EQ(Texts(w), std::vector<std::string>{c.before}) << c.place;
+        At(c.lastSummerSecond + std::chrono::seconds{1});
+        Tick(w);
+        EXPECT_EQ(Texts(w), std::vector<std::string>{c.after}) << c.place;
+    }
+}
+
+TEST_F(PlaceLinesTest, AnUnknownPlaceIsShownAsUnknown) {
+    Pin("Mars/Olympus_Mons,Asia/Kolkata");
+    ClockWindow& w = Load();
+    Tick(w);
+    const std::vector<QLabel*> lines = Lines(w);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0]->accessibleName().startsWith("Mars/Olympus_Mons")) << lines[0]->accessibleName().toStdString();
+    EXPECT_TRUE(lines[1]->text().startsWith("Kolkata "));
+    // It cannot be the displayed time.
+    EXPECT_FALSE(PlaceAction(w, 0, "usePlace").isEnabled());
+}
+
+TEST_F(PlaceLinesTest, BadSettingsShowAtMostEightPlacesAndLeaveTheFileAsWritten) {
+    QStringList ids;
+    for (int i = 0; i < 1000; ++i) ids << QStringLiteral("Asia/Kolkata") << QString() << "not a place!"
+                                       << QString(10000, u'A') << "Europe/Paris";
+    const QStringList zones = {"America/New_York", "Europe/London", "Asia/Tokyo", "Australia/Sydney",
+                               "America/Sao_Paulo", "Africa/Cairo", "Asia/Dubai"};
+    ids += zones;
+    ids.move(ids.size() - 1, 7);
+    Pin(ids.join(','), QString(10000, u','));
+    ASSERT_TRUE(store_->flush());
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    ClockWindow& w = Load();
+    Tick(w);
+    EXPECT_LE(Lines(w).size(), 8u);
+    EXPECT_GE(Lines(w).size(), 2u);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == written);
+}
+
+TEST_F(PlaceLinesTest, APinnedPlaceAsTheDisplayedTimeIsStoredAndComesBack) {
+    At(UtcAt(2009, 10, 14, 12, 0, 0));
+    Pin("Europe/Paris,Asia/Kolkata");
+    {
+        ClockWindow& w = Load();
+        PlaceAction(w, 1, "usePlace").trigger();
+        EXPECT_TRUE(w.showsZone());
+        EXPECT_EQ(test_support::ZoneLine(w).text().toStdString(), " 17:30:00 ");
+        EXPECT_TRUE(PlaceAction(w, 1, "usePlace").isChecked());
+        EXPECT_FALSE(PlaceAction(w, 0, "usePlace").isChecked());
+        EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), "place:Asia/Kolkata");
+        w.saveOnClose();
+    }
+    ClockWindow& again = Load();
+    EXPECT_TRUE(again.showsZone());
+    EXPECT_EQ(test_support::ZoneLine(again).text().toStdString(), " 17:30:00 ");
+    // Removing the displayed place falls back to UTC.
+    PlaceAction(again, 1, "removePlace").trigger();
+    EXPECT_FALSE(again.showsZone());
+    EXPECT_EQ(again.settings().displayMode, DisplayMode::Utc);
+    EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), "");
+}
+
+TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
+    At(UtcAt(2009, 10, 14, 12, 0, 0));
+    Pin("Asia/Kolkata,Europe/Paris,America/New_York");
+    ClockWindow& w = Load();
+    test_support::ApplyFrame(w, 0);
+    Tick(w);
+    const QLabel& last = *Lines(w).back();
+    const QImage& drawing = w.drawingImage();
+    // The wood's innermost ring runs below the last line.
+    const int frameWidth = ExpectedLayoutForScreen().frameWidth;
+    EXPECT_NE(test_support::PixelAt(drawing, w.width() / 2, w.layoutSize().height() - frameWidth),
+              test_support::PixelAt(drawing, w.width() / 2, w.layoutSize().height() - 1));
+    test_support::ApplyFrame(w, 6);
+    Tick(w);
+    const QRegion shape = w.mask();
+    ASSERT_FALSE(shape.isEmpty());
+    const QRect lineRect = last.geometry();
+    EXPECT_TRUE(shape.intersects(lineRect)) << "the text of the last place stays";
+    int holes = 0;
+    for (int x = lineRect.left(); x <= lineRect.right(); ++x) {
+        if (!shape.contains(QPoint(x, lineRect.center().y()))) ++holes;
+    }
+    EXPECT_GT(holes, 0) << "the pointer passes between its letters";
+}
+
+}  // namespace
+}  // namespace horvane

@@ -1,0 +1,283 @@
+// The time check on a PC whose system may keep the clock itself: it reads
+// the synchronisation from a fake time service on a private D-Bus daemon
+// and sets the clock through the system clock setter, which asks that fake
+// (its own way of setting the clock only records). DBUS_SYSTEM_BUS_ADDRESS
+// points at the private daemon before anything asks for the system bus, and
+// every test checks it still does: no test reaches the machine's time service.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dbus/private_system_bus.h"
+#include "fake_time_source.h"
+#include "http/local_http_server.h"
+#include "net/time_check.h"
+#include "platform/system_clock_setter.h"
+#include "platform/time_sync_status.h"
+
+namespace horvane {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeTimeService;
+using test_support::FakeTimeServiceOptions;
+using test_support::LocalAt;
+using test_support::LocalHttpServer;
+using test_support::Page;
+using test_support::PrivateSystemBus;
+using test_support::UtcAt;
+
+constexpr char kTimePath[] = "/cgi-bin/timer.pl";
+// 03:48:10 UTC; the fake PC shows 15:04:05 unless a test puts it there.
+const QByteArray kTimePage = "<BR>Dec. 12, 03:48:10 UTC";
+constexpr int kWaitMs = 10000;
+
+// Warnings the code under test writes, caught while an instance lives.
+class CaughtWarnings {
+  public:
+    CaughtWarnings() {
+        lines_.clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg && text.startsWith("Horvane:")) {
+                    lines_.push_back(text.toStdString());
+                }
+            });
+    }
+    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+  private:
+    static inline std::vector<std::string> lines_;
+    QtMessageHandler previous_;
+};
+
+// Passes every change on to the system clock setter and counts them: the
+// check's own wish to set the clock, whatever the service then answers.
+class CountingClockSetter final : public ClockSetter {
+  public:
+    explicit CountingClockSetter(ClockSetter& next) : next_(next) {}
+    void changeClockTo(UtcInstant instant, Outcome outcome) override {
+        ++asked;
+        next_.changeClockTo(instant, std::move(outcome));
+    }
+    int asked = 0;
+
+  private:
+    ClockSetter& next_;
+};
+
+class TimeCheckSyncTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        bus_ = std::make_unique<PrivateSystemBus>();
+        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
+    }
+    static void TearDownTestSuite() { bus_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
+            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+        ASSERT_TRUE(server.Start());
+        server.SetRoute(kTimePath, Page(kTimePage));
+        server.SetRoute("/", Page("<html>Horvane 1.0</html>"));
+    }
+
+    static FakeTimeServiceOptions Synchronisation(bool ntp, bool synchronized) {
+        FakeTimeServiceOptions options;
+        options.ntp = ntp;
+        options.ntpSynchronized = synchronized;
+        return options;
+    }
+
+    void PutTheClockOnThePagesTime() {
+        clock.Set(UtcAt(2009, 10, 14, 3, 48, 10), LocalAt(2009, 10, 13, 23, 48, 10));
+    }
+
+    TimeCheck& Make() {
+        check = std::make_unique<TimeCheck>(
+            clock, &counting,
+            Endpoints{QUrl(server.Url(kTimePath)), QUrl(server.Url("/")), QUrl(server.Url("/"))});
+        QObject::connect(check.get(), &TimeCheck::finished,
+                         [this](const TimeCheckResult& result) { results.push_back(result); });
+        QObject::connect(check.get(), &TimeCheck::lastCheckChanged,
+                         [this](const LastTimeCheck& last) { records.push_back(last); });
+        return *check;
+    }
+
+    // One check, until the time page's result has come.
+    TimeCheckResult CheckOnce() {
+        results.clear();
+        check->check();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMs));
+        QTest::qWait(50);  // no second result follows
+        EXPECT_EQ(results.size(), 1u);
+        return results.empty() ? TimeCheckResult{} : results.front();
+    }
+
+    static inline std::unique_ptr<PrivateSystemBus> bus_;
+    FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
+    LocalHttpServer server;
+    test_support::FakeTimeSource clock;
+    std::vector<UtcInstant> directlySet;
+    // Never allowed to set the clock itself: only the fake service's answer counts.
+    SystemClockSetter setter{{[] { return false; },
+                              [this](UtcInstant instant, std::string*) {
+                                  directlySet.push_back(instant);
+                                  return true;
+                              }}};
+    CountingClockSetter counting{setter};
+    std::vector<TimeCheckResult> results;
+    std::vector<LastTimeCheck> records;
+    std::unique_ptr<TimeCheck> check;
+};
+
+TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
+    struct Case {
+        const char* name;
+        bool serviceRuns;
+        bool ntp;
+        bool synchronized;
+        bool clockRight;
+        TimeCheckOutcome outcome;
+        bool asksToSet;      // the check asks the clock setter (today's way)
+        int setTimeCalls;    // SetTime calls the fake service recorded
+        const char* reason;  // part of the failure's reason
+        TimeService readAs;
+    };
+    const char* notSynchronised = "automatic time synchronisation is on but not synchronised";
+    const Case cases[] = {
+        {"kept by the system, right", true, true, true, true, TimeCheckOutcome::ClockRight, false,
+         0, "", TimeService::Answered},
+        {"kept by the system, off", true, true, true, false, TimeCheckOutcome::Failed, false, 0,
+         "keeps the clock, and the time page differs", TimeService::Answered},
+        {"synchronisation on but not synchronised, off", true, true, false, false,
+         TimeCheckOutcome::Failed, false, 0, notSynchronised, TimeService::Answered},
+        {"synchronisation on but not synchronised, right", true, true, false, true,
+         TimeCheckOutcome::ClockRight, false, 0, "", TimeService::Answered},
+        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true, 1,
+         "", TimeService::Answered},
+        {"synchronisation off, right", true, false, false, true, TimeCheckOutcome::ClockRight,
+         false, 0, "", TimeService::Answered},
+        {"no time service, off", false, false, false, false, TimeCheckOutcome::Failed, true, 0,
+         "the clock was not set", TimeService::Absent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.Stop();
+        if (c.serviceRuns) {
+            ASSERT_TRUE(service.Start(Synchronisation(c.ntp, c.synchronized)));
+        }
+        counting.asked = 0;
+        records.clear();
+        // The fake's record runs on over restarts.
+        const qsizetype callsBefore = c.serviceRuns ? service.Calls().size() : 0;
+        if (c.clockRight) {
+            PutTheClockOnThePagesTime();
+        } else {
+            clock.Set(UtcAt(2009, 10, 14, 15, 4, 5), LocalAt(2009, 10, 14, 11, 4, 5));
+        }
+        Make();
+        const TimeCheckResult result = CheckOnce();
+        EXPECT_EQ(result.outcome, c.outcome) << result.reason;
+        EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
+        EXPECT_EQ(counting.asked, c.asksToSet ? 1 : 0);
+        if (c.serviceRuns) {
+            EXPECT_EQ(service.Calls().size() - callsBefore, c.setTimeCalls);
+            // The synchronisation is never switched off to set the clock.
+            EXPECT_TRUE(service.NtpCalls().isEmpty());
+        }
+        EXPECT_TRUE(directlySet.empty());
+        // The record tells how the system kept the clock.
+        ASSERT_TRUE(check->lastCheck());
+        EXPECT_EQ(check->lastCheck()->sync.service, c.readAs);
+        EXPECT_EQ(check->lastCheck()->sync.systemKeepsTime(), c.ntp && c.synchronized);
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().sync, check->lastCheck()->sync);
+        EXPECT_EQ(records.back().difference, check->lastCheck()->difference);
+    }
+}
+
+TEST_F(TimeCheckSyncTest, SynchronisationOnButNotSynchronisedIsLoggedOnce) {
+    ASSERT_TRUE(service.Start(Synchronisation(true, false)));
+    CaughtWarnings warnings;
+    Make();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(CheckOnce().outcome, TimeCheckOutcome::Failed);
+    }
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_EQ(warnings.Lines()[0],
+              "Horvane: the clock was not set: automatic time synchronisation is on but not "
+              "synchronised");
+    EXPECT_TRUE(service.Calls().isEmpty());
+}
+
+TEST_F(TimeCheckSyncTest, TheTimePageIsAskedOnlyOnceTheSynchronisationIsRead) {
+    // A service that never answers a read: the check waits for the reader's
+    // bounded wait, with the event loop turning, then goes on as it always
+    // has; the request's round trip leaves the wait out.
+    FakeTimeServiceOptions hanging = Synchronisation(true, true);
+    hanging.hangProperties = true;
+    ASSERT_TRUE(service.Start(hanging));
+    Make();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(100);
+    QElapsedTimer waited;
+    std::optional<qint64> timePageAskedAfter;
+    QObject::connect(&server, &LocalHttpServer::RequestReceived,
+                     [&](const QByteArray&, const QByteArray& path) {
+                         if (path == kTimePath) timePageAskedAfter = waited.elapsed();
+                     });
+    waited.start();
+    check->check();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMs));
+    ASSERT_TRUE(timePageAskedAfter);
+    EXPECT_GE(*timePageAskedAfter, TimeSyncReader::kMaxWait.count() - 100);
+    EXPECT_LE(*timePageAskedAfter, TimeSyncReader::kMaxWait.count() + 1500);
+    EXPECT_GE(ticks, 10);
+    // Unreadable counts as no synchronisation: the clock is set as always.
+    EXPECT_EQ(results.front().outcome, TimeCheckOutcome::ClockSet);
+    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(check->lastCheck()->sync.service, TimeService::Unreadable);
+}
+
+TEST_F(TimeCheckSyncTest, ReadingAgainRenewsTheRecordsSynchronisation) {
+    ASSERT_TRUE(service.Start(Synchronisation(false, false)));
+    Make();
+    // Nothing to renew before the first check.
+    check->readSyncState();
+    QTest::qWait(300);
+    EXPECT_TRUE(records.empty());
+
+    EXPECT_EQ(CheckOnce().outcome, TimeCheckOutcome::ClockSet);
+    const LastTimeCheck checked = *check->lastCheck();
+    EXPECT_FALSE(checked.sync.ntp);
+
+    // Synchronisation switched on since: the next read (the menu opening) tells.
+    service.Stop();
+    ASSERT_TRUE(service.Start(Synchronisation(true, true)));
+    records.clear();
+    check->readSyncState();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !records.empty(); }, kWaitMs));
+    EXPECT_TRUE(records.back().sync.systemKeepsTime());
+    EXPECT_TRUE(check->lastCheck()->sync.systemKeepsTime());
+    // The check itself is as it was.
+    EXPECT_EQ(records.back().answeredAt, checked.answeredAt);
+    EXPECT_EQ(records.back().difference, checked.difference);
+    EXPECT_EQ(records.back().page, checked.page);
+    EXPECT_EQ(records.back().result.outcome, TimeCheckOutcome::ClockSet);
+    EXPECT_EQ(service.Calls().size(), 1);
+}
+
+}  // namespace
+}  // namespace horvane
