@@ -95,7 +95,7 @@ down() {
 }
 
 # The popup's items: Displayed time, Synchronize time, Minimize, Start
-# minimized, Text color, Frame, Language, About, Close. A submenu opened with
+# minimized, Text color, Frame, Size, Language, About, Close. A submenu opened with
 # Right starts on its first item.
 open_submenu() {
     down "$1"
@@ -151,7 +151,7 @@ pick_frame() {
 
 pick_language() {
     popup
-    open_submenu 7
+    open_submenu 8
     down "$1"
     xdotool key Return
     popup_closed
