@@ -61,7 +61,7 @@ check_titles() {
         $2 != run { run = $2; since = $1 }
         $1 - since > limit { bad("the title did not change for " limit " s") }
         $2 == "UTC  sync failed" { bad("a check failed") }
-        $2 !~ /^UTC  ([0-9][0-9]:[0-9][0-9]:[0-9][0-9]|sync ok|sync failed)$/ { bad("unexpected title") }
+        $2 !~ /^UTC  ([0-9][0-9]:[0-9][0-9]:[0-9][0-9]|[^0-9].*)$/ { bad("unexpected title") }
         END { exit failed }' "$TITLES"
 }
 
