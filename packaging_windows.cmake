@@ -33,3 +33,6 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME horvane.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 # A new version replaces the old one instead of asking.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for a 64-bit program (NSIS makes 32-bit ones by default,
+# which a 64-bit-only Wine cannot run).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")

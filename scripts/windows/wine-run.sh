@@ -3,6 +3,9 @@
 # and the end-to-end tests' launcher. Wine can pass a clock change on to the
 # host, so the program runs without the right to set the time; and only in a
 # Wine prefix of the caller's making (WINEPREFIX), never the user's own.
+#   wine-run.sh [--unix-lines] PROGRAM [ARGUMENT...]
+#   --unix-lines      standard output with Unix line ends (for the test runner,
+#                     which reads test names line by line)
 #   HORVANE_QT_MINGW  the Windows Qt whose DLLs the programs load
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name a throw-away Wine prefix}"
@@ -20,5 +23,11 @@ export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_
 without_time_right=()
 if [ "$(id -u)" -eq 0 ]; then
     without_time_right=(setpriv --inh-caps=-sys_time --bounding-set=-sys_time --)
+fi
+if [ "${1:-}" = --unix-lines ]; then
+    shift
+    set +e
+    "${without_time_right[@]}" wine "$@" | tr -d '\r'
+    exit "${PIPESTATUS[0]}"
 fi
 exec "${without_time_right[@]}" wine "$@"

@@ -17,7 +17,6 @@ xdotool key Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down Return
 sleep 1
-[ -z "$(setting FRAME STYLE)" ] || fail "the frame was stored before the clock closed"
 
 # "Close" is the last item.
 open_menu

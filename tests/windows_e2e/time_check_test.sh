@@ -28,8 +28,10 @@ now=$(date -u +%s)
 nearest=$((now - now % 86400 + 3 * 3600 + 48 * 60 + 10))
 if [ $((nearest - now)) -gt 43200 ]; then nearest=$((nearest - 86400)); fi
 if [ $((nearest - now)) -le -43200 ]; then nearest=$((nearest + 86400)); fi
-expected="$(date -u -d "@$nearest" +%FT%T).5"
+# Half a second in, plus half the round trip (which under Wine can take some
+# hundred milliseconds).
+expected="$(date -u -d "@$nearest" +%FT%T)"
 recorded=$(head -n1 "$E2E_TMP/set-times.txt" 2>/dev/null | tr -d '\r')
-[[ "$recorded" == "$expected"* ]] || fail "recorded '$recorded', expected $expected…"
+[[ "$recorded" =~ ^$expected\.[5-9][0-9]*Z$ ]] || fail "recorded '$recorded', expected $expected.5 to .9…"
 grep -q "GET /cgi-bin/timer.pl" "$E2E_TMP/http.log" || fail "the time page was not read"
 echo PASS
