@@ -204,13 +204,18 @@ elapsed() { echo $((SECONDS - RUN_START)); }
 
 # --- the run ------------------------------------------------------------
 
-# Warm-up: every frame, language, display mode and region submenu once, so
-# that first-use allocations (glyphs, menu windows, shapes) are behind us.
+# Warm-up: every frame, display mode and submenu once, and every region
+# submenu in every language, so that first-use allocations (glyphs, menu
+# windows, shapes) are behind us. A menu's window keeps the largest buffer it
+# has needed, and the languages' texts differ in width: a region first seen in
+# its widest language later is growth that stops, not a leak.
 for f in 1 2 3 4 5 6 0; do pick_frame "$f"; done
-for l in 1 2 3 4 0; do pick_language "$l"; done
 for m in 1 2 0; do pick_display_mode "$m"; done
-pick_text_colour 0
-open_every_region
+for l in 1 2 3 4 0; do
+    pick_language "$l"
+    pick_text_colour 0
+    open_every_region
+done
 while [ "$(elapsed)" -lt "$WARMUP_SECONDS" ]; do round; done
 
 warm_rss=$(rss_kb)
