@@ -51,7 +51,6 @@ ClockWindow::ClockWindow(ClockWindowServices services, ClockSettings settings, Q
     font.setBold(true);
     setFont(font);
     resize(211, 99);
-    image_ = QImage(size(), QImage::Format_RGB32);
     setBackColour(Qt::black);
     createElements();
     menu_ = BuildClockMenu();
@@ -158,23 +157,40 @@ void ClockWindow::setBackColour(QColor colour) {
     clearDrawing();
 }
 
+namespace {
+
+// An image of `size` device-independent pixels at `ratio` device pixels each.
+QImage DeviceImage(QSize size, qreal ratio, QColor fill) {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    return image;
+}
+
+}  // namespace
+
 void ClockWindow::clearDrawing() {
-    image_.fill(backColour_);
+    // Drawn at the screen's resolution, so a scale factor enlarges the
+    // frame without enlarging its pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
+        image_ = DeviceImage(size(), ratio, backColour_);
+    } else {
+        image_.fill(backColour_);
+    }
     update();
 }
 
-void ClockWindow::drawLine(int x1, int y1, int x2, int y2, QColor colour) {
-    QPainter p(&image_);
-    p.setPen(QPen(colour, 0));
-    p.drawLine(x1, y1, x2, y2);
+void ClockWindow::fillDrawing(const QRect& area, QColor colour) {
+    QPainter(&image_).fillRect(area, colour);
     update();
 }
 
-void ClockWindow::drawBox(int x1, int y1, int x2, int y2, QColor colour) {
-    QPainter p(&image_);
-    p.setPen(QPen(colour, 0));
-    p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
-    update();
+void ClockWindow::drawBox(const QRect& box, QColor colour) {
+    fillDrawing(QRect(box.left(), box.top(), box.width(), 1), colour);
+    fillDrawing(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    fillDrawing(QRect(box.left(), box.top(), 1, box.height()), colour);
+    fillDrawing(QRect(box.right(), box.top(), 1, box.height()), colour);
 }
 
 void ClockWindow::paintEvent(QPaintEvent*) {
@@ -185,10 +201,9 @@ void ClockWindow::paintEvent(QPaintEvent*) {
 void ClockWindow::resizeEvent(QResizeEvent* event) {
     // The drawing image keeps what was drawn; a larger window shows the
     // background colour in the new area until the frame is drawn again.
-    const QSize wanted = event->size().expandedTo(image_.size());
-    if (wanted != image_.size()) {
-        QImage grown(wanted, QImage::Format_RGB32);
-        grown.fill(backColour_);
+    const QSize wanted = event->size().expandedTo(image_.deviceIndependentSize().toSize());
+    if (wanted * image_.devicePixelRatio() != image_.size()) {
+        QImage grown = DeviceImage(wanted, image_.devicePixelRatio(), backColour_);
         QPainter(&grown).drawImage(0, 0, image_);
         image_ = grown;
     }

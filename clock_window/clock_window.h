@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -89,8 +90,13 @@ public:
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
     QSize layoutSize() const { return layoutSize_; }
-    // What the frame styles have drawn, shown behind the labels.
+    // What the frame styles have drawn, shown behind the labels: in device
+    // pixels, its devicePixelRatio the window's.
     const QImage& drawingImage() const { return image_; }
+    // The see-through frame's shape in device pixels, as the screen shows it
+    // (the widget's mask is its cover in device-independent pixels); empty in
+    // the other frames.
+    const QRegion& seeThroughShape() const { return deviceShape_; }
     // The point (client pixels) where the popup opens for a press on the
     // time line or, `fromZoneLine`, on the zone line.
     QPoint popupPoint(bool fromZoneLine) const;
@@ -185,9 +191,10 @@ private:
     void applyFrame(FrameStyle style);
     void applyTextColour(int item);
     void applyFrameStyle();
-    // Draws `steps` rings from the edge inwards, blending from the highlight
-    // (left and top) and shadow (right and bottom) colours to the background.
-    void drawGradientFrame(QColor highlight, QColor shadow, int steps);
+    // Draws a band `width` pixels wide from the edge inwards, one ring per
+    // device pixel, blending from the highlight (left and top) and shadow
+    // (right and bottom) colours to the background.
+    void drawGradientFrame(QColor highlight, QColor shadow, int width);
     // The see-through frame: only the text stays, the rest lets the desktop through.
     void makeTransparent();
     void makeOpaque();
@@ -195,9 +202,13 @@ private:
     void setLabelsOpaque(bool opaque);
     void setLabelsTextColour(QColor colour);
     void setBackColour(QColor colour);  // also clears the drawing
+    // The drawing filled with the background, at the window's device resolution.
     void clearDrawing();
-    void drawLine(int x1, int y1, int x2, int y2, QColor colour);
-    void drawBox(int x1, int y1, int x2, int y2, QColor colour);
+    // Fills whole device-independent pixels: at a scale factor a line of the
+    // drawing is as many device pixels wide.
+    void fillDrawing(const QRect& area, QColor colour);
+    // The outline of `box`, one pixel wide, inside it.
+    void drawBox(const QRect& box, QColor colour);
 
     // --- the time check's notice (time_check_notice.cpp) ---
     void showCheckNotice(bool ok);
@@ -253,6 +264,7 @@ private:
     QColor backColour_{Qt::black};
     QImage image_;
     bool seeThrough_ = false;  // the window's shape follows its text
+    QRegion deviceShape_;      // that shape in device pixels
     QString shapeSource_;      // what the labels rendered when the shape was made
     WindowMover mover_;
     // Once the user has dragged the window, each move is saved when the

@@ -1,12 +1,14 @@
 // Frame styles, transparency and text colour.
 #include <QBitmap>
 #include <QPainter>
+#include <cmath>
 
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/label_style.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_numbers.h"
+#include "platform/window_shape.h"
 
 namespace horvane {
 
@@ -17,6 +19,23 @@ namespace {
 QSize FrameGrowth() {
     return QSize(static_cast<int>(RoundHalfEven(LogicalDpiX() / kBaseDpi)),
                  static_cast<int>(RoundHalfEven(LogicalDpiY() / kBaseDpi)));
+}
+
+// The device-independent pixels that hold any part of `device` (device
+// pixels, `ratio` to one of them) in a window of `size`.
+QRegion CoverInLogicalPixels(const QRegion& device, qreal ratio, QSize size) {
+    QBitmap cover(size);
+    cover.fill(Qt::color0);
+    QPainter painter(&cover);
+    for (const QRect& r : device) {
+        const QPoint topLeft(static_cast<int>(std::floor(r.left() / ratio)),
+                             static_cast<int>(std::floor(r.top() / ratio)));
+        const QPoint end(static_cast<int>(std::ceil((r.right() + 1) / ratio)),
+                         static_cast<int>(std::ceil((r.bottom() + 1) / ratio)));
+        painter.fillRect(QRect(topLeft, end - QPoint(1, 1)), Qt::color1);
+    }
+    painter.end();
+    return QRegion(cover);
 }
 
 }  // namespace
@@ -35,9 +54,9 @@ void ClockWindow::applyFrameStyle() {
         setBackColour(gradient->back);
         drawGradientFrame(gradient->mid, gradient->light, frameWidth_);
     } else if (style == FrameStyle::Original) {
-        drawBox(1, 1, width() - 2, height() - 2, kOriginalBoxColour);
-        drawLine(0, 0, 0, height(), kOriginalLineColour);
-        drawLine(0, 0, width(), 0, kOriginalLineColour);
+        drawBox(QRect(1, 1, width() - 2, height() - 2), kOriginalBoxColour);
+        fillDrawing(QRect(0, 0, 1, height()), kOriginalLineColour);
+        fillDrawing(QRect(0, 0, width(), 1), kOriginalLineColour);
     }
     if (style != FrameStyle::Transparent) {
         setFixedSize(size() + FrameGrowth());
@@ -50,21 +69,27 @@ void ClockWindow::applyFrameStyle() {
     }
 }
 
-void ClockWindow::drawGradientFrame(QColor highlight, QColor shadow, int steps) {
+void ClockWindow::drawGradientFrame(QColor highlight, QColor shadow, int width) {
     if (isMinimized()) return;
-    const int W = width() - 1;
-    const int H = height() - 1;
+    // One ring per device pixel: at a scale factor the band blends in finer
+    // steps instead of showing enlarged ones.
+    const qreal ratio = image_.devicePixelRatio();
+    const QSize device = size() * ratio;
+    const int steps = static_cast<int>(RoundHalfEven(width * ratio));
+    const int W = device.width() - 1;
+    const int H = device.height() - 1;
     const std::vector<QColor> highlightRings = RingColours(highlight, backColour_, steps);
     const std::vector<QColor> shadowRings = RingColours(shadow, backColour_, steps);
     QPainter p(&image_);
+    p.scale(1 / ratio, 1 / ratio);  // device pixels; the fills round to whole ones
     for (int i = 0; i < steps; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        p.setPen(QPen(highlightRings[idx], 0));
-        p.drawLine(i, H - i, i, i);
-        p.drawLine(i, i, W - i, i);
-        p.setPen(QPen(shadowRings[idx], 0));
-        p.drawLine(W - i, i, W - i, H - i);
-        p.drawLine(W - i, H - i, i, H - i);
+        const int across = W - 2 * i + 1;
+        const int down = H - 2 * i + 1;
+        p.fillRect(QRect(i, i, 1, down), highlightRings[idx]);
+        p.fillRect(QRect(i, i, across, 1), highlightRings[idx]);
+        p.fillRect(QRect(W - i, i, 1, down), shadowRings[idx]);
+        p.fillRect(QRect(i, H - i, across, 1), shadowRings[idx]);
     }
     p.end();
     update();
@@ -79,6 +104,7 @@ void ClockWindow::makeTransparent() {
 void ClockWindow::makeOpaque() {
     seeThrough_ = false;
     shapeSource_.clear();
+    deviceShape_ = QRegion();
     clearMask();
 }
 
@@ -100,7 +126,11 @@ void ClockWindow::updateTransparencyMask() {
     shapeSource_ = source;
     // Rendered piece by piece: rendering the window itself would be clipped
     // to the shape it already has and leave the rest of the image undefined.
-    QImage rendered(size(), QImage::Format_RGB32);
+    // At the screen's resolution, so the shape follows the letters' device
+    // pixels.
+    const qreal ratio = image_.devicePixelRatio();
+    QImage rendered(size() * ratio, QImage::Format_RGB32);
+    rendered.setDevicePixelRatio(ratio);
     rendered.fill(backColour_);
     {
         QPainter painter(&rendered);
@@ -111,7 +141,16 @@ void ClockWindow::updateTransparencyMask() {
             if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
-    setMask(QBitmap::fromImage(rendered.createMaskFromColor(backColour_.rgb(), Qt::MaskInColor)));
+    deviceShape_ = QRegion(
+        QBitmap::fromImage(rendered.createMaskFromColor(backColour_.rgb(), Qt::MaskInColor)));
+    if (ratio == 1) {
+        setMask(deviceShape_);
+        return;
+    }
+    // Qt's mask is in device-independent pixels: it covers every one that
+    // holds text, and the screen gets the exact shape after it.
+    setMask(CoverInLogicalPixels(deviceShape_, ratio, size()));
+    SetShapeInDevicePixels(*this, deviceShape_);
 }
 
 void ClockWindow::applyFrame(FrameStyle style) {

@@ -12,9 +12,37 @@ namespace {
 
 constexpr int kMaxRestoredSize = 4096;
 
+// Qt scales each screen about its top-left corner, which keeps its place in
+// device pixels.
+QPoint ToDevice(QPoint point, const QScreen& screen) {
+    const QPoint origin = screen.geometry().topLeft();
+    return origin + (point - origin) * screen.devicePixelRatio();
+}
+
+QPoint FromDevice(QPoint point, const QScreen& screen) {
+    const QPoint origin = screen.geometry().topLeft();
+    return origin + (point - origin) / screen.devicePixelRatio();
+}
+
+// The screen that holds a point given in device pixels; the primary if none does.
+const QScreen* ScreenAtDevicePoint(QPoint point) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect device(screen->geometry().topLeft(),
+                           screen->geometry().size() * screen->devicePixelRatio());
+        if (device.contains(point)) return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+const QScreen* ScreenAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The stored coordinates' origin: the primary screen's work area, in device pixels.
 QPoint WorkspaceOrigin() {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->availableGeometry().topLeft() : QPoint(0, 0);
+    return primary ? ToDevice(primary->availableGeometry().topLeft(), *primary) : QPoint(0, 0);
 }
 
 long long DistanceSquared(const QRect& a, const QRect& b) {
@@ -63,13 +91,15 @@ std::vector<QRect> CurrentWorkAreas() {
 }
 
 void SetWindowPlacement(QWidget& window, const WindowPlacement& placement) {
-    const QPoint origin = WorkspaceOrigin();
     // The clock sizes itself later; a hand-edited rectangle must not ask for
     // a window (and drawing image) of absurd size in the meantime.
     const QRect& normal = placement.normal;
-    const int width = std::clamp(normal.width(), 1, kMaxRestoredSize);
-    const int height = std::clamp(normal.height(), 1, kMaxRestoredSize);
-    const QRect wanted(normal.x() + origin.x(), normal.y() + origin.y(), width, height);
+    const QPoint device = normal.topLeft() + WorkspaceOrigin();
+    const QScreen* screen = ScreenAtDevicePoint(device);
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    const int width = std::clamp(static_cast<int>(normal.width() / ratio), 1, kMaxRestoredSize);
+    const int height = std::clamp(static_cast<int>(normal.height() / ratio), 1, kMaxRestoredSize);
+    const QRect wanted(screen ? FromDevice(device, *screen) : device, QSize(width, height));
     window.setGeometry(FitOnWorkAreas(wanted, CurrentWorkAreas()));
 }
 
@@ -77,7 +107,19 @@ WindowPlacement GetWindowPlacement(const QWidget& window, const WindowPlacement&
     WindowPlacement p = previous;
     p.show = window.isMinimized() ? ShowState::Minimized : ShowState::Normal;
     const QRect normal = window.isMinimized() ? window.normalGeometry() : window.geometry();
-    p.normal = (normal.isValid() ? normal : window.geometry()).translated(-WorkspaceOrigin());
+    const QRect logical = normal.isValid() ? normal : window.geometry();
+    const QScreen* screen = ScreenAt(logical.topLeft());
+    if (screen == nullptr) {
+        p.normal = logical.translated(-WorkspaceOrigin());
+        return p;
+    }
+    // At a fractional factor not every device pixel is a window position:
+    // a window still where the stored one put it keeps that one, so the
+    // store does not creep by a pixel at each start.
+    const QPoint stored = previous.normal.topLeft() + WorkspaceOrigin();
+    const bool unmoved = FromDevice(stored, *ScreenAtDevicePoint(stored)) == logical.topLeft();
+    const QPoint device = unmoved ? stored : ToDevice(logical.topLeft(), *screen);
+    p.normal = QRect(device - WorkspaceOrigin(), logical.size() * screen->devicePixelRatio());
     return p;
 }
 

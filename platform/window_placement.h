@@ -1,8 +1,9 @@
 #pragma once
 // Where a top-level window stands: its normal rectangle and its minimised
-// position in workspace pixels (relative to the primary screen's work area)
-// and whether it is minimised; plus the rule that keeps a restored window on
-// a screen.
+// position in workspace pixels (device pixels from the primary screen's work
+// area: one unit whatever the scale factor, so a window stays where it was
+// on the screen when the factor changes) and whether it is minimised; plus
+// the rule that keeps a restored window on a screen.
 
 #include <QRect>
 #include <QWidget>
@@ -19,9 +20,10 @@ struct WindowPlacement {
     ShowState show = ShowState::Normal;
 };
 
-// Moves `rect` (screen pixels) fully onto the work area nearest to it when it
-// is not wholly visible on one; a rect larger than that area keeps its size
-// and is aligned to the area's top-left corner.
+// Moves `rect` (device-independent pixels, as Qt places windows) fully onto
+// the work area nearest to it when it is not wholly visible on one; a rect
+// larger than that area keeps its size and is aligned to the area's top-left
+// corner.
 QRect FitOnWorkAreas(const QRect& rect, const std::vector<QRect>& workAreas);
 
 // The available geometries of the connected screens (primary first).

@@ -13,6 +13,7 @@ run_packages=(
   qt6-l10n-tools     # lrelease, which compiles the translations; lupdate
   fonts-liberation   # a metric-compatible stand-in for Arial
   tzdata             # the time-zone database behind local and zone times
+  libxcb-shape0-dev  # the see-through shape in the screen's own pixels (X11)
 )
 test_packages=(
   libgmock-dev       # brings GoogleTest too

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,43 +69,82 @@ class FramesTest : public ClockWindowTest {
     ExpectedLayout e;
 };
 
-TEST_F(FramesTest, GradientStylesDrawOneRingPerPixelOfTheBand) {
+TEST_F(FramesTest, GradientStylesDrawOneRingPerDevicePixelOfTheBand) {
     ClockWindow& clockWindow = Load();
-    ASSERT_GT(test_support::ExpectedLayoutForScreen().frameWidth, 1);
+    ASSERT_GT(e.frameWidth, 1);
+    // At a scale factor the band is as many times wider, in as many rings.
+    const int rings = test_support::Nearest(e.frameWidth * e.ratio);
     for (int style = 0; style <= 4; ++style) {
         const Gradient& g = kGradients[style];
-        const std::vector<QColor> left = RingColours(Colour(g.mid), Colour(g.back), e.frameWidth);
-        const std::vector<QColor> right = RingColours(Colour(g.light), Colour(g.back), e.frameWidth);
+        const std::vector<QColor> left = RingColours(Colour(g.mid), Colour(g.back), rings);
+        const std::vector<QColor> right = RingColours(Colour(g.light), Colour(g.back), rings);
         test_support::ApplyFrame(clockWindow, style);
         // The band follows the height when the window changes lines.
         for (int lines : {1, 2, 1}) {
             SetLines(clockWindow, lines);
             const std::string what =
                 std::string(g.name) + ", " + std::to_string(lines) + " line(s): ";
-            const int W = e.Width() - 1;
-            const int H = DrawnHeight(lines) - 1;
-            const int midX = W / 2;
-            const int midY = H / 2;
             EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
                 << what;
             const QImage& image = clockWindow.drawingImage();
-            for (int i = 0; i < e.frameWidth; ++i) {
+            EXPECT_EQ(image.devicePixelRatio(), e.ratio) << what;
+            const int W = e.Device(e.Width()) - 1;
+            const int H = e.Device(DrawnHeight(lines)) - 1;
+            const int midX = W / 2;
+            const int midY = H / 2;
+            for (int i = 0; i < rings; ++i) {
                 const std::string ring = what + "ring " + std::to_string(i);
                 EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
                 EXPECT_EQ(PixelAt(image, midX, i), Hex(left[i])) << ring << " top";
                 EXPECT_EQ(PixelAt(image, W - i, midY), Hex(right[i])) << ring << " right";
                 EXPECT_EQ(PixelAt(image, midX, H - i), Hex(right[i])) << ring << " bottom";
             }
-            EXPECT_EQ(PixelAt(image, e.frameWidth, midY), Hex(g.back)) << what << "inside";
+            EXPECT_EQ(PixelAt(image, rings, midY), Hex(g.back)) << what << "inside";
             EXPECT_EQ(PixelAt(image, midX, midY), Hex(g.back)) << what << "centre";
-            // The pixel the style adds at the right and bottom shows the background.
-            EXPECT_EQ(PixelAt(image, W + e.growth, midY), Hex(g.back)) << what << "growth";
-            EXPECT_EQ(PixelAt(image, midX, H + e.growth), Hex(g.back)) << what << "growth";
-            // What is drawn is what the window shows.
-            EXPECT_EQ(PixelAt(clockWindow.grab().toImage(), 0, midY), Hex(left[0])) << what << "shown";
+            // The strip the style adds at the right and bottom shows the background.
+            const int grownW = e.Device(e.Width() + e.growth) - 1;
+            const int grownH = e.Device(DrawnHeight(lines) + e.growth) - 1;
+            EXPECT_EQ(PixelAt(image, grownW, midY), Hex(g.back)) << what << "growth";
+            EXPECT_EQ(PixelAt(image, midX, grownH), Hex(g.back)) << what << "growth";
+            // What is drawn is what the window shows, pixel for pixel.
+            const QImage shot = clockWindow.grab().toImage();
+            EXPECT_EQ(shot.size(), QSize(grownW + 1, grownH + 1)) << what;
+            EXPECT_EQ(PixelAt(shot, 0, midY), Hex(left[0])) << what << "shown";
+            EXPECT_EQ(PixelAt(shot, rings - 1, midY), Hex(left[rings - 1])) << what << "shown";
             ExpectLabelsOpaque(clockWindow, true, what);
             EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
         }
+    }
+}
+
+// The band on screen blends in device pixels: at a scale factor a line
+// across it meets more colours than at 1x, not the 1x colours repeated.
+TEST_F(FramesTest, TheBandOnScreenBlendsInDevicePixels) {
+    ClockWindow& clockWindow = Load();
+    test_support::ApplyFrame(clockWindow, 3);  // silver: a wide range of greys
+    const Gradient& silver = kGradients[3];
+    const auto distinct = [](const std::vector<QColor>& colours) {
+        std::set<std::string> seen;
+        for (const QColor& c : colours) seen.insert(Hex(c));
+        return seen.size();
+    };
+    const int rings = test_support::Nearest(e.frameWidth * e.ratio);
+    const QImage shot = clockWindow.grab().toImage();
+    std::set<std::string> across;
+    for (int x = 0; x < rings; ++x) across.insert(PixelAt(shot, x, shot.height() / 2));
+    EXPECT_EQ(across.size(), distinct(RingColours(Colour(silver.mid), Colour(silver.back), rings)));
+    const std::size_t atOne = distinct(RingColours(Colour(silver.mid), Colour(silver.back), e.frameWidth));
+    if (e.ratio > 1) {
+        EXPECT_GT(across.size(), atOne) << "the 1x rings enlarged";
+        // Neighbouring device pixels differ where a drawing at 1x enlarged
+        // would repeat each colour.
+        int repeats = 0;
+        for (int x = 0; x + 1 < rings; ++x) {
+            if (PixelAt(shot, x, shot.height() / 2) == PixelAt(shot, x + 1, shot.height() / 2)) ++repeats;
+        }
+        EXPECT_LT(repeats, rings / 4);
+    } else {
+        EXPECT_EQ(across.size(), atOne);
     }
 }
 
@@ -119,17 +160,25 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
         const int midY = height / 2;
         EXPECT_EQ(clockWindow.size(), QSize(width + e.growth, height + e.growth)) << what;
         const QImage& image = clockWindow.drawingImage();
-        EXPECT_EQ(PixelAt(image, 0, midY), Hex(kGrey)) << what << "left line";
-        EXPECT_EQ(PixelAt(image, midX, 0), Hex(kGrey)) << what << "top line";
-        EXPECT_EQ(PixelAt(image, 0, 0), Hex(kGrey)) << what << "corner";
-        EXPECT_EQ(PixelAt(image, 1, midY), Hex(kAmber)) << what << "box left";
-        EXPECT_EQ(PixelAt(image, midX, 1), Hex(kAmber)) << what << "box top";
-        EXPECT_EQ(PixelAt(image, width - 2, midY), Hex(kAmber)) << what << "box right";
-        EXPECT_EQ(PixelAt(image, midX, height - 2), Hex(kAmber)) << what << "box bottom";
+        // Pixels of the layout, each as many device pixels as the scale
+        // factor: the lines are as wide.
+        const auto at = [&](int x, int y) {
+            const QPoint d = e.DeviceCentre(QPoint(x, y));
+            return PixelAt(image, d.x(), d.y());
+        };
+        EXPECT_EQ(at(0, midY), Hex(kGrey)) << what << "left line";
+        EXPECT_EQ(at(midX, 0), Hex(kGrey)) << what << "top line";
+        EXPECT_EQ(at(0, 0), Hex(kGrey)) << what << "corner";
+        EXPECT_EQ(PixelAt(image, e.Device(1) - 1, e.Device(1) - 1), Hex(kGrey)) << what << "line width";
+        EXPECT_EQ(at(1, midY), Hex(kAmber)) << what << "box left";
+        EXPECT_EQ(at(midX, 1), Hex(kAmber)) << what << "box top";
+        EXPECT_EQ(at(width - 2, midY), Hex(kAmber)) << what << "box right";
+        EXPECT_EQ(at(midX, height - 2), Hex(kAmber)) << what << "box bottom";
         // Outside the box the near-black key colour stays visible.
-        EXPECT_EQ(PixelAt(image, width - 1, midY), Hex(kKey)) << what << "right edge";
-        EXPECT_EQ(PixelAt(image, midX, height - 1), Hex(kKey)) << what << "bottom edge";
-        EXPECT_EQ(PixelAt(image, width - 1 + e.growth, midY), Hex(kKey)) << what << "growth";
+        EXPECT_EQ(at(width - 1, midY), Hex(kKey)) << what << "right edge";
+        EXPECT_EQ(at(midX, height - 1), Hex(kKey)) << what << "bottom edge";
+        EXPECT_EQ(at(width - 1 + e.growth, midY), Hex(kKey)) << what << "growth";
+        EXPECT_EQ(at(2, midY), Hex(kKey)) << what << "inside the box";
         ExpectLabelsOpaque(clockWindow, true, what);
         EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
     }
@@ -146,20 +195,22 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         const QImage& image = clockWindow.drawingImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
                                QPoint(e.Width() - 1, height - 1)}) {
-            EXPECT_EQ(PixelAt(image, p.x(), p.y()), Hex(kKey)) << what << p.x() << "," << p.y();
+            const QPoint d = e.DeviceCentre(p);
+            EXPECT_EQ(PixelAt(image, d.x(), d.y()), Hex(kKey)) << what << p.x() << "," << p.y();
         }
         ExpectLabelsOpaque(clockWindow, false, what);
 
-        const QRegion shape = clockWindow.mask();
+        // In device pixels: along the middle of the time, a text pixel is
+        // part of the window, a key-colour pixel between the digits is not.
+        const QRegion shape = clockWindow.seeThroughShape();
         ASSERT_FALSE(shape.isEmpty()) << what;
         EXPECT_FALSE(shape.contains(QPoint(0, 0))) << what << "frame corner";
-        // Along the middle of the time: a text pixel is part of the window, a
-        // key-colour pixel between the digits is not.
         const QImage shot = clockWindow.grab().toImage();
+        ASSERT_EQ(shot.size(), QSize(e.Device(e.Width()), e.Device(height))) << what;
         const QRect time = test_support::TimeLine(clockWindow).geometry();
-        const int y = time.center().y();
+        const int y = e.DeviceCentre(time.center()).y();
         std::vector<int> text;
-        for (int x = time.left(); x <= time.right(); ++x) {
+        for (int x = e.Device(time.left()); x < e.Device(time.right() + 1); ++x) {
             if (PixelAt(shot, x, y) != Hex(kKey)) text.push_back(x);
         }
         ASSERT_GE(text.size(), 2u) << what;
@@ -173,6 +224,9 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
     }
 }
 
+// The shape is the text's device pixels exactly, and the widget's mask (in
+// device-independent pixels) the least cover of them: every pixel of the
+// layout that holds a device pixel of text, and no other.
 TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
     ClockWindow& clockWindow = Load();
     test_support::ApplyFrame(clockWindow, 6);
@@ -180,8 +234,9 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
          {test_support::UtcAt(2009, 10, 14, 11, 11, 11), test_support::UtcAt(2009, 10, 14, 20, 48, 0)}) {
         clock.Set(utc, test_support::LocalOf(utc));
         test_support::Tick(clockWindow);
+        const std::string what = test_support::TimeLine(clockWindow).text().toStdString();
         const QImage shot = clockWindow.grab().toImage();
-        const QRegion shape = clockWindow.mask();
+        const QRegion shape = clockWindow.seeThroughShape();
         int mismatches = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -189,7 +244,20 @@ TEST_F(FramesTest, TransparentShapeFollowsTheTimeAsItChanges) {
                 if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
             }
         }
-        EXPECT_EQ(mismatches, 0) << test_support::TimeLine(clockWindow).text().toStdString();
+        EXPECT_EQ(mismatches, 0) << what;
+
+        const QRegion mask = clockWindow.mask();
+        int coverMismatches = 0;
+        for (int y = 0; y < clockWindow.height(); ++y) {
+            for (int x = 0; x < clockWindow.width(); ++x) {
+                const QRect block(QPoint(static_cast<int>(std::floor(x * e.ratio)),
+                                         static_cast<int>(std::floor(y * e.ratio))),
+                                  QPoint(static_cast<int>(std::ceil((x + 1) * e.ratio)) - 1,
+                                         static_cast<int>(std::ceil((y + 1) * e.ratio)) - 1));
+                if (mask.contains(QPoint(x, y)) != shape.intersects(block)) ++coverMismatches;
+            }
+        }
+        EXPECT_EQ(coverMismatches, 0) << what;
     }
 }
 
@@ -197,11 +265,14 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
     ClockWindow& clockWindow = Load();
     test_support::ApplyFrame(clockWindow, 6);
     ASSERT_FALSE(clockWindow.mask().isEmpty());
+    ASSERT_FALSE(clockWindow.seeThroughShape().isEmpty());
     test_support::ApplyFrame(clockWindow, 1);
     EXPECT_TRUE(clockWindow.mask().isEmpty());
+    EXPECT_TRUE(clockWindow.seeThroughShape().isEmpty());
     ExpectLabelsOpaque(clockWindow, true, "medium wood: ");
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[1].mid));
+    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.Device(e.OneLineHeight()) / 2),
+              Hex(kGradients[1].mid));
 }
 
 TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
@@ -209,7 +280,8 @@ TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
     test_support::Minimize(clockWindow);
     ASSERT_TRUE(clockWindow.isMinimized());
     test_support::ApplyFrame(clockWindow, 2);
-    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2), Hex(kGradients[2].back));
+    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.Device(e.OneLineHeight()) / 2),
+              Hex(kGradients[2].back));
 }
 
 TEST_F(FramesTest, TextColoursOfTheFourteenItems) {

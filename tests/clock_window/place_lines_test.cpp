@@ -249,10 +249,12 @@ TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     Tick(w);
     const QLabel& last = *Lines(w).back();
     const QImage& drawing = w.drawingImage();
-    // The wood's innermost ring runs below the last line.
-    const int frameWidth = ExpectedLayoutForScreen().frameWidth;
-    EXPECT_NE(test_support::PixelAt(drawing, w.width() / 2, w.layoutSize().height() - frameWidth),
-              test_support::PixelAt(drawing, w.width() / 2, w.layoutSize().height() - 1));
+    // The wood's innermost ring runs below the last line (the drawing is in
+    // device pixels).
+    const test_support::ExpectedLayout e = ExpectedLayoutForScreen();
+    const int bottom = e.Device(w.layoutSize().height());
+    EXPECT_NE(test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - e.Device(e.frameWidth)),
+              test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - 1));
     test_support::ApplyFrame(w, 6);
     Tick(w);
     const QRegion shape = w.mask();

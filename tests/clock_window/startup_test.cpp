@@ -179,14 +179,36 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     EXPECT_TRUE(clockWindow.settings().startMinimized);
     EXPECT_TRUE(clockWindow.menu().startMinimized->isChecked());
     EXPECT_TRUE(clockWindow.isMinimized());
-    // The stored rectangle places the window; its size comes from the font.
-    EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin() + QPoint(30, 40));
+    // The stored rectangle (device pixels) places the window; its size comes
+    // from the font.
+    EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin() + QPoint(30, 40) / e.ratio);
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
     // The silver band was drawn before the window went to the taskbar, so it
     // is there when the window is restored.
     EXPECT_EQ(test_support::PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
     EXPECT_EQ(test_support::NoticeLines(clockWindow, false).last(), "fehlgeschlagen");
+}
+
+// The stored place is in device pixels: the clock stands on the same screen
+// pixel at any scale factor. Where the factor leaves no window position on
+// that pixel (1.5: every other one), the clock stands on the nearest and
+// the store keeps the pixel, not creeping by one at each start.
+TEST_F(StartupTest, StoredPlaceIsInDevicePixelsAndSurvivesASave) {
+    const ExpectedLayout e = ExpectedLayoutForScreen();
+    const QPoint stored(301, 199);
+    Store("Geometry", "Left", QString::number(stored.x()));
+    Store("Geometry", "Top", QString::number(stored.y()));
+    for (int start = 0; start < 2; ++start) {
+        ClockWindow& clockWindow = Load();
+        const QPoint device = (clockWindow.pos() - WorkAreaOrigin()) * e.ratio;
+        EXPECT_LE((device - stored).manhattanLength(), 2) << start;
+        EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin() + stored / e.ratio) << start;
+        clockWindow.close();
+        EXPECT_EQ(OnDisk("Geometry/Left"), "301") << start;
+        EXPECT_EQ(OnDisk("Geometry/Top"), "199") << start;
+        clockWindow_.reset();
+    }
 }
 
 TEST_F(StartupTest, StoredPlacementOffTheScreenIsBroughtBack) {
@@ -273,6 +295,8 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     clockWindow.move(WorkAreaOrigin() + QPoint(40, 30));
     const QSize size = clockWindow.size();
     clockWindow.close();
+    // Places are stored in device pixels.
+    const ExpectedLayout e = ExpectedLayoutForScreen();
 
     ASSERT_TRUE(QFile::exists(SettingsFile()));
     const std::pair<const char*, std::string> written[] = {
@@ -280,10 +304,10 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
         {"Geometry/showCmd", "1"},
         {"Geometry/MinX", "100"},
         {"Geometry/MinY", "100"},
-        {"Geometry/Left", "40"},
-        {"Geometry/Top", "30"},
-        {"Geometry/Right", std::to_string(40 + size.width())},
-        {"Geometry/Bottom", std::to_string(30 + size.height())},
+        {"Geometry/Left", std::to_string(e.Device(40))},
+        {"Geometry/Top", std::to_string(e.Device(30))},
+        {"Geometry/Right", std::to_string(e.Device(40) + e.Device(size.width()))},
+        {"Geometry/Bottom", std::to_string(e.Device(30) + e.Device(size.height()))},
         {"Geometry/Language", "3"},
         {"Geometry/displayTime", "1"},
         {"Geometry/Startup", "1"},
@@ -315,8 +339,8 @@ TEST_F(StartupTest, WindowClosedWhileMinimisedReopensRestored) {
     ASSERT_TRUE(clockWindow.isMinimized());
     clockWindow.close();
     EXPECT_EQ(OnDisk("Geometry/showCmd"), "1");
-    EXPECT_EQ(OnDisk("Geometry/Left"), "12");
-    EXPECT_EQ(OnDisk("Geometry/Top"), "34");
+    EXPECT_EQ(OnDisk("Geometry/Left"), std::to_string(ExpectedLayoutForScreen().Device(12)));
+    EXPECT_EQ(OnDisk("Geometry/Top"), std::to_string(ExpectedLayoutForScreen().Device(34)));
 
     clockWindow_.reset();
     EXPECT_FALSE(Load().isMinimized());
@@ -356,8 +380,9 @@ TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&timeLine, &press);
     for (int step = 1; step <= 5; ++step) clockWindow.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "50"; }, 5000));
-    EXPECT_EQ(OnDisk("Geometry/Top"), "35");
+    const ExpectedLayout e = ExpectedLayoutForScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == std::to_string(e.Device(50)); }, 5000));
+    EXPECT_EQ(OnDisk("Geometry/Top"), std::to_string(e.Device(35)));
 }
 
 // A press on the time line, also one that follows another quickly enough to
@@ -372,7 +397,8 @@ TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
         QCoreApplication::sendEvent(&timeLine, &press);
         EXPECT_TRUE(press.isAccepted()) << type;
         clockWindow.move(WorkAreaOrigin() + QPoint(21, 13));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == "21"; }, 5000)) << type;
+        const std::string left = std::to_string(ExpectedLayoutForScreen().Device(21));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == left; }, 5000)) << type;
         clockWindow_.reset();
     }
 }

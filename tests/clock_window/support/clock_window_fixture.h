@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
@@ -75,8 +76,16 @@ struct ExpectedLayout {
     int labelHeight = 0;
     int frameWidth = 0;
     int growth = 0;  // the strip that frame styles 0..5 add at the right and bottom
+    double ratio = 1;  // device pixels to a device-independent one: the scale factor
 
     int Width() const { return 2 * frameWidth + labelWidth; }
+    // A length in device pixels, rounded as Qt rounds a window's device size.
+    int Device(int length) const { return static_cast<int>(std::lround(length * ratio)); }
+    // The device pixel at the middle of pixel `p` of the layout.
+    QPoint DeviceCentre(QPoint p) const {
+        return QPoint(static_cast<int>(std::floor((p.x() + 0.5) * ratio)),
+                      static_cast<int>(std::floor((p.y() + 0.5) * ratio)));
+    }
     int OneLineHeight() const { return 2 * frameWidth + labelHeight; }
     int TwoLineHeight() const { return 2 * frameWidth + 2 * labelHeight; }
 };
@@ -107,6 +116,7 @@ inline ExpectedLayout ExpectedLayoutForScreen() {
     e.labelHeight = metrics.height();
     e.frameWidth = Nearest(e.labelHeight * 0.3);
     e.growth = Nearest(screen->logicalDotsPerInchX() / 96.0);
+    e.ratio = screen->devicePixelRatio();
     return e;
 }
 
