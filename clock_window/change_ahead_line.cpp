@@ -90,14 +90,23 @@ void ChangeAheadLine::placeMarker() {
     marker_->move(line_.width() - marker_->width(), (line_.height() - marker_->height()) / 2);
 }
 
+void ChangeAheadLine::setOwnTooltip(const QString& own) {
+    own_ = own;
+    showTooltip();
+}
+
 void ChangeAheadLine::appendToTooltip(const QString& text) {
-    // The line's own tooltip is set anew when its zone changes; then it has
-    // nothing of ours to take off.
-    QString own = line_.toolTip();
-    if (!appended_.isEmpty() && own.endsWith(appended_)) own.chop(appended_.size());
-    const QString added = text.isEmpty() ? QString() : own.isEmpty() ? text : kTooltipGap + text;
-    if (own + added != line_.toolTip()) line_.setToolTip(own + added);
-    appended_ = added;
+    appended_ = text;
+    showTooltip();
+}
+
+void ChangeAheadLine::showTooltip() {
+    const QString whole = appended_.isEmpty() ? own_
+                          : own_.isEmpty()    ? appended_
+                                              : own_ + kTooltipGap + appended_;
+    if (whole == shownTooltip_) return;
+    line_.setToolTip(whole);
+    shownTooltip_ = whole;
 }
 
 void ChangeAheadLine::setItemText(const QString& text) {

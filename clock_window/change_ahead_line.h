@@ -32,12 +32,15 @@ class ChangeAheadLine {
     // Shows what is due at `now`, dates in `locale`. Between the instants
     // where the tooltip or the marker turn, a tick finds it all shown already.
     void show(UtcInstant now, const QLocale& locale);
+    // What the line's tooltip says of the line itself; what is due follows it.
+    void setOwnTooltip(const QString& own);
 
   private:
     std::optional<OffsetChange> changeAfter(UtcInstant now);
     void placeMarker();
     // Puts `text` after the line's own tooltip, in place of what was put there before.
     void appendToTooltip(const QString& text);
+    void showTooltip();
     void setItemText(const QString& text);
 
     QLabel& line_;
@@ -45,8 +48,10 @@ class ChangeAheadLine {
     QString key_;
     Finder finder_;
     QPointer<QAction> item_;
-    QString itemText_;  // what the item's tooltip says, set here
-    QString appended_;  // what the tooltip carries after the line's own
+    QString itemText_;      // what the item's tooltip says, set here
+    QString own_;           // the line's own tooltip
+    QString appended_;      // what is due, after the line's own
+    QString shownTooltip_;  // the tooltip as last set
     // The change found last and the instants it holds for: the next one is
     // only looked for once it has happened.
     std::optional<OffsetChange> found_;

@@ -20,8 +20,8 @@ constexpr long kShowMinimized = 2;
 constexpr long kShowMinimizedInactive = 6;  // minimised, another window active
 
 long ReadKey(const SettingsStore& store, const SettingKey& key) {
-    const QString text = store.value(FromUtf8(key.section), FromUtf8(key.key),
-                                          QString::number(key.defaultValue));
+    const QString text =
+        store.value(FromUtf8(key.section), FromUtf8(key.key), QString::number(key.defaultValue));
     return StoredValue(text.toStdString(), key);
 }
 
@@ -44,7 +44,7 @@ WindowPlacement ReadPlacement(const SettingsStore& store) {
     p.minimized = QPoint(Pixels(ReadKey(store, keys::kMinX)), Pixels(ReadKey(store, keys::kMinY)));
     const long show = ReadKey(store, keys::kShowCmd);
     p.show = show == kShowMinimized || show == kShowMinimizedInactive ? ShowState::Minimized
-                                                                       : ShowState::Normal;
+                                                                      : ShowState::Normal;
     return p;
 }
 
@@ -65,8 +65,8 @@ std::optional<Language> ReadLanguage(const SettingsStore& store,
     const QString absent = QStringLiteral("absent");  // no stored number reads back as this
     const QString text =
         store.value(FromUtf8(keys::kLanguage.section), FromUtf8(keys::kLanguage.key), absent);
-    if (text == absent) return FirstStartLanguage(preferredLanguages);
-    return LanguageFromNumber(static_cast<int>(StoredValue(text.toStdString(), keys::kLanguage)));
+    return LanguageFromStored(text == absent ? std::nullopt : std::optional<QString>(text),
+                              preferredLanguages);
 }
 
 // The text colour is stored as 0x00BBGGRR.
@@ -95,13 +95,20 @@ ClockSettings LoadClockSettings(const SettingsStore& store,
     s.sizePercent = static_cast<int>(ReadKey(store, keys::kSize));
     s.zoneRules = ZoneRulesFromText(store
                                         .value(FromUtf8(keys::kZoneRules.section),
-                                                    FromUtf8(keys::kZoneRules.key),
-                                                    FromUtf8(keys::kZoneRules.defaultValue))
+                                               FromUtf8(keys::kZoneRules.key),
+                                               FromUtf8(keys::kZoneRules.defaultValue))
                                         .toStdString());
-    s.displayedZone = DisplayedZoneFromText(store.value(FromUtf8(keys::kDisplayedZone.section),
-                                                        FromUtf8(keys::kDisplayedZone.key),
-                                                        FromUtf8(keys::kDisplayedZone.defaultValue)));
+    s.displayedZone = DisplayedZoneFromText(
+        store.value(FromUtf8(keys::kDisplayedZone.section), FromUtf8(keys::kDisplayedZone.key),
+                    FromUtf8(keys::kDisplayedZone.defaultValue)));
     return s;
+}
+
+std::optional<Language> LanguageFromStored(const std::optional<QString>& stored,
+                                           const std::vector<std::string>& preferredLanguages) {
+    if (!stored) return FirstStartLanguage(preferredLanguages);
+    return LanguageFromNumber(
+        static_cast<int>(StoredValue(stored->toStdString(), keys::kLanguage)));
 }
 
 void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
@@ -121,7 +128,8 @@ void SaveClockSettings(SettingsStore& store, const ClockSettings& settings) {
 
 std::vector<std::string> SystemPreferredLanguages() {
     std::vector<std::string> preferred;
-    for (const QString& name : QLocale::system().uiLanguages()) preferred.push_back(name.toStdString());
+    for (const QString& name : QLocale::system().uiLanguages())
+        preferred.push_back(name.toStdString());
     return preferred;
 }
 

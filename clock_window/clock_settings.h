@@ -51,6 +51,12 @@ struct ClockSettings {
 ClockSettings LoadClockSettings(const SettingsStore& store,
                                 const std::vector<std::string>& preferredLanguages);
 
+// The interface language a stored Language value names (`stored` is empty
+// when the key is absent: a first start, decided as LoadClockSettings does);
+// none for a number the program does not know.
+std::optional<Language> LanguageFromStored(const std::optional<QString>& stored,
+                                           const std::vector<std::string>& preferredLanguages);
+
 // Puts every setting but the zone rules into `store`; the caller flushes.
 void SaveClockSettings(SettingsStore& store, const ClockSettings& settings);
 

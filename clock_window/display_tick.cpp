@@ -72,7 +72,7 @@ void ClockWindow::setDisplayMode(DisplayMode mode) {
     shownZone_.reset();
     adjustHeight();
     const int index = static_cast<int>(mode);
-    zoneLine_->setToolTip(DisplayModeTips().at(index));
+    zoneLineChange_->setOwnTooltip(DisplayModeTips().at(index));
     settings_.displayMode = mode;
     settings_.displayedZone.reset();
     settings_.displayedZoneChosen = true;

@@ -22,9 +22,10 @@ void ClockWindow::applyLanguage() {
         SetCaption(menu_.newVersion, DownloadItemText(announcedVersion_));
     }
     if (!shownZone_) {
-        zoneLine_->setToolTip(DisplayModeTips().at(static_cast<int>(settings_.displayMode)));
+        zoneLineChange_->setOwnTooltip(
+            DisplayModeTips().at(static_cast<int>(settings_.displayMode)));
     } else {
-        zoneLine_->setToolTip(shownZone_->tooltip());
+        zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
     }
 }
 

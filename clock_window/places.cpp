@@ -109,7 +109,7 @@ void ClockWindow::showPlace(const PlaceId& place) {
 void ClockWindow::displayPlace(const PlaceId& place) {
     shownZone_ = ShownZone::ForDatabaseZone(QTimeZone(place.zoneId()), PlaceShortName(place));
     adjustHeight();
-    zoneLine_->setToolTip(shownZone_->tooltip());
+    zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
     zoneLine_->setText(shownZone_->lineText(shown_));
 }
 

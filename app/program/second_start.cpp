@@ -1,6 +1,5 @@
 #include "app/program/second_start.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QWidget>
 #include <chrono>
@@ -8,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "clock_window/clock_settings.h"
 #include "clock_window/settings_keys.h"
 #include "lang/interface_language.h"
 #include "lang/interface_texts.h"
-#include "lang/system_language.h"
 #include "platform/settings_store.h"
 #include "platform/show_request_channel.h"
 #include "platform/utf8_text.h"
@@ -64,16 +63,10 @@ Language StoredInterfaceLanguage() {
     const QString stored =
         SettingsStore::peek(QStringLiteral("Horvane"), FromUtf8(keys::kLanguage.section),
                             FromUtf8(keys::kLanguage.key), absent);
-    if (stored != absent) {
-        // A number the program does not know leaves the English texts in place.
-        return LanguageFromNumber(
-                   static_cast<int>(StoredValue(stored.toStdString(), keys::kLanguage)))
-            .value_or(Language::English);
-    }
-    std::vector<std::string> preferred;
-    for (const QString& name : QLocale::system().uiLanguages())
-        preferred.push_back(name.toStdString());
-    return FirstStartLanguage(preferred);
+    // A number the program does not know leaves the English texts in place.
+    return LanguageFromStored(stored == absent ? std::nullopt : std::optional<QString>(stored),
+                              SystemPreferredLanguages())
+        .value_or(Language::English);
 }
 
 }  // namespace horvane

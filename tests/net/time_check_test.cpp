@@ -22,6 +22,10 @@
 #include "platform/settings_store.h"
 #include "utc_text.h"
 
+#ifdef _WIN32
+#include "registry_sandbox.h"
+#endif
+
 namespace horvane {
 namespace {
 
@@ -374,9 +378,16 @@ class TimeCheckAddressesTest : public TimeCheckTest {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         store = std::make_unique<SettingsStore>("Horvane");
+#ifdef _WIN32
+        ASSERT_TRUE(registry.IsActive());
+#else
         ASSERT_TRUE(store->fileName().startsWith(folder.path()));
+#endif
     }
     QTemporaryDir folder;
+#ifdef _WIN32
+    test_support::RegistrySandbox registry;  // the store's place on Windows
+#endif
     std::unique_ptr<SettingsStore> store;
 };
 
