@@ -47,9 +47,8 @@ std::optional<OffsetChange> ChangeAheadLine::changeAfter(UtcInstant now) {
 }
 
 void ChangeAheadLine::show(UtcInstant now, const QLocale& locale) {
-    // A tooltip set anew for the line has lost what was added to it.
     if (shownFrom_ && *shownFrom_ <= now && now < shownUntil_ && locale == shownLocale_ &&
-        line_.size() == shownSize_ && line_.toolTip().endsWith(appended_)) {
+        line_.size() == shownSize_) {
         return;
     }
     const std::optional<OffsetChange> change = changeAfter(now);

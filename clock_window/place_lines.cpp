@@ -146,9 +146,9 @@ void PlaceLines::show(std::chrono::sys_seconds utc, std::chrono::sys_days lineDa
             }
         }
         const QStringView tailText(tail, length);
-        QString text;
-        text.reserve(line.shownName.size() + length);
-        text.append(line.shownName).append(tailText);
+        QString text(line.shownName.size() + length, Qt::Uninitialized);
+        std::copy_n(tail, length,
+                    std::copy_n(line.shownName.cbegin(), line.shownName.size(), text.begin()));
         line.label->setText(text);
         // Read in full by a screen reader, whatever the line had room for.
         line.label->setAccessibleName(line.nameFits ? text : QString(line.name).append(tailText));
