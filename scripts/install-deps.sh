@@ -39,6 +39,7 @@ windows_packages=(
   wine wine64                  # runs the Windows tests here
   xvfb xauth xdotool x11-utils # a display for the Windows end-to-end tests
   nsis zip                     # the installer and the zip
+  fonts-liberation             # Arial's metric twin, for Wine, which has no Arial
 )
 
 case "${1:-run}" in

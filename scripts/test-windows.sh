@@ -37,6 +37,10 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # A fresh Windows of our own.
 "$wine_run" wineboot --init
 wineserver -w
+# Windows has Arial, which the clock's texts are laid out in; Wine has none
+# of its own, so its metric twin from fonts-liberation stands in for it.
+"$wine_run" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
+wineserver -w
 
 echo "== Unit and widget tests under Wine"
 unit_status=0
