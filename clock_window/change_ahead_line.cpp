@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include "zones/offset_change_text.h"
 
@@ -32,6 +33,7 @@ void ChangeAheadLine::follow(const QString& key, Finder finder, QAction* item) {
     item_ = item;
     found_.reset();
     foundFrom_.reset();
+    shownFrom_.reset();
 }
 
 std::optional<OffsetChange> ChangeAheadLine::changeAfter(UtcInstant now) {
@@ -45,7 +47,22 @@ std::optional<OffsetChange> ChangeAheadLine::changeAfter(UtcInstant now) {
 }
 
 void ChangeAheadLine::show(UtcInstant now, const QLocale& locale) {
+    if (shownFrom_ && *shownFrom_ <= now && now < shownUntil_ && locale == shownLocale_ &&
+        line_.size() == shownSize_) {
+        return;
+    }
     const std::optional<OffsetChange> change = changeAfter(now);
+    shownFrom_ = now;
+    shownUntil_ = foundUntil_;
+    if (change) {
+        // The tooltip's text turns first, then the marker.
+        for (const UtcInstant turn :
+             {UtcInstant{change->at - kChangeNotice}, UtcInstant{change->at - kChangeMarker}}) {
+            if (now < turn) shownUntil_ = std::min(shownUntil_, turn);
+        }
+    }
+    shownLocale_ = locale;
+    shownSize_ = line_.size();
     const QString text =
         change && WithinNotice(*change, now) ? OffsetChangeText(*change, locale) : QString();
     appendToTooltip(text);

@@ -29,7 +29,8 @@ class ChangeAheadLine {
     // The zone the line shows from now on, `key` naming it (a new key finds
     // its changes anew), and its menu item; an empty finder: none.
     void follow(const QString& key, Finder finder, QAction* item);
-    // Shows what is due at `now`, dates in `locale`.
+    // Shows what is due at `now`, dates in `locale`. Between the instants
+    // where the tooltip or the marker turn, a tick finds it all shown already.
     void show(UtcInstant now, const QLocale& locale);
     // What the line's tooltip says of the line itself; what is due follows it.
     void setOwnTooltip(const QString& own);
@@ -56,6 +57,12 @@ class ChangeAheadLine {
     std::optional<OffsetChange> found_;
     std::optional<UtcInstant> foundFrom_;
     UtcInstant foundUntil_{};
+    // What was shown last holds from shownFrom_ until shownUntil_ for that
+    // locale and size of the line.
+    std::optional<UtcInstant> shownFrom_;
+    UtcInstant shownUntil_{};
+    QLocale shownLocale_;
+    QSize shownSize_;
 };
 
 }  // namespace horvane

@@ -1,5 +1,6 @@
 // The next offset changes of the zones the window shows: the zone line's
-// zone, and the PC's own zone while the time line shows local time.
+// zone, the PC's own zone while the time line shows local time, and the
+// pinned places' zones.
 #include <QTimeZone>
 
 #include "clock_window/clock_window.h"
@@ -43,6 +44,7 @@ void ClockWindow::showChangesAhead() {
             mode < menu_.displayModes.size() ? menu_.displayModes[mode] : nullptr);
     }
     timeLineChange_->show(shown_, locale);
+    placeLines_.showChangesAhead(shown_, locale);
 }
 
 }  // namespace horvane

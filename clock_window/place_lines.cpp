@@ -3,10 +3,11 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "places/place_names.h"
 #include "places/places_texts.h"
-#include "platform/utf8_text.h"
+#include "zones/offset_change.h"
 #include "zones/system_zones.h"
 #include "zones/world_zones.h"
 
@@ -17,12 +18,11 @@ namespace {
 // What the name leaves room for: the widest time and day mark a line shows.
 const QString kWidestTail = QStringLiteral(" 00:00:00 \u22121 ");
 
-}  // namespace
+// A zone without changes ahead is asked again now and then: the database may
+// be updated while the clock runs.
+constexpr std::chrono::hours kAskAgainWithoutChange{1};
 
-QString DayMark(int days) {
-    if (days == 0) return {};
-    return (days > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(days));
-}
+}  // namespace
 
 PlaceLines::PlaceLines(QWidget& window) : window_(window) {}
 
@@ -48,8 +48,18 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
             line.zone = QTimeZone(place.id.zoneId());
             line.known = line.zone->isValid();
         }
+        if (line.row) {
+            line.nextChange = [zone = *line.row](UtcInstant after) {
+                return zone.nextOffsetChange(after);
+            };
+        } else if (line.known) {
+            line.nextChange = [zone = *line.zone](UtcInstant after) {
+                return NextOffsetChange(zone, after);
+            };
+        }
         line.name = line.known ? PlaceShortName(place.id) : UnknownPlaceText(place.id.text());
         line.shownName = metrics.elidedText(line.name, Qt::ElideRight, nameWidth);
+        line.nameFits = line.shownName == line.name;
         line.width = metrics.horizontalAdvance(line.shownName) +
                      (line.known ? metrics.horizontalAdvance(kWidestTail) : metrics.averageCharWidth());
 
@@ -67,6 +77,10 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
             label->setAccessibleName(line.name);
         }
         line.label = label;
+        if (line.known) {
+            line.change = std::make_unique<ChangeAheadLine>(*label);
+            line.change->follow(place.id.text(), line.nextChange, nullptr);
+        }
         lines_.push_back(std::move(line));
     }
 }
@@ -85,29 +99,65 @@ int PlaceLines::widestLine() const {
 
 void PlaceLines::layOut(int x, int top, int width) {
     for (const Line& line : lines_) {
-        line.label->setGeometry(x, top, width, line.label->height());
+        // A fixed size: a new text then asks the window for no new layout.
+        line.label->setFixedSize(width, line.label->height());
+        line.label->move(x, top);
         line.label->show();
         top += line.label->height();
     }
 }
 
-void PlaceLines::show(std::chrono::sys_seconds utc, std::chrono::sys_days lineDay, TimeStyle style) {
+int PlaceLines::Line::offsetAt(std::chrono::sys_seconds utc) {
+    if (utc < offsetFrom || utc >= offsetUntil) {
+        offsetMinutes = row ? row->offsetMinutesAt(utc) : OffsetMinutesAt(*zone, utc);
+        const std::optional<OffsetChange> next = nextChange(UtcInstant{utc});
+        offsetFrom = utc;
+        offsetUntil = next ? next->at : utc + kAskAgainWithoutChange;
+    }
+    return offsetMinutes;
+}
+
+void PlaceLines::show(std::chrono::sys_seconds utc, std::chrono::sys_days lineDay,
+                      TimeStyle style) {
     using namespace std::chrono;
     for (Line& line : lines_) {
         if (!line.known) continue;
-        // Asked for the very instant shown: a summer-time switch shows at its second.
-        const int offset = line.row ? line.row->offsetMinutesAt(utc) : OffsetMinutesAt(*line.zone, utc);
-        const sys_seconds placeTime = utc + minutes{offset};
+        const sys_seconds placeTime = utc + minutes{line.offsetAt(utc)};
         const int days = static_cast<int>((floor<std::chrono::days>(placeTime) - lineDay).count());
-        const QString time = FromUtf8(TimeText(TimeOfDayOf(placeTime), style));
-        const QString mark = DayMark(days);
-        QString text = line.shownName + QLatin1Char(' ') + time;
-        if (!mark.isEmpty()) text += QLatin1Char(' ') + mark;
-        if (text == line.label->text()) continue;
+        if (placeTime == line.shownTime && days == line.shownDays && style == line.shownStyle) {
+            continue;
+        }
+        line.shownTime = placeTime;
+        line.shownDays = days;
+        line.shownStyle = style;
+        // What follows the name, " 21:34:05 +1", written character by
+        // character: every line takes a new text every second.
+        char16_t tail[24];
+        qsizetype length = 0;
+        tail[length++] = u' ';
+        for (const char c : TimeText(TimeOfDayOf(placeTime), style)) {
+            tail[length++] = static_cast<char16_t>(c);
+        }
+        if (days != 0) {
+            tail[length++] = u' ';
+            tail[length++] = days > 0 ? u'+' : u'\u2212';
+            for (const char c : std::to_string(std::abs(static_cast<long long>(days)))) {
+                tail[length++] = static_cast<char16_t>(c);
+            }
+        }
+        const QStringView tailText(tail, length);
+        QString text(line.shownName.size() + length, Qt::Uninitialized);
+        std::copy_n(tail, length,
+                    std::copy_n(line.shownName.cbegin(), line.shownName.size(), text.begin()));
         line.label->setText(text);
         // Read in full by a screen reader, whatever the line had room for.
-        line.label->setAccessibleName(line.name + QLatin1Char(' ') + time +
-                                      (mark.isEmpty() ? QString() : QLatin1Char(' ') + mark));
+        line.label->setAccessibleName(line.nameFits ? text : QString(line.name).append(tailText));
+    }
+}
+
+void PlaceLines::showChangesAhead(UtcInstant now, const QLocale& locale) {
+    for (Line& line : lines_) {
+        if (line.change) line.change->show(now, locale);
     }
 }
 

@@ -3,16 +3,20 @@
 // place, "Kolkata 21:34:05 +1", its name, its time in the clock's hour style
 // and how many days its date lies from the time line's date. A place the
 // database no longer knows reads as unknown. The labels are children of the
-// clock window, which lays them out and paints its frame round them.
+// clock window, which lays them out and paints its frame round them. Within
+// 14 days of a place's offset change its line tells of it as the zone line
+// does.
 
 #include <QLabel>
 #include <QString>
 #include <QTimeZone>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "clock_window/change_ahead_line.h"
 #include "platform/time_of_day.h"
 #include "zones/pinned_places.h"
 #include "zones/shown_zone.h"
@@ -45,17 +49,35 @@ class PlaceLines {
     // The lines at `utc`, each with its day mark against `lineDay`, the date
     // of the time line above (days since 1970-01-01).
     void show(std::chrono::sys_seconds utc, std::chrono::sys_days lineDay, TimeStyle style);
+    // What each line says of its place's next offset change at `now`, dates
+    // in `locale`.
+    void showChangesAhead(UtcInstant now, const QLocale& locale);
     std::vector<QLabel*> labels() const;
 
   private:
     struct Line {
         QLabel* label = nullptr;
-        QString name;        // in full, for the accessible text
-        QString shownName;   // as it fits
+        QString name;       // in full, for the accessible text
+        QString shownName;  // as it fits
+        bool nameFits = true;
         std::optional<QTimeZone> zone;
         std::optional<ShownZone> row;
         bool known = true;
         int width = 0;  // what the line needs
+        ChangeAheadLine::Finder nextChange;
+        std::unique_ptr<ChangeAheadLine> change;
+        // The offset holds from offsetFrom until offsetUntil, the next
+        // change: the zone is asked again only then, and at that very second.
+        int offsetMinutes = 0;
+        std::chrono::sys_seconds offsetFrom{};
+        std::chrono::sys_seconds offsetUntil{};
+        // What the line shows: the place's time, its day mark against the
+        // time line's date ("+1", "−1" with U+2212), in that hour style.
+        std::chrono::sys_seconds shownTime = std::chrono::sys_seconds::min();
+        int shownDays = 0;
+        TimeStyle shownStyle = TimeStyle::Hours24;
+
+        int offsetAt(std::chrono::sys_seconds utc);
     };
 
     void clear();
@@ -63,9 +85,5 @@ class PlaceLines {
     QWidget& window_;
     std::vector<Line> lines_;
 };
-
-// The day mark of a date `days` after the time line's: "" for the same
-// day, "+1", "−1" (U+2212 minus).
-QString DayMark(int days);
 
 }  // namespace horvane

@@ -75,6 +75,7 @@ void ClockWindow::onPlacesChanged() {
     // Grown downward, the window may reach past the screen's bottom.
     move(FitOnWorkAreas(geometry(), CurrentWorkAreas()).topLeft());
     showPlaceLines();
+    showChangesAhead();
     updateTransparencyMask();
 }
 

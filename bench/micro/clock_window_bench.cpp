@@ -74,7 +74,8 @@ BENCHMARK(BM_DisplayTick)
     ->ArgNames({"zone", "next_second", "classic"});
 
 // A tick of a new second with that many places pinned under the clock
-// (0 or 8): each place line is one more zone asked and one more label set.
+// (0 or 8): each place line is one more label set, its text and its
+// accessible name; its zone is asked again only at its next offset change.
 void BM_DisplayTickWithPlaces(benchmark::State& state) {
     LoadedClockWindow window;
     ClockWindow& clockWindow = window.clockWindow();

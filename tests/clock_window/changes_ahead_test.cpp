@@ -1,13 +1,16 @@
 // What the clock says of the zones' next offset changes: the line's tooltip
 // and the zone's menu item within 14 days of a change, the marker beside the
-// time in the 24 hours before it, gone at the change's very second.
+// time in the 24 hours before it, gone at the change's very second. The
+// pinned places' lines say the same of their zones.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "zones/zone_catalogue.h"
@@ -214,6 +217,97 @@ TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
     } else {
         qputenv("TZ", savedTz);
     }
+}
+
+// The place lines from top to bottom.
+std::vector<QLabel*> PlaceLines(const ClockWindow& w) {
+    const QList<QLabel*> found = w.findChildren<QLabel*>("placeLine", Qt::FindDirectChildrenOnly);
+    std::vector<QLabel*> lines(found.begin(), found.end());
+    std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    return lines;
+}
+
+class PlaceLineChangesTest : public ClockWindowTest {
+  protected:
+    // The window at `utc` with the places `pinned` under the clock.
+    ClockWindow& PinnedAt(const char* pinned, sys_seconds utc) {
+        Store("Places", "Pinned", pinned);
+        clock.Set(utc, LocalOf(utc));
+        ClockWindow& w = Load();
+        Tick(w);
+        return w;
+    }
+    void MoveTo(ClockWindow& w, sys_seconds utc) {
+        clock.Set(utc, LocalOf(utc));
+        Tick(w);
+    }
+};
+
+QLabel& PlaceMarker(const QLabel& line) {
+    auto* marker = line.findChild<QLabel*>("placeLineChangeMarker");
+    EXPECT_NE(marker, nullptr);
+    return *marker;
+}
+
+// A northern and a southern zone, going back and forward, and a catalogue
+// row, each pinned above Tokyo, which has no changes; the window stays open
+// while the change comes near, happens, and the PC's clock is put back.
+TEST_F(PlaceLineChangesTest, APlacesLineTellsOfItsChangeAsTheZoneLineDoes) {
+    struct Pinned {
+        const char* place;
+        const Change& change;
+    };
+    const Pinned pinned[] = {
+        {"Europe/Paris", kChanges[1]},
+        {"Australia/Sydney", kChanges[5]},
+        {"America/Santiago", kChanges[6]},
+        // North America's Eastern row.
+        {"row:16:3", kChanges[3]},
+    };
+    struct Step {
+        seconds before;  // the change
+        bool told;
+        bool marked;
+    };
+    const Step steps[] = {
+        {days{15}, false, false},
+        {days{14} + seconds{1}, false, false},
+        {days{14}, true, false},
+        {days{1} + seconds{1}, true, false},
+        {days{1}, true, true},
+        {seconds{1}, true, true},
+        {seconds{0}, false, false},
+        {seconds{1}, true, true},  // the clock put back
+    };
+    for (const Pinned& p : pinned) {
+        ClockWindow& w = PinnedAt((p.place + std::string(",Asia/Tokyo")).c_str(),
+                                  p.change.at - steps[0].before);
+        const std::vector<QLabel*> lines = PlaceLines(w);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(p.place) + ", seconds before: " +
+                         std::to_string(step.before.count()));
+            MoveTo(w, p.change.at - step.before);
+            EXPECT_EQ(lines[0]->toolTip().toStdString(), step.told ? p.change.text : "");
+            QLabel& marker = PlaceMarker(*lines[0]);
+            EXPECT_EQ(marker.isHidden(), !step.marked);
+            if (step.marked) {
+                EXPECT_EQ(marker.text().toStdString(), p.change.arrow);
+            }
+            EXPECT_EQ(lines[1]->toolTip().toStdString(), "");
+            EXPECT_TRUE(PlaceMarker(*lines[1]).isHidden());
+        }
+    }
+}
+
+TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {
+    ClockWindow& w = PinnedAt("Europe/Paris", kChanges[1].at - days{2});
+    test_support::SetLanguage(w, 2);
+    Tick(w);
+    const std::vector<QLabel*> lines = PlaceLines(w);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->toolTip().toStdString(),
+              "Sommerzeit endet So., 25. Okt. 2026, 03:00 → 02:00 (−1 Std.)");
 }
 
 }  // namespace
