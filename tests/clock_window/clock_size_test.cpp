@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QRegion>
 #include <QSettings>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "clock_window/clock_size.h"
+#include "clock_window/frame_palette.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 
 namespace horvane {
@@ -52,6 +56,45 @@ TEST_F(ClockSizeTest, EachSizeScalesTheFontAndTheWindow) {
         EXPECT_EQ(CheckedItems(clockWindow.menu().sizes), std::vector<int>{item}) << what;
     }
     EXPECT_EQ(clockWindow.layoutSize(), normal);
+}
+
+// At every size and scale factor the silver band has one ring per device
+// pixel of its width, and the see-through shape is the text's device pixels
+// exactly, as the window shows them.
+TEST_F(ClockSizeTest, EachSizeDrawsItsBandAndShapeInDevicePixels) {
+    using test_support::Hex;
+    using test_support::PixelAt;
+    ClockWindow& clockWindow = Load();
+    const test_support::ExpectedLayout e = test_support::ExpectedLayoutForScreen();
+    const QColor silverMid(224, 224, 224);
+    const QColor silverBack(85, 85, 85);
+    const QColor key = kKeyColour;
+    for (std::size_t item = 0; item < kClockSizes.size(); ++item) {
+        clockWindow.menu().sizes.at(item)->trigger();
+        const std::string what = "size item " + std::to_string(item);
+        test_support::ApplyFrame(clockWindow, 3);
+        const int rings = test_support::Nearest(TimeLine(clockWindow).x() * e.ratio);
+        const std::vector<QColor> left = RingColours(silverMid, silverBack, rings);
+        QImage shot = clockWindow.grab().toImage();
+        ASSERT_EQ(shot.size(), clockWindow.size() * e.ratio) << what;
+        const int midY = e.Device(clockWindow.layoutSize().height()) / 2;
+        for (int i = 0; i < rings; ++i) {
+            EXPECT_EQ(PixelAt(shot, i, midY), Hex(left[static_cast<std::size_t>(i)])) << what << " ring " << i;
+        }
+
+        test_support::ApplyFrame(clockWindow, 6);
+        shot = clockWindow.grab().toImage();
+        const QRegion shape = clockWindow.seeThroughShape();
+        ASSERT_FALSE(shape.isEmpty()) << what;
+        int mismatches = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool seeThrough = PixelAt(shot, x, y) == Hex(key);
+                if (shape.contains(QPoint(x, y)) == seeThrough) ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << what;
+    }
 }
 
 TEST_F(ClockSizeTest, AZoneShownKeepsTwoLinesAtAnotherSize) {
