@@ -3,11 +3,13 @@
 # (bench/minimal_clock) and against xclock as a peer, one after another under
 # one Xvfb.
 #
-# Usage: bench/side_by_side.sh BUILD_DIR [SECONDS] [REPEATS]
+# Usage: bench/side_by_side.sh BUILD_DIR [SECONDS] [REPEATS] [PLACES]
 #   BUILD_DIR  a build configured with -DHORVANE_BUILD_BENCH=ON, with the targets
 #              horvane, minimal_clock and map_timer built (Release for real figures)
 #   SECONDS    length of each run, from start to measurement (default 60)
 #   REPEATS    runs of each program (default 3); the table shows medians
+#   PLACES     also run Horvane with this many places pinned (1 to 8), as
+#              "horvane_places", beside Horvane without (default 0: not run)
 #
 # For each run: CPU seconds from /proc/PID/stat (utime + stime, all threads,
 # in 10 ms units), the same from the scheduler in nanoseconds (summed over the
@@ -36,13 +38,19 @@
 # the clock.
 set -euo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 3 ]; then
-    sed -n '6,10p' "$0" | sed 's/^# \{0,1\}//' >&2
+if [ $# -lt 1 ] || [ $# -gt 4 ]; then
+    sed -n '6,12p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 BUILD=$(cd "$1" && pwd)
 RUN_SECONDS=${2:-60}
 REPEATS=${3:-3}
+PLACES=${4:-0}
+[ "$PLACES" -ge 0 ] && [ "$PLACES" -le 8 ] || { echo "PLACES must be 0 to 8" >&2; exit 2; }
+# Places spread over both hemispheres and both sides of the date line.
+ALL_PLACES=(Europe/Berlin Asia/Tokyo America/New_York Australia/Sydney Asia/Kolkata
+            America/Sao_Paulo Africa/Cairo Pacific/Auckland)
+PINNED=$(IFS=,; echo "${ALL_PLACES[*]:0:$PLACES}")
 WARMUP_SECONDS=10
 [ "$RUN_SECONDS" -ge $((WARMUP_SECONDS + 25)) ] ||
     { echo "SECONDS must be at least $((WARMUP_SECONDS + 25)): 20 title changes after the warm-up" >&2; exit 2; }
@@ -160,7 +168,8 @@ status_mb() {
     awk -v key="$2:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
 }
 
-# fresh_user DIR: settings and runtime folders of a new user under DIR.
+# fresh_user DIR [PINNED]: settings and runtime folders of a new user under
+# DIR, with the places of the comma list PINNED pinned.
 fresh_user() {
     export XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
     mkdir -p "$XDG_CONFIG_HOME/Horvane" "$XDG_RUNTIME_DIR"
@@ -174,6 +183,9 @@ TimePage=http://127.0.0.1:9/cgi-bin/timer.pl
 MakerPage=http://127.0.0.1:9/
 ProbeSite=http://127.0.0.1:9/
 EOF
+    if [ -n "${2:-}" ]; then
+        printf '\n[Places]\nPinned="%s"\n' "$2" >>"$XDG_CONFIG_HOME/Horvane/Horvane.conf"
+    fi
 }
 
 # measure NAME REPEAT COMMAND...: one run; appends a line to the results.
@@ -182,7 +194,9 @@ measure() {
     shift 2
     local run="$WORK/$name.$repeat"
     mkdir -p "$run"
-    fresh_user "$run"
+    local pinned=""
+    [ "$name" != horvane_places ] || pinned=$PINNED
+    fresh_user "$run" "$pinned"
     local x_before
     x_before=$(cpu_seconds "$XVFB_PID")
     "$MAP_TIMER" "$run/report" "$@" >"$run/log" 2>&1 &
@@ -195,7 +209,7 @@ measure() {
     pid=$(awk '$1 == "pid" { print $2 }' "$run/report")
     CLOCK_PID=$pid
     if [ -z "$pid" ] || [ ! -d "/proc/$pid" ]; then fail "$name ended early: $(cat "$run/log")"; fi
-    [ "$name" != horvane ] || watch_title "$run/titles"
+    [[ "$name" != horvane* ]] || watch_title "$run/titles"
     local idle_from sched_from switches_from
     idle_from=$(now)
     sched_from=$(scheduler_seconds "$pid")
@@ -239,7 +253,7 @@ measure() {
         "$name" "$repeat" "$cpu" "$sched" "$hwm" "$rss" "$mapped" "$x_cpu"
     printf '%-14s        idle: cpu %ss/min, %s context switches/s, %s threads' \
         "" "$idle_cpu" "$switch_rate" "$threads"
-    if [ "$name" = horvane ]; then
+    if [[ "$name" = horvane* ]]; then
         printf ', title phase median %s ms, max %s ms over %s changes' "$phase_median" "$phase_max" "$phase_count"
     fi
     printf '\n'
@@ -250,6 +264,7 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 : >"$WORK/results"
 for repeat in $(seq 1 "$REPEATS"); do
     measure horvane "$repeat" "${WITHOUT_TIME_RIGHT[@]}" "$HORVANE"
+    [ "$PLACES" -eq 0 ] || measure horvane_places "$repeat" "${WITHOUT_TIME_RIGHT[@]}" "$HORVANE"
     measure minimal_clock "$repeat" "$MINIMAL"
     measure xclock "$repeat" xclock -digital -update 1
 done
@@ -298,3 +313,29 @@ END {
         printf "%-24s %10s %14s %10s %16s %12s %7s\n", title[c], h, m, x, r, goal, verdict
     }
 }' "$WORK/results"
+
+# With places pinned: each figure against Horvane without places, same run.
+if [ "$PLACES" -gt 0 ]; then
+    echo
+    awk -v places="$PLACES" '
+    function median(name, col,    n, i, j, v, t) {
+        n = 0
+        for (i = 1; i <= rows; ++i) if (prog[i] == name && val[i, col] != "n/a") v[++n] = val[i, col]
+        if (n == 0) return "n/a"
+        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    { ++rows; prog[rows] = $1; for (c = 3; c <= NF; ++c) val[rows, c] = $c }
+    END {
+        split("3 9 5 7 10 12", cols, " ")
+        title[3] = "CPU over the run (s)"; title[9] = "Idle CPU (s/min)"; title[5] = "Peak resident (MB)"
+        title[7] = "Start-up to mapped (s)"; title[10] = "Idle ctx switches/s"; title[12] = "Title phase median (ms)"
+        printf "%-24s %10s %16s %14s\n", "median", "horvane", places " places", "places/none"
+        for (k = 1; k <= 6; ++k) {
+            c = cols[k]
+            h = median("horvane", c); p = median("horvane_places", c)
+            r = (h != "n/a" && p != "n/a" && h > 0) ? sprintf("%.2f", p / h) : "n/a"
+            printf "%-24s %10s %16s %14s\n", title[c], h, p, r
+        }
+    }' "$WORK/results"
+fi
