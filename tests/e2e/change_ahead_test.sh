@@ -15,13 +15,7 @@ done
 start_display openbox
 
 # A session bus and an accessibility bus of our own; no system bus at all.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 5 '[ -s "$E2E_TMP/bus" ]' || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 labels() {
     timeout 10 /usr/bin/python3 "$HERE/read_labels.py" --details 2>/dev/null || true

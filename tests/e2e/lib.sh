@@ -22,6 +22,20 @@ fail() {
     exit 1
 }
 
+# start_accessibility_bus: a session bus and an accessibility bus of our own,
+# so that labels, tooltips and message boxes are read as a screen reader reads
+# them; the programs started afterwards use them.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/session-bus" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 5 '[ -s "$E2E_TMP/session-bus" ]' || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # start_display [openbox]: a 1280x1024 screen at 96 DPI with a known desktop colour.
 start_display() {
     local fifo="$E2E_TMP/displayfd"

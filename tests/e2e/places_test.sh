@@ -28,13 +28,7 @@ start_display openbox
 
 # A session bus and an accessibility bus of our own: the lines are read as a
 # screen reader reads them.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 5 '[ -s "$E2E_TMP/bus" ]' || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_faked_clock() {
     start_clock env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "2026-01-15 10:30:00" "$CLOCK"

@@ -27,12 +27,7 @@ INI
 
 start_display openbox
 # A session bus and an accessibility bus of our own, to read the message box.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 5 '[ -s "$E2E_TMP/bus" ]' || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_PIDS+=($!)
+start_accessibility_bus
 
 hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }

@@ -19,13 +19,7 @@ check_time_at_local_server /cgi-bin/timer.pl
 start_display openbox
 
 # A session bus and an accessibility bus of our own, to read the tooltip.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/session-bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 5 '[ -s "$E2E_TMP/session-bus" ]' || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/session-bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_time_service "$FAKE_TIME_SERVICE" "" --ntp true --can-ntp true --ntp-synchronized true
 start_clock "$CLOCK"
