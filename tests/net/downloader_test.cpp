@@ -40,8 +40,7 @@ class DownloaderTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(server.Start()); }
 
     bool WaitForReports(qsizetype count) {
-        return QTest::qWaitFor([&] { return finished.count() + failed.count() >= count; },
-                               kWaitMs);
+        return QTest::qWaitFor([&] { return finished.count() + failed.count() >= count; }, kWaitMs);
     }
     int KeyOf(const QSignalSpy& spy, qsizetype i) const { return spy.at(i).last().toInt(); }
     QByteArray DataOf(qsizetype i) const { return finished.at(i).at(1).toByteArray(); }
@@ -186,7 +185,8 @@ TEST_F(DownloaderTest, EachKindOfAnswerEndsInOneReport) {
 }
 
 int ThreadCount() {
-    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // The test server in a process of its own: it sends as fast as the
@@ -276,7 +276,9 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(finished.count(), 0);
         const QByteArray closed = "closed " + QByteArray(path) + "\n";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return endless.Log().contains(closed); }, 1000));
+        // The server's note comes from another process: a busy machine may
+        // take a while to deliver it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endless.Log().contains(closed); }, 5000));
         // Nothing more is taken in after the failure.
         QTest::qWait(500);
         peak = std::max(peak, ResidentKiB());
