@@ -26,14 +26,7 @@ while [ "$(pixel $((X + band)) "$row")" != "0,0,0" ]; do
 done
 [ "$band" -ge 3 ] || fail "the band is only $band pixels wide"
 
-expected() {  # EDGE_R EDGE_G EDGE_B RING
-    awk -v r="$1" -v g="$2" -v b="$3" -v i="$4" -v n="$band" 'BEGIN {
-        printf "%d,%d,%d", int(r - i * (r - 153) / n), int(g - i * (g - 102) / n), int(b - i * (b - 51) / n) }'
-}
-close_enough() {  # a,b,c x,y,z: every component within 1 (single-precision steps)
-    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, ","); split(b, q, ",");
-        for (k = 1; k <= 3; k++) if (p[k] - q[k] > 1 || q[k] - p[k] > 1) exit 1 }'
-}
+expected() { light_wood_ring "$1" "$2" "$3" "$4" "$band"; }  # EDGE_R EDGE_G EDGE_B RING
 for ((i = 0; i < band; i++)); do
     left=$(pixel $((X + i)) "$row")
     close_enough "$left" "$(expected 207 164 122 $i)" || fail "left ring $i is $left, want $(expected 207 164 122 $i)"

@@ -22,6 +22,20 @@ fail() {
     exit 1
 }
 
+# light_wood_ring EDGE_R EDGE_G EDGE_B RING BAND: the colour of ring RING,
+# counted from the window's edge, of a light wood band BAND pixels wide whose
+# edge is EDGE_R,EDGE_G,EDGE_B: it blends towards the wood's 153,102,51.
+light_wood_ring() {
+    awk -v r="$1" -v g="$2" -v b="$3" -v i="$4" -v n="$5" 'BEGIN {
+        printf "%d,%d,%d", int(r - i * (r - 153) / n), int(g - i * (g - 102) / n), int(b - i * (b - 51) / n) }'
+}
+
+# close_enough R,G,B R,G,B: every component within 1 (single-precision steps).
+close_enough() {
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, ","); split(b, q, ",");
+        for (k = 1; k <= 3; k++) if (p[k] - q[k] > 1 || q[k] - p[k] > 1) exit 1 }'
+}
+
 # start_accessibility_bus: a session bus and an accessibility bus of our own,
 # so that labels, tooltips and message boxes are read as a screen reader reads
 # them; the programs started afterwards use them.

@@ -152,14 +152,7 @@ while [ "${row[band]}" != "0,0,0" ]; do
     [ "$band" -lt 40 ] || fail "no place line found beside the band"
 done
 [ "$band" -ge 3 ] || fail "the band beside the last place line is only $band pixels wide"
-expected() {  # EDGE_R EDGE_G EDGE_B RING
-    awk -v r="$1" -v g="$2" -v b="$3" -v i="$4" -v n="$band" 'BEGIN {
-        printf "%d,%d,%d", int(r - i * (r - 153) / n), int(g - i * (g - 102) / n), int(b - i * (b - 51) / n) }'
-}
-close_enough() {  # a,b,c x,y,z: every component within 1
-    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, ","); split(b, q, ",");
-        for (k = 1; k <= 3; k++) if (p[k] - q[k] > 1 || q[k] - p[k] > 1) exit 1 }'
-}
+expected() { light_wood_ring "$1" "$2" "$3" "$4" "$band"; }  # EDGE_R EDGE_G EDGE_B RING
 bottom=$((HEIGHT - 2))
 [ $((line_y + line_h - Y)) -le $((bottom - band + 1)) ] ||
     fail "the last place line (to y $((line_y + line_h))) runs into the bottom band (from y $((Y + bottom - band + 1)))"
