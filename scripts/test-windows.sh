@@ -18,7 +18,7 @@ export WINEPREFIX="$work/prefix"
 wine_run="$root/scripts/windows/wine-run.sh"
 xvfb_pid=""
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    "$wine_run" --server -k 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -36,11 +36,11 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 
 # A fresh Windows of our own.
 "$wine_run" wineboot --init
-wineserver -w
+"$wine_run" --server -w
 # Windows has Arial, which the clock's texts are laid out in; Wine has none
 # of its own, so its metric twin from fonts-liberation stands in for it.
 "$wine_run" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
-wineserver -w
+"$wine_run" --server -w
 
 echo "== Unit and widget tests under Wine"
 unit_status=0

@@ -4,6 +4,7 @@
 # host, so the program runs without the right to set the time; and only in a
 # Wine prefix of the caller's making (WINEPREFIX), never the user's own.
 #   wine-run.sh [--unix-lines] PROGRAM [ARGUMENT...]
+#   wine-run.sh --server [ARGUMENT...]   the prefix's wineserver (-w waits, -k ends it)
 #   --unix-lines      standard output with Unix line ends (for the test runner,
 #                     which reads test names line by line)
 #   HORVANE_QT_MINGW  the Windows Qt whose DLLs the programs load
@@ -23,6 +24,10 @@ export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_
 without_time_right=()
 if [ "$(id -u)" -eq 0 ]; then
     without_time_right=(setpriv --inh-caps=-sys_time --bounding-set=-sys_time --)
+fi
+if [ "${1:-}" = --server ]; then
+    shift
+    exec "${without_time_right[@]}" wineserver "$@"
 fi
 if [ "${1:-}" = --unix-lines ]; then
     shift

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/program/clock_program.h"
-#include "dbus/private_system_bus.h"
+#include "dbus/private_system_bus_test.h"
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "platform/settings_store.h"
@@ -35,7 +35,6 @@ using test_support::FakeTimeServiceOptions;
 using test_support::LocalAt;
 using test_support::LocalHttpServer;
 using test_support::Page;
-using test_support::PrivateSystemBus;
 using test_support::UtcAt;
 
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
@@ -48,17 +47,11 @@ FakeTimeServiceOptions Synchronisation(bool ntp, bool synchronized) {
     return options;
 }
 
-class ClockSyncTest : public ::testing::Test {
+class ClockSyncTest : public test_support::PrivateSystemBusTest {
   protected:
-    static void SetUpTestSuite() {
-        bus_ = std::make_unique<PrivateSystemBus>();
-        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
-    }
-    static void TearDownTestSuite() { bus_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
-            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+        PrivateSystemBusTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(folder_.IsValid());
         ASSERT_TRUE(server.Start());
         server.SetRoute(kTimePath, Page("<BR>Dec. 12, 03:48:10 UTC"));
@@ -107,7 +100,6 @@ class ClockSyncTest : public ::testing::Test {
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
-    static inline std::unique_ptr<PrivateSystemBus> bus_;
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
     LocalHttpServer server;
     test_support::FakeTimeSource clock;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "dbus/private_system_bus.h"
+#include "dbus/private_system_bus_test.h"
 #include "utc_text.h"
 
 namespace horvane {
@@ -22,7 +22,6 @@ namespace {
 
 using namespace std::chrono;
 using test_support::FakeTimeService;
-using test_support::PrivateSystemBus;
 
 constexpr int kWaitMs = 10000;
 
@@ -31,18 +30,11 @@ struct Outcome {
     std::string reason;
 };
 
-class SystemClockSetterTest : public ::testing::Test {
+class SystemClockSetterTest : public test_support::PrivateSystemBusTest {
   protected:
-    static void SetUpTestSuite() {
-        bus_ = std::make_unique<PrivateSystemBus>();
-        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
-    }
-    static void TearDownTestSuite() { bus_.reset(); }
-
     void SetUp() override {
-        // Refuse to run against any bus but the test's own.
-        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
-            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+        PrivateSystemBusTest::SetUp();
+        if (HasFatalFailure()) return;
     }
 
     // A setter whose direct way records instead of setting the clock.
@@ -64,7 +56,6 @@ class SystemClockSetterTest : public ::testing::Test {
         return outcome.value_or(Outcome{});
     }
 
-    static inline std::unique_ptr<PrivateSystemBus> bus_;
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
     std::vector<UtcInstant> directlySet;
 };
@@ -132,8 +123,10 @@ TEST_F(SystemClockSetterTest, TheServicesWordsComeBackWithoutTerminalEscapes) {
     SystemClockSetter setter = Setter(false);
     const Outcome outcome = Change(setter, kInstant);
     EXPECT_FALSE(outcome.set);
-    EXPECT_NE(outcome.reason.find("\\x1b[2J\\x1b]0;owned\\x07 refused\\x0a"), std::string::npos) << outcome.reason;
-    for (const char c : outcome.reason) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("\\x1b[2J\\x1b]0;owned\\x07 refused\\x0a"), std::string::npos)
+        << outcome.reason;
+    for (const char c : outcome.reason)
+        EXPECT_GE(static_cast<unsigned char>(c), 0x20) << outcome.reason;
 }
 
 TEST(StatusGrantsClockSetting, ReadsBit25OfTheEffectiveSet) {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "dbus/private_system_bus.h"
+#include "dbus/private_system_bus_test.h"
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "net/time_check.h"
@@ -32,7 +32,6 @@ using test_support::FakeTimeServiceOptions;
 using test_support::LocalAt;
 using test_support::LocalHttpServer;
 using test_support::Page;
-using test_support::PrivateSystemBus;
 using test_support::UtcAt;
 
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
@@ -75,17 +74,11 @@ class CountingClockSetter final : public ClockSetter {
     ClockSetter& next_;
 };
 
-class TimeCheckSyncTest : public ::testing::Test {
+class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
   protected:
-    static void SetUpTestSuite() {
-        bus_ = std::make_unique<PrivateSystemBus>();
-        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
-    }
-    static void TearDownTestSuite() { bus_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
-            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
+        PrivateSystemBusTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(server.Start());
         server.SetRoute(kTimePath, Page(kTimePage));
         server.SetRoute("/", Page("<html>Horvane 1.0</html>"));
@@ -123,7 +116,6 @@ class TimeCheckSyncTest : public ::testing::Test {
         return results.empty() ? TimeCheckResult{} : results.front();
     }
 
-    static inline std::unique_ptr<PrivateSystemBus> bus_;
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
     LocalHttpServer server;
     test_support::FakeTimeSource clock;

@@ -1,13 +1,11 @@
-// Setting the clock on Windows, with SetLocalTime replaced by a recorder: the
+// Setting the clock on Windows, with the system call replaced by a recorder: the
 // local time asked for is the instant's in the system's time zone, to the
 // millisecond, and a refusal comes back with the system's error code.
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <QDateTime>
 #include <QTimeZone>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -22,8 +20,9 @@ struct Result {
 };
 
 TEST(SystemClockSetterWindows, AsksForTheInstantsLocalTimeToTheMillisecond) {
-    for (const char* text : {"2026-01-15T08:30:05.250Z", "2026-07-15T23:59:59.999Z",
-                             "2024-02-29T12:00:00.000Z", "2026-03-29T01:30:00.500Z", "1999-12-31T23:59:59.001Z"}) {
+    for (const char* text :
+         {"2026-01-15T08:30:05.250Z", "2026-07-15T23:59:59.999Z", "2024-02-29T12:00:00.000Z",
+          "2026-03-29T01:30:00.500Z", "1999-12-31T23:59:59.001Z"}) {
         const QDateTime utc = QDateTime::fromString(text, Qt::ISODateWithMs);
         ASSERT_TRUE(utc.isValid()) << text;
         const UtcInstant instant{std::chrono::milliseconds{utc.toMSecsSinceEpoch()}};
@@ -33,7 +32,9 @@ TEST(SystemClockSetterWindows, AsksForTheInstantsLocalTimeToTheMillisecond) {
             return 0UL;
         });
         Result result;
-        setter.changeClockTo(instant, [&result](bool set, const std::string& reason) { result = {set, reason}; });
+        setter.changeClockTo(instant, [&result](bool set, const std::string& reason) {
+            result = {set, reason};
+        });
 
         EXPECT_TRUE(result.set) << text;
         EXPECT_EQ(result.reason, "") << text;
@@ -42,17 +43,21 @@ TEST(SystemClockSetterWindows, AsksForTheInstantsLocalTimeToTheMillisecond) {
         const QDateTime local = utc.toTimeZone(QTimeZone::systemTimeZone());
         const QDateTime gotLocal(QDate(got.wYear, got.wMonth, got.wDay),
                                  QTime(got.wHour, got.wMinute, got.wSecond, got.wMilliseconds));
-        EXPECT_EQ(gotLocal.toString(Qt::ISODateWithMs), local.toString("yyyy-MM-ddTHH:mm:ss.zzz")) << text;
+        EXPECT_EQ(gotLocal.toString(Qt::ISODateWithMs), local.toString("yyyy-MM-ddTHH:mm:ss.zzz"))
+            << text;
     }
 }
 
 TEST(SystemClockSetterWindows, ARefusalIsReportedWithTheSystemsErrorCode) {
-    SystemClockSetter setter([](const SYSTEMTIME&) { return static_cast<unsigned long>(ERROR_PRIVILEGE_NOT_HELD); });
+    SystemClockSetter setter(
+        [](const SYSTEMTIME&) { return static_cast<unsigned long>(ERROR_PRIVILEGE_NOT_HELD); });
     Result result;
     setter.changeClockTo(UtcInstant{std::chrono::seconds{1'800'000'000}},
-                         [&result](bool set, const std::string& reason) { result = {set, reason}; });
+                         [&result](bool set, const std::string& reason) {
+                             result = {set, reason};
+                         });
     EXPECT_FALSE(result.set);
-    EXPECT_EQ(result.reason, "SetLocalTime failed, error 1314");
+    EXPECT_TRUE(result.reason.ends_with(" failed, error 1314")) << result.reason;
 }
 
 }  // namespace

@@ -14,30 +14,18 @@
 #include <memory>
 #include <optional>
 
-#include "dbus/private_system_bus.h"
+#include "dbus/private_system_bus_test.h"
 
 namespace horvane {
 namespace {
 
 using test_support::FakeTimeService;
 using test_support::FakeTimeServiceOptions;
-using test_support::PrivateSystemBus;
 
 constexpr int kWaitMs = 10000;
 
-class TimeSyncReaderTest : public ::testing::Test {
+class TimeSyncReaderTest : public test_support::PrivateSystemBusTest {
   protected:
-    static void SetUpTestSuite() {
-        bus_ = std::make_unique<PrivateSystemBus>();
-        ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
-    }
-    static void TearDownTestSuite() { bus_.reset(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
-            << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
-    }
-
     // One read, answered from the event loop, never before read() returns.
     static std::optional<TimeSyncStatus> Read(TimeSyncReader& reader) {
         std::optional<TimeSyncStatus> status;
@@ -56,7 +44,6 @@ class TimeSyncReaderTest : public ::testing::Test {
         return status;
     }
 
-    static inline std::unique_ptr<PrivateSystemBus> bus_;
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
 };
 
@@ -126,9 +113,10 @@ TEST_F(TimeSyncReaderTest, AHangingReadNeverBlocksAndEndsUnreadable) {
     EXPECT_GE(ticks, 10);
 }
 
-TEST_F(TimeSyncReaderTest, TheFakeRecordsSetTimeAndSetNtp) {
+TEST_F(TimeSyncReaderTest, TheFakeRecordsSetNtp) {
     // The fake's record, which the time check's tests rely on to show that
-    // the synchronisation is never switched off.
+    // the synchronisation is never switched off. (Its record of clock
+    // settings is shown by the clock setter's own tests.)
     ASSERT_TRUE(service.Start(FakeTimeServiceOptions{}));
     QDBusConnection bus = QDBusConnection::systemBus();
     ASSERT_TRUE(bus.isConnected());
@@ -137,15 +125,10 @@ TEST_F(TimeSyncReaderTest, TheFakeRecordsSetTimeAndSetNtp) {
         QDBusMessage::createMethodCall(name, "/org/freedesktop/timedate1", name, "SetNTP");
     setNtp << false << true;
     EXPECT_EQ(bus.call(setNtp, QDBus::Block, kWaitMs).type(), QDBusMessage::ReplyMessage);
-    QDBusMessage setTime =
-        QDBusMessage::createMethodCall(name, "/org/freedesktop/timedate1", name, "SetTime");
-    setTime << qlonglong{1797206405512345} << false << true;
-    EXPECT_EQ(bus.call(setTime, QDBus::Block, kWaitMs).type(), QDBusMessage::ReplyMessage);
     ASSERT_EQ(service.NtpCalls().size(), 1);
     EXPECT_TRUE(service.NtpCalls()[0].startsWith("false true "))
         << service.NtpCalls()[0].toStdString();
-    ASSERT_EQ(service.Calls().size(), 1);
-    EXPECT_TRUE(service.Calls()[0].startsWith("1797206405512345 false true "));
+    EXPECT_TRUE(service.Calls().empty());
 }
 
 }  // namespace

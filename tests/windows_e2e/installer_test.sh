@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 installer=$(ls "$BUILD"/horvane-*-win64.exe)
 folder="$WINEPREFIX/drive_c/Program Files/Horvane"
 "$WINE_RUN" "$installer" /S >"$E2E_TMP/install.log" 2>&1 || fail "the installer failed: $(cat "$E2E_TMP/install.log")"
-wineserver -w
+"$WINE_RUN" --server -w
 for file in horvane.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll libstdc++-6.dll \
     platforms/qwindows.dll imageformats/qjpeg.dll tls/qschannelbackend.dll Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "not installed: $file"
@@ -22,7 +22,7 @@ version=$("$WINE_RUN" "C:\\Program Files\\Horvane\\horvane.exe" --version 2>/dev
 "$WINE_RUN" "C:\\Program Files\\Horvane\\Uninstall.exe" /S >"$E2E_TMP/uninstall.log" 2>&1 ||
     fail "the uninstaller failed: $(cat "$E2E_TMP/uninstall.log")"
 wait_until 60 '[ ! -e "$folder/horvane.exe" ]' || fail "horvane.exe is still installed"
-wineserver -w
+"$WINE_RUN" --server -w
 [ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . -type f | head)"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 echo PASS
