@@ -10,6 +10,7 @@
 #include "zones/offset_change.h"
 #include "zones/system_zones.h"
 #include "zones/world_zones.h"
+#include "zones/zone_ids.h"
 
 namespace horvane {
 
@@ -45,7 +46,7 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
             line.row = zones.zone(place.id.region() - 1, place.id.row() - 1, pcDate);
             line.known = line.row.has_value();
         } else if (place.known) {
-            line.zone = QTimeZone(place.id.zoneId());
+            line.zone = DatabaseTimeZone(place.id.zoneId());
             line.known = line.zone->isValid();
         }
         if (line.row) {

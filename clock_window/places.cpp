@@ -13,6 +13,7 @@
 #include "platform/utf8_text.h"
 #include "platform/window_placement.h"
 #include "zones/system_zones.h"
+#include "zones/zone_ids.h"
 
 namespace horvane {
 
@@ -85,7 +86,7 @@ QString ClockWindow::placeCaption(const PlaceId& place) const {
         const std::optional<ShownZone> zone = zones_.zone(place.region() - 1, place.row() - 1, pcDate());
         return zone ? name + QStringLiteral("  ") + zone->lineText(shown_).trimmed() : name;
     }
-    const QTimeZone zone(place.zoneId());
+    const QTimeZone zone = DatabaseTimeZone(place.zoneId());
     if (!zone.isValid()) return name;
     const auto time = shown_ + std::chrono::minutes{OffsetMinutesAt(zone, shown_)};
     return name + QStringLiteral("  ") + FromUtf8(TimeText(TimeOfDayOf(time), TimeStyle::Hours24));
@@ -107,7 +108,7 @@ void ClockWindow::showPlace(const PlaceId& place) {
 }
 
 void ClockWindow::displayPlace(const PlaceId& place) {
-    shownZone_ = ShownZone::ForDatabaseZone(QTimeZone(place.zoneId()), PlaceShortName(place));
+    shownZone_ = ShownZone::ForDatabaseZone(DatabaseTimeZone(place.zoneId()), PlaceShortName(place));
     adjustHeight();
     zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
     zoneLine_->setText(shownZone_->lineText(shown_));

@@ -181,7 +181,7 @@ PlaceSearch::PlaceSearch(const QLocale& interfaceLanguage, UtcInstant around) {
     };
 
     for (const QByteArray& id : PlaceZoneIds()) {
-        Entry entry{*PlaceId::zone(id), QTimeZone(id), 0, CityOf(id), {}, {}, {}, {}, {}};
+        Entry entry{*PlaceId::zone(id), DatabaseTimeZone(id), 0, CityOf(id), {}, {}, {}, {}, {}};
         if (!entry.zone.isValid()) continue;
         const TerritoryNames& names = namesOf(entry.zone.territory());
         entry.country = names.shown;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "zones/zone_ids.h"
+
 namespace horvane {
 
 ZoneRules ZoneRulesFromText(std::string_view text) {
@@ -19,7 +21,8 @@ ZoneRules ZoneRulesFromText(std::string_view text) {
 
 std::optional<QTimeZone> DatabaseZone(const Zone& zone, ZoneRules rules) {
     if (rules == ZoneRules::Classic || zone.place == kFixedOffset) return std::nullopt;
-    QTimeZone tz(QByteArray(zone.place.data(), static_cast<qsizetype>(zone.place.size())));
+    const QTimeZone tz =
+        DatabaseTimeZone(QByteArray(zone.place.data(), static_cast<qsizetype>(zone.place.size())));
     if (!tz.isValid()) return std::nullopt;
     return tz;
 }

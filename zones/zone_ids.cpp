@@ -7,10 +7,36 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 namespace horvane {
 
 namespace {
+
+// Zones the time-zone database renamed, under the name the Windows zone
+// mapping (CLDR) still gives them: the only name Qt without ICU knows on
+// Windows. Both names are the same zone with the same data.
+struct Rename {
+    const char* current;
+    const char* old;
+};
+constexpr Rename kRenames[] = {
+    {"America/Argentina/Buenos_Aires", "America/Buenos_Aires"},
+    {"America/Argentina/Catamarca", "America/Catamarca"},
+    {"America/Argentina/Cordoba", "America/Cordoba"},
+    {"America/Argentina/Jujuy", "America/Jujuy"},
+    {"America/Argentina/Mendoza", "America/Mendoza"},
+    {"America/Indiana/Indianapolis", "America/Indianapolis"},
+    {"America/Kentucky/Louisville", "America/Louisville"},
+    {"America/Nuuk", "America/Godthab"},
+    {"Asia/Ho_Chi_Minh", "Asia/Saigon"},
+    {"Asia/Kathmandu", "Asia/Katmandu"},
+    {"Asia/Kolkata", "Asia/Calcutta"},
+    {"Asia/Yangon", "Asia/Rangoon"},
+    {"Atlantic/Faroe", "Atlantic/Faeroe"},
+    {"Europe/Kyiv", "Europe/Kiev"},
+    {"Pacific/Kanton", "Pacific/Enderbury"},
+};
 
 // Moments at which two zones with the same data show the same offset; a
 // cheap first sieve before all their transitions are compared.
@@ -63,6 +89,10 @@ class ZoneIds {
 
     QByteArray canonical(const QByteArray& id) {
         if (listed_.contains(id)) return id;
+        // Many listed zones share one Windows zone's data: the rename, not
+        // the data, tells which one an old name stands for.
+        const auto renamed = renamed_.constFind(id);
+        if (renamed != renamed_.constEnd()) return *renamed;
         const std::lock_guard lock(mutex_);
         const auto known = folded_.constFind(id);
         if (known != folded_.constEnd()) return *known;
@@ -73,7 +103,16 @@ class ZoneIds {
     ZoneIds() {
         const QList<QByteArray> all = QTimeZone::availableTimeZoneIds();
         listed_ = QSet<QByteArray>(all.begin(), all.end());
-        for (const QByteArray& id : all) {
+        // A zone listed only under its old name is listed under its current
+        // one; the old name then folds into it like any other.
+        for (const Rename& rename : kRenames) {
+            if (listed_.contains(rename.old) && !listed_.contains(rename.current)) {
+                listed_.remove(rename.old);
+                listed_.insert(rename.current);
+                renamed_.insert(rename.old, rename.current);
+            }
+        }
+        for (const QByteArray& id : std::as_const(listed_)) {
             if (!IsBareOffset(id)) places_.push_back(id);
         }
         std::ranges::sort(places_);
@@ -85,13 +124,13 @@ class ZoneIds {
         if (!alias.isValid()) return {};
         if (probes_.empty()) {
             for (const QByteArray& place : places_)
-                probes_.emplace_back(place, ProbeOf(QTimeZone(place)));
+                probes_.emplace_back(place, ProbeOf(DatabaseTimeZone(place)));
         }
         const Probe probe = ProbeOf(alias);
         const auto history = History(alias);
         QByteArray match;
         for (const auto& [place, placeProbe] : probes_) {
-            if (placeProbe != probe || History(QTimeZone(place)) != history) continue;
+            if (placeProbe != probe || History(DatabaseTimeZone(place)) != history) continue;
             if (!match.isEmpty()) return {};  // two zones agree: no single target
             match = place;
         }
@@ -99,6 +138,7 @@ class ZoneIds {
     }
 
     QSet<QByteArray> listed_;
+    QHash<QByteArray, QByteArray> renamed_;  // old name to current, where only the old is listed
     std::vector<QByteArray> places_;
     std::mutex mutex_;
     std::vector<std::pair<QByteArray, Probe>> probes_;
@@ -107,13 +147,22 @@ class ZoneIds {
 
 }  // namespace
 
+QTimeZone DatabaseTimeZone(const QByteArray& id) {
+    QTimeZone zone(id);
+    if (zone.isValid()) return zone;
+    for (const Rename& rename : kRenames) {
+        if (id == rename.current) return QTimeZone(rename.old);
+    }
+    return zone;
+}
+
 const std::vector<QByteArray>& PlaceZoneIds() {
     return ZoneIds::instance().places();
 }
 
 bool IsKnownZoneId(const QByteArray& id) {
     if (id.isEmpty()) return false;
-    return ZoneIds::instance().isListed(id) || QTimeZone(id).isValid();
+    return ZoneIds::instance().isListed(id) || DatabaseTimeZone(id).isValid();
 }
 
 QByteArray CanonicalZoneId(const QByteArray& id) {

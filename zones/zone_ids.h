@@ -4,13 +4,23 @@
 // "US/Pacific") into the zone the database lists for it ("Asia/Kolkata").
 
 #include <QByteArray>
+#include <QTimeZone>
 #include <vector>
 
 namespace horvane {
 
+// The database's zone `id`, also where the database knows it only by the
+// name it had before a rename: Qt without ICU on Windows names zones as the
+// Windows zone mapping does ("Asia/Calcutta", never "Asia/Kolkata"). Invalid
+// when the database knows neither name. Every zone the program shows by its
+// id is opened through this.
+QTimeZone DatabaseTimeZone(const QByteArray& id);
+
 // The zones the database lists (QTimeZone::availableTimeZoneIds), sorted,
 // without Qt's zones of a bare offset ("UTC", "UTC+05:30"), which are no
-// places. The list names each zone once; its old names are not in it.
+// places, and each renamed zone under its current name ("Asia/Kolkata" where
+// the database lists "Asia/Calcutta"). The list names each zone once; its old
+// names are not in it.
 const std::vector<QByteArray>& PlaceZoneIds();
 
 // Whether the database lists `id`, or still loads it (an alias it keeps for
