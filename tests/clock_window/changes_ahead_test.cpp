@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/support/zone_database.h"
 #include "zones/zone_catalogue.h"
 
 namespace horvane {
@@ -122,7 +123,9 @@ TEST_F(ChangesAheadTest, TooltipAndItemSayWhenWithinFourteenDays) {
     const Before befores[] = {
         {days{15}, false}, {days{14} + seconds{1}, false}, {days{14}, true}, {days{1}, true}, {seconds{1}, true},
     };
+    test_support::NotCheckedHere notChecked;
     for (const Change& c : kChanges) {
+        if (notChecked(test_support::MissingChange(c.place, c.at))) continue;
         for (const Before& b : befores) {
             SCOPED_TRACE(std::string(c.place) + ", seconds before: " + std::to_string(b.lead.count()));
             ClockWindow& w = ShowAt(c.place, c.at - b.lead);
@@ -131,11 +134,14 @@ TEST_F(ChangesAheadTest, TooltipAndItemSayWhenWithinFourteenDays) {
             EXPECT_EQ(ItemSays(Item(w)), b.told ? c.text : "");
         }
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST_F(ChangesAheadTest, MarkerFromADayBeforeUntilTheChangesSecond) {
+    test_support::NotCheckedHere notChecked;
     for (const Change& c : kChanges) {
         SCOPED_TRACE(c.place + std::string(" ") + c.text);
+        if (notChecked(test_support::MissingChange(c.place, c.at))) continue;
         ClockWindow& w = ShowAt(c.place, c.at - days{1} - seconds{1});
         QLabel& marker = Marker(w, "zoneLine");
         EXPECT_TRUE(marker.isHidden());
@@ -150,6 +156,7 @@ TEST_F(ChangesAheadTest, MarkerFromADayBeforeUntilTheChangesSecond) {
         EXPECT_EQ(TooltipAdded(w), "");
         EXPECT_EQ(ItemSays(Item(w)), "");
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST_F(ChangesAheadTest, AZoneWithoutChangesSaysNothing) {
@@ -187,11 +194,35 @@ TEST_F(ChangesAheadTest, BuiltInRuleChangesAtTheZonesMidnight) {
     EXPECT_TRUE(marker.isHidden());
 }
 
+// TZ names the PC's own zone while this object lives.
+class PcZone {
+  public:
+    explicit PcZone(const char* tz) : saved_(qgetenv("TZ")) { qputenv("TZ", tz); }
+    ~PcZone() {
+        if (saved_.isNull()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", saved_);
+        }
+    }
+    PcZone(const PcZone&) = delete;
+    PcZone& operator=(const PcZone&) = delete;
+
+  private:
+    QByteArray saved_;
+};
+
 // In local time the time line speaks for the PC's own zone.
 TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
-    const QByteArray savedTz = qgetenv("TZ");
-    qputenv("TZ", "Europe/Paris");
+    const PcZone paris("Europe/Paris");
     const sys_seconds at = UtcAt(2026, 10, 25, 1, 0, 0);
+    // Windows takes the PC's zone from its own settings, never from TZ.
+    const QTimeZone pc = QTimeZone::systemTimeZone();
+    if (pc.offsetFromUtc(test_support::ToQt(at - seconds{1})) != 7200 ||
+        pc.offsetFromUtc(test_support::ToQt(at)) != 3600) {
+        GTEST_SKIP() << "TZ does not set the PC's own zone here (it stays " << pc.id().toStdString()
+                     << "), and no other way sets it for one process";
+    }
     clock.Set(at - hours{2}, LocalOf(at - hours{2}, hours{2}));
     ClockWindow& w = Load();
     QAction& local24 = *w.menu().displayModes.at(2);
@@ -212,11 +243,6 @@ TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
     EXPECT_EQ(TimeLine(w).toolTip().toStdString(), "");
     EXPECT_EQ(ItemSays(local24), "");
     EXPECT_TRUE(Marker(w, "timeLine").isHidden());
-    if (savedTz.isNull()) {
-        qunsetenv("TZ");
-    } else {
-        qputenv("TZ", savedTz);
-    }
 }
 
 // The place lines from top to bottom.

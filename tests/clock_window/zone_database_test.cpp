@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/support/zone_database.h"
 
 namespace horvane {
 namespace {
@@ -109,7 +110,11 @@ TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     test_support::RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 0), "CET\t13:00  Tunisia");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 1), "WAT\t14:00  Namibia");
-    EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET\t15:00  Egypt");
+    // Egypt's summer time, back since 2023, began on 24 April.
+    test_support::NotCheckedHere notChecked;
+    if (!notChecked(test_support::MissingChange("Africa/Cairo", Utc(4, 23, 22, 0, 0)))) {
+        EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 2), "EG-EET\t15:00  Egypt");
+    }
     EXPECT_EQ(ZoneCaptionOf(clockWindow, 1, 3), "\t11:00  CVT");
 
     Open(clockWindow, kEurope);
@@ -123,6 +128,7 @@ TEST_F(ZoneDatabaseTest, MenuTimesFollowTheDatabaseAndItsSwitches) {
     test_support::RefreshZoneMenu(clockWindow);
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 2), "CET\t03:00  Central European Time");
     EXPECT_EQ(ZoneCaptionOf(clockWindow, kEurope, 0), "GMT\t02:00  Greenwich Mean Time");
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST_F(ZoneDatabaseTest, RulesSettingChoosesTheSource) {

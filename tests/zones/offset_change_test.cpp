@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "tests/support/zone_database.h"
 #include "zones/offset_change_text.h"
 
 namespace horvane {
@@ -63,8 +64,10 @@ TEST(OffsetChange, TheChangesOf2026AndWhenTheyAreTold) {
         {"1 second before", seconds{1}, true, true},
     };
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    test_support::NotCheckedHere notChecked;
     for (const Change2026& c : kChanges) {
         SCOPED_TRACE(c.text);
+        if (notChecked(test_support::MissingChange(c.zone, c.at))) continue;
         const QTimeZone zone(c.zone);
         ASSERT_TRUE(zone.isValid()) << c.zone;
         const OffsetChange expected{c.at, c.before, c.after, c.kind};
@@ -90,6 +93,7 @@ TEST(OffsetChange, TheChangesOf2026AndWhenTheyAreTold) {
         EXPECT_EQ(NextOffsetChange(zone, c.at - 500ms), expected);
         EXPECT_TRUE(MarkerDue(expected, c.at - 1us));
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST(OffsetChange, AZoneWithoutChangesSaysNothing) {
@@ -102,6 +106,9 @@ TEST(OffsetChange, AZoneWithoutChangesSaysNothing) {
 
 TEST(OffsetChange, AMoveOfTheStandardOffsetIsAChangeOfStandardTime) {
     // Kazakhstan moved from +6 to +5 on 1 March 2024 at 00:00.
+    const std::string missing =
+        test_support::MissingChange("Asia/Almaty", sys_days{2024y / February / 29} + 18h);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     const auto change = NextOffsetChange(QTimeZone("Asia/Almaty"), sys_days{2024y / February / 20});
     ASSERT_TRUE(change);
     EXPECT_EQ(*change, (OffsetChange{sys_days{2024y / February / 29} + 18h, 21600, 18000,

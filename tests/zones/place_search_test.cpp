@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/zone_database.h"
 
 namespace horvane {
 namespace {
@@ -16,6 +17,24 @@ using namespace std::chrono;
 
 const UtcInstant kJanuary = sys_days{2026y / January / 15} + 12h;
 const UtcInstant kJuly = sys_days{2026y / July / 15} + 12h;
+
+// What of the database a query finds its place by, beyond the zones' ids.
+enum class Needs { Ids, Abbreviations, LongNames };
+
+// Why the database cannot find by `needs` in `language`; empty when it can.
+std::string Lacks(Needs needs, QLocale::Language language = QLocale::English) {
+    switch (needs) {
+        case Needs::Ids:
+            return {};
+        case Needs::Abbreviations:
+            return test_support::NoAbbreviations();
+        case Needs::LongNames:
+            return test_support::NoLongNames(language, language == QLocale::German
+                                                           ? "Mitteleuropäische Normalzeit"
+                                                           : "Central European Standard Time");
+    }
+    return {};
+}
 
 QStringList Ids(const std::vector<PlaceMatch>& matches) {
     QStringList ids;
@@ -42,6 +61,7 @@ TEST_F(PlaceSearchTest, QueriesFindTheirPlaces) {
         const char* first;     // the best match; null: nothing matches
         const char* also;      // another place among the matches, or null
         const char* notAmong;  // a place that must not match, or null
+        Needs needs = Needs::Ids;
     };
     const Case cases[] = {
         {"germany", kJanuary, "Europe/Berlin", "Europe/Busingen", "Europe/Paris"},
@@ -56,11 +76,12 @@ TEST_F(PlaceSearchTest, QueriesFindTheirPlaces) {
         // In July Paris is at +2: after the places at +1 now, as its standard offset.
         {"GMT+1", kJuly, "Africa/Algiers", "Europe/Paris", "Europe/Athens"},
         {"+13", kJanuary, "Pacific/Apia", "Pacific/Auckland", nullptr},
-        {"PST", kJanuary, "America/Los_Angeles", "row:16:6", "America/New_York"},
+        {"PST", kJanuary, "America/Los_Angeles", "row:16:6", "America/New_York", Needs::Abbreviations},
         // The abbreviation of the other half of the year finds it too.
-        {"pdt", kJanuary, "America/Los_Angeles", nullptr, nullptr},
-        {"CET", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London"},
-        {"Central European Summer", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London"},
+        {"pdt", kJanuary, "America/Los_Angeles", nullptr, nullptr, Needs::Abbreviations},
+        {"CET", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London", Needs::Abbreviations},
+        {"Central European Summer", kJanuary, "Africa/Algiers", "Europe/Paris", "Europe/London",
+         Needs::LongNames},
         {"sao paulo", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
         {"São Paulo", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
         {"SAO_PAULO", kJanuary, "America/Sao_Paulo", nullptr, nullptr},
@@ -83,8 +104,10 @@ TEST_F(PlaceSearchTest, QueriesFindTheirPlaces) {
         {"", kJanuary, nullptr, nullptr, nullptr},
         {" _-, ", kJanuary, nullptr, nullptr, nullptr},
     };
+    test_support::NotCheckedHere notChecked;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
+        if (notChecked(Lacks(c.needs))) continue;
         const QStringList ids = Ids(english_->find(QString::fromUtf8(c.query), c.at));
         if (c.first == nullptr) {
             EXPECT_TRUE(ids.isEmpty()) << ids.join(' ').toStdString();
@@ -99,6 +122,7 @@ TEST_F(PlaceSearchTest, QueriesFindTheirPlaces) {
             EXPECT_FALSE(ids.contains(c.notAmong));
         }
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST_F(PlaceSearchTest, AMatchTellsCityCountryAndTheOffsetAtTheInstant) {
@@ -141,10 +165,11 @@ TEST(PlaceSearch, NamesInTheInterfaceLanguageWhereQtHasThem) {
         const char* query;
         const char* first;
         const char* country;
+        Needs needs = Needs::Ids;
     };
     const Case cases[] = {
-        {"Mitteleuropäische Normalzeit", "Africa/Algiers", "Algeria"},
-        {"mitteleuropaische", "Africa/Algiers", "Algeria"},
+        {"Mitteleuropäische Normalzeit", "Africa/Algiers", "Algeria", Needs::LongNames},
+        {"mitteleuropaische", "Africa/Algiers", "Algeria", Needs::LongNames},
         {"Österreich", "Europe/Vienna", "Österreich"},
         {"berlin", "Europe/Berlin", "Deutschland"},
         // Qt has no German name for Brazil: English.
@@ -154,13 +179,16 @@ TEST(PlaceSearch, NamesInTheInterfaceLanguageWhereQtHasThem) {
         // Catalogue rows under their translated region (none installed here: English).
         {"North America", "row:16:7", "North America"},
     };
+    test_support::NotCheckedHere notChecked;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
+        if (notChecked(Lacks(c.needs, QLocale::German))) continue;
         const auto matches = german.find(QString::fromUtf8(c.query), kJanuary);
         ASSERT_FALSE(matches.empty());
         EXPECT_EQ(matches[0].id.text(), c.first);
         EXPECT_EQ(matches[0].country, QString::fromUtf8(c.country));
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST(SearchKey, DropsAccentsCaseAndPunctuation) {

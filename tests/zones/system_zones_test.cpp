@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/zone_database.h"
 #include "tests/zones/forced_rules.h"
 #include "zones/region_times.h"
 
@@ -37,6 +38,9 @@ TEST(SystemZones, OffsetsOf2026) {
         const char* row;
         std::chrono::sys_seconds utc;
         int minutes;
+        // A recent change the offset comes from, which an older database
+        // (older Windows, Wine) does not have yet; null for old rules.
+        const char* change = nullptr;
     };
     const Case cases[] = {
         // No summer time any more; the built-in rules gave them one.
@@ -50,14 +54,14 @@ TEST(SystemZones, OffsetsOf2026) {
         {"Australian Western Standard Time", Utc(2026, 1, 15, 12, 0, 0), 480},
         // Offsets that moved: Kazakhstan to +5 in 2024, Greenland to -2 in 2023
         // with summer time at -1, Norfolk to +11 with summer time at +12.
-        {"Kazakhstan", Utc(2026, 7, 15, 12, 0, 0), 300},
-        {"Greenland", Utc(2026, 1, 15, 12, 0, 0), -120},
-        {"Greenland", Utc(2026, 7, 15, 12, 0, 0), -60},
+        {"Kazakhstan", Utc(2026, 7, 15, 12, 0, 0), 300, "Kazakhstan's move to +5 in 2024"},
+        {"Greenland", Utc(2026, 1, 15, 12, 0, 0), -120, "Greenland's move to -2 in 2023"},
+        {"Greenland", Utc(2026, 7, 15, 12, 0, 0), -60, "Greenland's summer time from 2024"},
         {"Norfolk (Island) Time", Utc(2026, 1, 15, 12, 0, 0), 720},
         {"Norfolk (Island) Time", Utc(2026, 7, 15, 12, 0, 0), 660},
         // Egypt's summer time is back: 24 April to 29 October 2026.
         {"Egypt", Utc(2026, 1, 15, 12, 0, 0), 120},
-        {"Egypt", Utc(2026, 7, 15, 12, 0, 0), 180},
+        {"Egypt", Utc(2026, 7, 15, 12, 0, 0), 180, "Egypt's summer time from 2023"},
         // Chile: summer time ends 5 April 03:00 UTC, begins 6 September 04:00 UTC.
         {"Chile", Utc(2026, 4, 5, 2, 59, 59), -180},
         {"Chile", Utc(2026, 4, 5, 3, 0, 0), -240},
@@ -80,12 +84,18 @@ TEST(SystemZones, OffsetsOf2026) {
         {"Christmas Island Time", Utc(2026, 1, 15, 12, 0, 0), 420},
         {"Iran Time", Utc(2026, 7, 15, 12, 0, 0), 210},
     };
+    test_support::NotCheckedHere notChecked;
     for (const Case& c : cases) {
         const auto zone = DatabaseZone(Row(c.row), ZoneRules::System);
         ASSERT_TRUE(zone.has_value()) << c.row;
-        EXPECT_EQ(OffsetMinutesAt(*zone, c.utc), c.minutes)
-            << c.row << " at " << c.utc.time_since_epoch().count() << " s";
+        const int minutes = OffsetMinutesAt(*zone, c.utc);
+        if (c.change && minutes != c.minutes &&
+            notChecked(std::string("this system's time-zone database predates ") + c.change)) {
+            continue;
+        }
+        EXPECT_EQ(minutes, c.minutes) << c.row << " at " << c.utc.time_since_epoch().count() << " s";
     }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 // A misspelt place would silently fall back to the built-in rule.
