@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRegion>
-#include <QSettings>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "clock_window/clock_size.h"
 #include "clock_window/frame_palette.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/clock_window/support/stored_settings.h"
 
 namespace horvane {
 namespace {
@@ -25,8 +25,7 @@ using test_support::TimeLine;
 class ClockSizeTest : public ClockWindowTest {
   protected:
     std::string OnDisk(const QString& key) const {
-        QSettings file(SettingsFile(), QSettings::IniFormat);
-        return file.value(key, "<absent>").toString().toStdString();
+        return test_support::StoredValue(SettingsFile(), key);
     }
 };
 

@@ -3,10 +3,10 @@
 // clock on its first line and the file as it was.
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/clock_window/support/stored_settings.h"
 
 namespace horvane {
 namespace {
@@ -17,8 +17,7 @@ using test_support::ZoneLine;
 class DisplayedZoneTest : public ClockWindowTest {
   protected:
     std::string OnDisk(const QString& key) const {
-        QSettings file(SettingsFile(), QSettings::IniFormat);
-        return file.value(key, "<absent>").toString().toStdString();
+        return test_support::StoredValue(SettingsFile(), key);
     }
     // The tooltip names the zone shown: " AFT    Afghanistan Time ".
     static std::string ShownTip(const ClockWindow& w) {

@@ -1,6 +1,8 @@
 // The language of a first start comes from the system locale (Qt reads it
 // from LANG and LANGUAGE when the program starts, so each case runs in a
-// process of its own); a stored language always wins.
+// process of its own); a stored language always wins. Windows takes the
+// locale from the user's Windows settings, which no process can set for
+// another: there only the stored languages are tried.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -37,9 +39,16 @@ const LanguageCase kCases[] = {
 };
 
 TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
+    int notTried = 0;
     for (const LanguageCase& c : kCases) {
         SCOPED_TRACE(std::string("LANG=") + c.lang + " LANGUAGE=" + c.language +
                      " stored=" + (c.stored ? c.stored : "none"));
+#ifdef _WIN32
+        if (!c.stored) {
+            ++notTried;
+            continue;
+        }
+#endif
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -47,7 +56,12 @@ TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
             environment.remove(name);
         environment.insert("LANG", c.lang);
         if (*c.language) environment.insert("LANGUAGE", c.language);
+#ifdef _WIN32
+        // The Windows Qt has no offscreen platform.
+        environment.insert("QT_QPA_PLATFORM", "windows");
+#else
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
         environment.insert("XDG_CONFIG_HOME", home.path());
         QProcess probe;
         probe.setProcessEnvironment(environment);
@@ -58,6 +72,10 @@ TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
         ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString(),
                   c.expected);
+    }
+    if (notTried > 0) {
+        GTEST_SKIP() << notTried << " first starts without a stored language not tried: Windows "
+                     << "takes the system locale from the user's settings, not from LANG or LANGUAGE";
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QBitmap>
-#include <QFile>
 #include <QMenu>
 #include <algorithm>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "places/pinned_places_store.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/clock_window/support/stored_settings.h"
 
 namespace horvane {
 namespace {
@@ -205,17 +205,14 @@ TEST_F(PlaceLinesTest, BadSettingsShowAtMostEightPlacesAndLeaveTheFileAsWritten)
     ids.move(ids.size() - 1, 7);
     Pin(ids.join(','), QString(10000, u','));
     ASSERT_TRUE(store_->flush());
-    QFile file(SettingsFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray written = file.readAll();
-    file.close();
+    const QByteArray written = test_support::StoredBytes(SettingsFile());
+    ASSERT_FALSE(written.isEmpty());
 
     ClockWindow& w = Load();
     Tick(w);
     EXPECT_LE(Lines(w).size(), 8u);
     EXPECT_GE(Lines(w).size(), 2u);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll() == written);
+    EXPECT_TRUE(test_support::StoredBytes(SettingsFile()) == written);
 }
 
 TEST_F(PlaceLinesTest, APinnedPlaceAsTheDisplayedTimeIsStoredAndComesBack) {

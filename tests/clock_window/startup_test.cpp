@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 #include <functional>
 #include <string>
 
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/clock_window/support/stored_settings.h"
 #include "tests/clock_window/support/expected_captions.h"
 
 namespace horvane {
@@ -35,14 +34,22 @@ class StartupTest : public ClockWindowTest {
   protected:
     // A value as it lies in the settings file.
     std::string OnDisk(const QString& key) const {
-        QSettings file(SettingsFile(), QSettings::IniFormat);
-        return file.value(key, "<absent>").toString().toStdString();
+        return test_support::StoredValue(SettingsFile(), key);
     }
     // The keys of the settings file apart from the time-check addresses the
     // fixture put there.
+    // Makes every later save fail: a folder where the file belongs, where no
+    // one, root included, can save. Windows keeps the settings in the
+    // registry, which nothing in a file's place can stop.
+    void BlockTheSettingsFile() const {
+#ifdef _WIN32
+        GTEST_SKIP() << "the settings are a registry key: nothing stands in a file's place to fail a save";
+#else
+        ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+#endif
+    }
     QStringList ProgramKeysOnDisk() const {
-        QSettings file(SettingsFile(), QSettings::IniFormat);
-        QStringList keys = file.allKeys();
+        QStringList keys = test_support::StoredKeys(SettingsFile());
         keys.removeIf([](const QString& key) { return key.startsWith("Network/"); });
         return keys;
     }
@@ -298,7 +305,7 @@ TEST_F(StartupTest, CloseWritesEveryKeyAndTheNextLoadRestoresThem) {
     // Places are stored in device pixels.
     const ExpectedLayout e = ExpectedLayoutForScreen();
 
-    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    ASSERT_FALSE(ProgramKeysOnDisk().isEmpty());
     const std::pair<const char*, std::string> written[] = {
         {"Geometry/flags", "0"},
         {"Geometry/showCmd", "1"},
@@ -405,8 +412,8 @@ TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
 
 TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
     ClockWindow& clockWindow = Load();
-    // A folder where the file belongs: no one, root included, can save there.
-    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    BlockTheSettingsFile();
+    if (IsSkipped() || HasFatalFailure()) return;
     test_support::ApplyFrame(clockWindow, 3);
     test_support::SetDisplayMode(clockWindow, DisplayMode::Local12Hour);
     ASSERT_EQ(saveProblems.size(), 1u);
@@ -419,7 +426,8 @@ TEST_F(StartupTest, AFailedSaveIsShownOnceAndNotAgainAtClose) {
 
 TEST_F(StartupTest, AFailedSaveAtCloseShowsNoBox) {
     ClockWindow& clockWindow = Load();
-    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    BlockTheSettingsFile();
+    if (IsSkipped() || HasFatalFailure()) return;
     clockWindow.close();
     EXPECT_TRUE(saveProblems.empty());
 }

@@ -1,17 +1,16 @@
 #pragma once
-// The places' tests: a settings file of their own in a temporary folder, read
-// and written through the program's settings store.
+// The places' tests: a settings file of their own in a temporary folder (on
+// Windows a registry key in a sandbox), read and written through the
+// program's settings store.
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <memory>
 
 #include "places/pinned_places_store.h"
 #include "platform/settings_store.h"
+#include "tests/clock_window/support/stored_settings.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
 namespace horvane::test_support {
@@ -25,18 +24,11 @@ class PlacesSettingsTest : public ::testing::Test {
 
     // The settings file as the user's hand left it.
     void WriteFile(const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(file_).path());
-        QFile file(file_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        ASSERT_TRUE(WriteStored(file_, bytes));
         // A store made now reads the new file.
         settings_ = std::make_unique<SettingsStore>(QStringLiteral("Horvane"));
     }
-    QByteArray FileBytes() const {
-        QFile file(file_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray FileBytes() const { return StoredBytes(file_); }
     // What a fresh start of the clock reads from the file.
     QString Stored(const QString& key) const {
         const SettingsStore fresh(QStringLiteral("Horvane"));
