@@ -31,8 +31,17 @@ if [ "${1:-}" = --server ]; then
 fi
 if [ "${1:-}" = --unix-lines ]; then
     shift
+    # Wine starts its own processes (services, the desktop) when a program
+    # first needs them, and they inherit the program's standard output and
+    # error: a pipe there (the test runner's) would stay open as long as they
+    # run, long after the program has ended. Files take the output instead.
+    output=$(mktemp) errors=$(mktemp)
+    trap 'rm -f "$output" "$errors"' EXIT
     set +e
-    "${without_time_right[@]}" wine "$@" | tr -d '\r'
-    exit "${PIPESTATUS[0]}"
+    "${without_time_right[@]}" wine "$@" >"$output" 2>"$errors"
+    status=$?
+    tr -d '\r' <"$output"
+    cat "$errors" >&2
+    exit "$status"
 fi
 exec "${without_time_right[@]}" wine "$@"
