@@ -19,6 +19,8 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+
+#include "platform/timedate_service.h"
 #endif
 
 namespace horvane {
@@ -66,8 +68,6 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
 
 namespace {
 
-constexpr char kService[] = "org.freedesktop.timedate1";
-constexpr char kPath[] = "/org/freedesktop/timedate1";
 // Long enough for the user to answer a password prompt.
 constexpr int kCallTimeoutMs = 120000;
 
@@ -113,12 +113,14 @@ void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     const auto asked = std::chrono::steady_clock::now();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        serviceRefused(instant, asked,
-                       "no system bus: " + EscapeControlCharacters(bus.lastError().message().toStdString()),
-                       outcome);
+        serviceRefused(
+            instant, asked,
+            "no system bus: " + EscapeControlCharacters(bus.lastError().message().toStdString()),
+            outcome);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "SetTime");
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        timedate_service::kName, timedate_service::kPath, timedate_service::kName, "SetTime");
     // usec_utc, relative = false, interactive = true: the desktop may ask for a
     // password. The service itself allows for the time its answer took.
     call << qlonglong{instant.time_since_epoch().count()} << false << true;

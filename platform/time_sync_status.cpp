@@ -9,15 +9,14 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+
+#include "platform/timedate_service.h"
 #endif
 
 namespace horvane {
 
 #ifndef _WIN32
 namespace {
-
-constexpr char kService[] = "org.freedesktop.timedate1";
-constexpr char kPath[] = "/org/freedesktop/timedate1";
 
 bool NoSuchService(const QDBusError& error) {
     return error.type() == QDBusError::ServiceUnknown ||
@@ -51,9 +50,10 @@ void TimeSyncReader::read() {
         QTimer::singleShot(0, this, [this] { finish({TimeService::Absent}); });
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath,
-                                                       "org.freedesktop.DBus.Properties", "GetAll");
-    call << QString::fromLatin1(kService);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(timedate_service::kName, timedate_service::kPath,
+                                       "org.freedesktop.DBus.Properties", "GetAll");
+    call << QString::fromLatin1(timedate_service::kName);
     auto* watcher =
         new QDBusPendingCallWatcher(bus.asyncCall(call, static_cast<int>(kMaxWait.count())), this);
     connect(

@@ -11,13 +11,22 @@ jobs=$(nproc)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHORVANE_SANITIZE=ON -DHORVANE_WERROR=ON
+# Both builds compile each target's sources a few at a time (unity builds),
+# which halves the time on two cores; line tables are all the sanitizers'
+# reports need.
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DCMAKE_UNITY_BUILD=ON -DHORVANE_SANITIZE=ON -DHORVANE_WERROR=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
+echo "test.sh: sanitizer build ready after ${SECONDS} s"
 (cd "$root/build-sanitize" && ctest --output-on-failure -j"$jobs" --timeout 300 -LE "e2e|soak|memory")
+echo "test.sh: unit and widget tests passed after ${SECONDS} s"
 
-# End-to-end, package and soak tests against a Release build of every target:
-# the optimiser's warnings count too, and cpack (run by the package test)
-# builds all targets before it installs.
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DHORVANE_WERROR=ON
+# End-to-end, package, memory and soak tests against a Release build: the
+# optimiser's warnings count too, and cpack (run by the package test) builds
+# all targets before it installs. The unit and widget suites ran above.
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+    -DHORVANE_WERROR=ON -DHORVANE_BUILD_UNIT_TESTS=OFF
 cmake --build "$root/build-test" -j"$jobs"
+echo "test.sh: release build ready after ${SECONDS} s"
 (cd "$root/build-test" && ctest --output-on-failure -j"$jobs" --timeout 600 -L "e2e|soak|memory")
+echo "test.sh: every test passed in ${SECONDS} s"

@@ -22,11 +22,11 @@ namespace horvane {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::kWaitMs;
 using test_support::LocalHttpServer;
 using test_support::Page;
 
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
-constexpr int kWaitMs = 5000;
 
 // Catches what the program asks the desktop to open, so no browser starts.
 class OpenedUrls : public QObject {

@@ -40,6 +40,7 @@ using test_support::NoticeTimer;
 using test_support::TimeLine;
 using test_support::Drip;
 using test_support::FakeTimeSource;
+using test_support::kWaitMs;
 using test_support::LocalHttpServer;
 using test_support::LyingLength;
 using test_support::Page;
@@ -61,7 +62,6 @@ constexpr std::uint32_t kNoticeGreen = 0x007D00;
 constexpr std::uint32_t kNoticeRed = 0x0000C8;
 // Reads give up this early here, so that a slow or silent server fails in test time.
 constexpr auto kReadTimeout = 1500ms;
-constexpr int kWaitMs = 5000;
 
 // The good page followed by blanks up to `size` bytes: the time stays near the start.
 QByteArray Padded(qsizetype size) {

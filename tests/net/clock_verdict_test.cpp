@@ -12,25 +12,25 @@ namespace {
 using namespace std::chrono;
 
 // The PC's clock at 12:00:00 UTC on a day; the page shows `page`.
-struct Case {
+struct VerdictCase {
     const char* name;
     TimeOfDay page;
     milliseconds roundTrip;
     ClockVerdict verdict;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
 
-class JudgeClockTest : public ::testing::TestWithParam<Case> {};
+class JudgeClockTest : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(JudgeClockTest, SetsOnlyWhenTheAnswerIsPreciseEnough) {
-    const Case& c = GetParam();
+    const VerdictCase& c = GetParam();
     const UtcInstant pcNow = sys_days{year{2024} / March / 5} + hours{12};
     const ClockReading reading = ReadClock(c.page, pcNow, c.roundTrip);
     EXPECT_EQ(JudgeClock(reading, c.roundTrip), c.verdict);
 }
 
-const Case kCases[] = {
+const VerdictCase kCases[] = {
     {"right, fast answer", {12, 0, 0}, 100ms, ClockVerdict::kRight},
     {"right within half of a slow round trip", {11, 59, 54}, 12000ms, ClockVerdict::kRight},
     {"30 s behind, fast answer", {12, 0, 30}, 100ms, ClockVerdict::kSet},
@@ -41,7 +41,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeClockTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
+                         [](const ::testing::TestParamInfo<VerdictCase>& param) {
                              std::string name;
                              for (const char* p = param.param.name; *p; ++p) {
                                  if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

@@ -15,8 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace test_support;
 
-constexpr int kWaitMs = 5000;
-
 class ConnectivityProbeTest : public ::testing::Test {
   protected:
     // The probe's single verdict, or a failed test when none or several arrive.

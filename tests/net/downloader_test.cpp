@@ -18,7 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace test_support;
 
-constexpr int kWaitMs = 5000;
 
 // The keys of reads in progress, as the downloader lists them.
 QList<int> Keys(std::initializer_list<int> keys) {
@@ -237,7 +236,11 @@ TEST_F(DownloaderTest, ABodyWithoutEndFailsWithinBoundedMemoryAndClosesItsConnec
     ASSERT_TRUE(endless.Start({"/plain=!endless:plain", "/chunked=!endless:chunked",
                                "/gzip=!endless:gzip", "/trickle=!trickle:20"}));
     const char* paths[] = {"/plain", "/chunked", "/gzip", "/trickle"};
-    constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
+    // A body without end would take in hundreds of megabytes in the time
+    // allowed. The allowance is the body at the bound and the connection's
+    // buffers, with room for them to be caught at their largest on a busy
+    // machine (2.1 MiB was seen there).
+    constexpr qint64 kAllowedGrowthKiB = 4 * Downloader::kDefaultMaxBodyBytes / 1024;
     downloader.setTransferTimeout(1500ms);
     // First reads set up, once, what every read needs: inflating, and the
     // heap for the largest body allowed. A body without end must then cost

@@ -31,6 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test_support::FakeTimeSource;
+using test_support::kWaitMs;
 using test_support::LocalHttpServer;
 using test_support::Page;
 using test_support::RecordingClockSetter;
@@ -38,7 +39,6 @@ using test_support::RecordingClockSetter;
 constexpr char kTimePath[] = "/cgi-bin/timer.pl";
 // 03:48:10 stands 12 characters after the "B" of the first "BR".
 const QByteArray kTimePage = "<BR>Dec. 12, 03:48:10 UTC";
-constexpr int kWaitMs = 5000;
 
 std::vector<std::string> UtcTexts(const std::vector<UtcInstant>& instants) {
     std::vector<std::string> texts;

@@ -5,7 +5,7 @@
 namespace horvane {
 namespace {
 
-struct Case {
+struct NoticeCase {
     const char* page;
     double program;
     UpdateEntry entry;
@@ -13,7 +13,7 @@ struct Case {
 };
 
 TEST(VersionNotice, ComparesTheAnnouncedVersionWithTheProgram) {
-    const Case cases[] = {
+    const NoticeCase cases[] = {
         {"<p>Horvane 1.1</p>", 1.0, UpdateEntry::kShow, "Horvane 1.1"},
         {"<p>Horvane 1.0</p>", 1.0, UpdateEntry::kHide, ""},
         {"<p>Horvane 0.9</p>", 1.0, UpdateEntry::kHide, ""},
@@ -33,7 +33,7 @@ TEST(VersionNotice, ComparesTheAnnouncedVersionWithTheProgram) {
         // The announcement is shown as UTF-8; the page is Windows-1252.
         {"Horvane 2.\xE9", 1.0, UpdateEntry::kShow, "Horvane 2.\xC3\xA9"},
     };
-    for (const Case& c : cases) {
+    for (const NoticeCase& c : cases) {
         const VersionNotice notice = ReadVersionAnnouncement(c.page, c.program);
         EXPECT_EQ(notice.entry, c.entry) << c.page;
         EXPECT_EQ(notice.announced, c.announced) << c.page;

@@ -18,6 +18,12 @@
 
 namespace horvane::test_support {
 
+// Writes a whole file; false when it could not be written.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // A case name as a test name: its letters and digits only.
 inline std::string TestNameOf(const char* caseName) {
     std::string name;

@@ -26,11 +26,6 @@ namespace {
 
 using namespace test_support;
 
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 struct LockPathCase {
     const char* name;
     // Puts something at the lock path; false when this machine cannot set the case up.
@@ -52,7 +47,7 @@ TEST_P(SettingsLockPath, SavesOrFailsWithoutWaiting) {
     const QString file = settings + "/Horvane.conf";
     const QString lock = file + ".lock";
     ASSERT_TRUE(QDir().mkpath(settings));
-    ASSERT_TRUE(Write(file, "[FRAME]\nSTYLE=3\n"));
+    ASSERT_TRUE(WriteFile(file, "[FRAME]\nSTYLE=3\n"));
     QLockFile heldByAnotherProgram(lock);
     if (c.heldMeanwhile) {
         ASSERT_TRUE(heldByAnotherProgram.tryLock(0));
@@ -84,7 +79,7 @@ TEST_P(SettingsLockPath, SavesOrFailsWithoutWaiting) {
 
 bool Nothing(const QString&) { return true; }
 
-const LockPathCase kCases[] = {
+const LockPathCase kLockPathCases[] = {
     {"empty folder", [](const QString& lock) { return QDir().mkdir(lock); }, false, true, nullptr},
     {"fifo", [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }, false, true,
      nullptr},
@@ -92,19 +87,19 @@ const LockPathCase kCases[] = {
      nullptr},
     {"lock file of another user",
      [](const QString& lock) {
-         return ::geteuid() == 0 && Write(lock, "1\nHorvane\nhost\n") &&
+         return ::geteuid() == 0 && WriteFile(lock, "1\nHorvane\nhost\n") &&
                 ::chown(QFile::encodeName(lock).constData(), 65534, 65534) == 0;
      },
      false, true, nullptr},
-    {"lock of a process that ended", [](const QString& lock) { return Write(lock, "999999999\nHorvane\n\n"); },
+    {"lock of a process that ended", [](const QString& lock) { return WriteFile(lock, "999999999\nHorvane\n\n"); },
      false, true, nullptr},
     {"folder with a file in it",
-     [](const QString& lock) { return QDir().mkdir(lock) && Write(lock + "/file", "x"); }, false, false,
+     [](const QString& lock) { return QDir().mkdir(lock) && WriteFile(lock + "/file", "x"); }, false, false,
      "in the way"},
     {"lock held by a running program", Nothing, true, false, "held by another program"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsLockPath, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsLockPath, ::testing::ValuesIn(kLockPathCases),
                          [](const ::testing::TestParamInfo<LockPathCase>& param) {
                              return TestNameOf(param.param.name);
                          });

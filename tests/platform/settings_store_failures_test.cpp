@@ -32,12 +32,6 @@ struct Folder {
     QString file;  // the settings file
 };
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -101,17 +95,17 @@ TEST_P(SettingsStoreFailures, StartKeepTheFileAndTellOnce) {
 
 bool ReadOnly(const QString& path) { return ::chmod(QFile::encodeName(path).constData(), 0555) == 0; }
 
-const FailureCase kCases[] = {
+const FailureCase kFailureCases[] = {
     {"unparsable file whose copy does not fit under a file size limit",
      [](const Folder& f) {
-         Write(f.file, Unparsable(200 * 1024));
+         EXPECT_TRUE(WriteFile(f.file, Unparsable(200 * 1024)));
          return true;
      },
      WithFileSizeLimit(64 * 1024), "default", "could not be copied aside"},
     {"unparsable file whose copy does not fit on a nearly full disk",
      [](const Folder& f) {
          if (!MountSmallDisk(f.settings, 512)) return false;
-         Write(f.file, Unparsable(300 * 1024));
+         EXPECT_TRUE(WriteFile(f.file, Unparsable(300 * 1024)));
          return true;
      },
      {}, "default", "could not be copied aside"},
@@ -126,39 +120,39 @@ const FailureCase kCases[] = {
      {}, "default", "not a regular file"},
     {"read-only file",
      [](const Folder& f) {
-         Write(f.file, kValid);
+         EXPECT_TRUE(WriteFile(f.file, kValid));
          return ::chmod(QFile::encodeName(f.file).constData(), 0444) == 0;
      },
      WithoutFileRights(), "3", "could not be saved"},
     {"read-only folder",
      [](const Folder& f) {
-         Write(f.file, kValid);
+         EXPECT_TRUE(WriteFile(f.file, kValid));
          return ReadOnly(f.settings);
      },
      WithoutFileRights(), "3", "could not be saved"},
     {"file of another user",
      [](const Folder& f) {
-         Write(f.file, kValid);
+         EXPECT_TRUE(WriteFile(f.file, kValid));
          return ::getuid() != 0 || ::chown(QFile::encodeName(f.file).constData(), 65534, 65534) == 0;
      },
      WithoutFileRights(), "3", "could not be saved"},
     {"full disk",
      [](const Folder& f) {
          if (!MountSmallDisk(f.settings, 64)) return false;
-         Write(f.file, kValid);
+         EXPECT_TRUE(WriteFile(f.file, kValid));
          FillDisk(f.settings + "/filler");
          return true;
      },
      {}, "3", "could not be saved"},
     {"file size limit",
      [](const Folder& f) {
-         Write(f.file, kValid);
+         EXPECT_TRUE(WriteFile(f.file, kValid));
          return true;
      },
      WithFileSizeLimit(8), "3", "could not be saved"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreFailures, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreFailures, ::testing::ValuesIn(kFailureCases),
                          [](const ::testing::TestParamInfo<FailureCase>& param) {
                              return test_support::TestNameOf(param.param.name);
                          });

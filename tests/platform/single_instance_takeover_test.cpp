@@ -38,11 +38,6 @@ struct Runtime {
     QString lock;  // the lock file of "Horvane"
 };
 
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 QByteArray LockOf(qint64 pid, const QString& host) {
     return QByteArray::number(pid) + "\nHorvane\n" + host.toUtf8() + "\n";
 }
@@ -107,23 +102,23 @@ TEST_P(LockTakeover, StartsOrRefusesAsItShould) {
 
 QStringList NoPrefix() { return {}; }
 
-const LockCase kCases[] = {
-    {"empty file", [](const Runtime& r) { return Write(r.lock, ""); }, NoPrefix, false, "won", nullptr},
+const LockCase kLockCases[] = {
+    {"empty file", [](const Runtime& r) { return WriteFile(r.lock, ""); }, NoPrefix, false, "won", nullptr},
     {"random bytes",
      [](const Runtime& r) {
          QByteArray bytes;
          for (int i = 0; i < 200; ++i) bytes.append(static_cast<char>((i * 131 + 7) % 256));
-         return Write(r.lock, bytes);
+         return WriteFile(r.lock, bytes);
      },
      NoPrefix, false, "won", nullptr},
-    {"lock from another host", [](const Runtime& r) { return Write(r.lock, LockOf(::getpid(), "elsewhere")); },
+    {"lock from another host", [](const Runtime& r) { return WriteFile(r.lock, LockOf(::getpid(), "elsewhere")); },
      NoPrefix, false, "won", nullptr},
-    {"pid 0", [](const Runtime& r) { return Write(r.lock, LockOf(0, QSysInfo::machineHostName())); }, NoPrefix,
+    {"pid 0", [](const Runtime& r) { return WriteFile(r.lock, LockOf(0, QSysInfo::machineHostName())); }, NoPrefix,
      false, "won", nullptr},
-    {"pid minus 1", [](const Runtime& r) { return Write(r.lock, LockOf(-1, QSysInfo::machineHostName())); }, NoPrefix,
+    {"pid minus 1", [](const Runtime& r) { return WriteFile(r.lock, LockOf(-1, QSysInfo::machineHostName())); }, NoPrefix,
      false, "won", nullptr},
     {"dead process",
-     [](const Runtime& r) { return Write(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())); }, NoPrefix,
+     [](const Runtime& r) { return WriteFile(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())); }, NoPrefix,
      false, "won", nullptr},
     {"empty folder", [](const Runtime& r) { return QDir().mkdir(r.lock); }, NoPrefix, false, "won", nullptr},
     {"fifo", [](const Runtime& r) { return ::mkfifo(QFile::encodeName(r.lock).constData(), 0600) == 0; },
@@ -131,11 +126,11 @@ const LockCase kCases[] = {
     {"dangling symbolic link", [](const Runtime& r) { return QFile::link(r.folder + "/nowhere", r.lock); },
      NoPrefix, false, "won", nullptr},
     {"mode 000",
-     [](const Runtime& r) { return Write(r.lock, LockOf(DeadProcess(), "")) && Mode(r.lock, 0); },
+     [](const Runtime& r) { return WriteFile(r.lock, LockOf(DeadProcess(), "")) && Mode(r.lock, 0); },
      WithoutFileRights, false, "won", nullptr},
     {"root's lock with a dead process, started by a user",
      [](const Runtime& r) {
-         return ::geteuid() == 0 && Write(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())) &&
+         return ::geteuid() == 0 && WriteFile(r.lock, LockOf(DeadProcess(), QSysInfo::machineHostName())) &&
                 Mode(r.lock, 0600) && ::chown(QFile::encodeName(r.folder).constData(), kNobody, kNobody) == 0;
      },
      AsNobody, false, "won", nullptr},
@@ -146,10 +141,10 @@ const LockCase kCases[] = {
      },
      AsNobody, true, "won", nullptr},
     {"running instance whose lock names another host",
-     [](const Runtime& r) { return Write(r.lock, LockOf(4242, "elsewhere")); }, NoPrefix, true, "lost",
+     [](const Runtime& r) { return WriteFile(r.lock, LockOf(4242, "elsewhere")); }, NoPrefix, true, "lost",
      nullptr},
     {"folder with files in it",
-     [](const Runtime& r) { return QDir().mkpath(r.lock) && Write(r.lock + "/file", "x"); }, NoPrefix, false,
+     [](const Runtime& r) { return QDir().mkpath(r.lock) && WriteFile(r.lock + "/file", "x"); }, NoPrefix, false,
      "won", "in the way"},
     {"read-only runtime folder", [](const Runtime& r) { return MountTmpfs(r.folder, "ro,mode=0700"); },
      NoPrefix, false, "won", "Read-only file system"},
@@ -237,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrangersLock, ::testing::ValuesIn(kSharedFolder
                              return test_support::TestNameOf(param.param.name);
                          });
 
-INSTANTIATE_TEST_SUITE_P(Cases, LockTakeover, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LockTakeover, ::testing::ValuesIn(kLockCases),
                          [](const ::testing::TestParamInfo<LockCase>& param) {
                              return test_support::TestNameOf(param.param.name);
                          });

@@ -17,6 +17,9 @@ class QTcpSocket;
 
 namespace horvane::test_support {
 
+// How long a test waits for what a local server sends to arrive.
+inline constexpr int kWaitMs = 5000;
+
 struct Route {
     enum class Delivery {
         kWhole,         // headers and body at once

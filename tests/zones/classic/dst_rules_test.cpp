@@ -19,7 +19,7 @@ const ShortDateFormat kUsFormat{"M/d/yyyy"};
 
 using RuleFn = bool (*)(DateTime, const ShortDateFormat&);
 
-struct Case {
+struct RuleCase {
     RuleFn rule;
     const char* name;
     int y;
@@ -29,7 +29,7 @@ struct Case {
 };
 
 TEST(DstRules, SwitchDaysOfKnownYears) {
-    const Case cases[] = {
+    const RuleCase cases[] = {
         {IsDST_EU, "EU", 2009, 3, 28, 23, 59, 0, false},
         {IsDST_EU, "EU", 2009, 3, 29, 0, 0, 0, true},
         {IsDST_EU, "EU", 2009, 10, 24, 12, 0, 0, true},
@@ -76,7 +76,7 @@ TEST(DstRules, SwitchDaysOfKnownYears) {
         {IsDST_EG, "EG", 2009, 9, 29, 23, 59, 59, true},
         {IsDST_EG, "EG", 2009, 9, 30, 0, 0, 0, false},
     };
-    for (const Case& c : cases) {
+    for (const RuleCase& c : cases) {
         const DateTime when = MakeDateTime(c.y, c.m, c.d, c.hour, c.minute, c.second);
         EXPECT_EQ(c.rule(when, kUsFormat), c.expected)
             << c.name << " " << c.y << "-" << c.m << "-" << c.d << " " << c.hour << ":" << c.minute;
