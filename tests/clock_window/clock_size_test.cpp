@@ -25,7 +25,7 @@ using test_support::TimeLine;
 class ClockSizeTest : public ClockWindowTest {
   protected:
     std::string OnDisk(const QString& key) const {
-        return test_support::StoredValue(SettingsFile(), key);
+        return test_support::ValueOnDisk(SettingsFile(), key);
     }
 };
 

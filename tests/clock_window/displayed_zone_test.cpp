@@ -17,7 +17,7 @@ using test_support::ZoneLine;
 class DisplayedZoneTest : public ClockWindowTest {
   protected:
     std::string OnDisk(const QString& key) const {
-        return test_support::StoredValue(SettingsFile(), key);
+        return test_support::ValueOnDisk(SettingsFile(), key);
     }
     // The tooltip names the zone shown: " AFT    Afghanistan Time ".
     static std::string ShownTip(const ClockWindow& w) {

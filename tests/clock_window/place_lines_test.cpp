@@ -205,14 +205,14 @@ TEST_F(PlaceLinesTest, BadSettingsShowAtMostEightPlacesAndLeaveTheFileAsWritten)
     ids.move(ids.size() - 1, 7);
     Pin(ids.join(','), QString(10000, u','));
     ASSERT_TRUE(store_->flush());
-    const QByteArray written = test_support::StoredBytes(SettingsFile());
+    const QByteArray written = test_support::BytesOnDisk(SettingsFile());
     ASSERT_FALSE(written.isEmpty());
 
     ClockWindow& w = Load();
     Tick(w);
     EXPECT_LE(Lines(w).size(), 8u);
     EXPECT_GE(Lines(w).size(), 2u);
-    EXPECT_TRUE(test_support::StoredBytes(SettingsFile()) == written);
+    EXPECT_TRUE(test_support::BytesOnDisk(SettingsFile()) == written);
 }
 
 TEST_F(PlaceLinesTest, APinnedPlaceAsTheDisplayedTimeIsStoredAndComesBack) {

@@ -34,7 +34,7 @@ class StartupTest : public ClockWindowTest {
   protected:
     // A value as it lies in the settings file.
     std::string OnDisk(const QString& key) const {
-        return test_support::StoredValue(SettingsFile(), key);
+        return test_support::ValueOnDisk(SettingsFile(), key);
     }
     // The keys of the settings file apart from the time-check addresses the
     // fixture put there.
@@ -49,7 +49,7 @@ class StartupTest : public ClockWindowTest {
 #endif
     }
     QStringList ProgramKeysOnDisk() const {
-        QStringList keys = test_support::StoredKeys(SettingsFile());
+        QStringList keys = test_support::KeysOnDisk(SettingsFile());
         keys.removeIf([](const QString& key) { return key.startsWith("Network/"); });
         return keys;
     }

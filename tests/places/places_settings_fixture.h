@@ -24,11 +24,11 @@ class PlacesSettingsTest : public ::testing::Test {
 
     // The settings file as the user's hand left it.
     void WriteFile(const QByteArray& bytes) {
-        ASSERT_TRUE(WriteStored(file_, bytes));
+        ASSERT_TRUE(WriteOnDisk(file_, bytes));
         // A store made now reads the new file.
         settings_ = std::make_unique<SettingsStore>(QStringLiteral("Horvane"));
     }
-    QByteArray FileBytes() const { return StoredBytes(file_); }
+    QByteArray FileBytes() const { return BytesOnDisk(file_); }
     // What a fresh start of the clock reads from the file.
     QString Stored(const QString& key) const {
         const SettingsStore fresh(QStringLiteral("Horvane"));

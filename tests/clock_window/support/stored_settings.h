@@ -21,14 +21,14 @@
 namespace horvane::test_support {
 
 // A stored value as text, "<absent>" when the key is not there.
-inline std::string StoredValue(const QString& where, const QString& key) {
+inline std::string ValueOnDisk(const QString& where, const QString& key) {
     // With a path, the native format is the file on Linux and the key on Windows.
     const QSettings stored(where, QSettings::NativeFormat);
     return stored.value(key, "<absent>").toString().toStdString();
 }
 
 // Every stored key, "Section/Key".
-inline QStringList StoredKeys(const QString& where) {
+inline QStringList KeysOnDisk(const QString& where) {
     const QSettings stored(where, QSettings::NativeFormat);
     return stored.allKeys();
 }
@@ -37,7 +37,7 @@ inline QStringList StoredKeys(const QString& where) {
 
 // Every key with its value, a line each: what a check that nothing was
 // rewritten compares (the registry has no bytes of its own to compare).
-inline QByteArray StoredBytes(const QString& where) {
+inline QByteArray BytesOnDisk(const QString& where) {
     const QSettings stored(where, QSettings::NativeFormat);
     QByteArray lines;
     for (const QString& key : stored.allKeys()) {
@@ -49,7 +49,7 @@ inline QByteArray StoredBytes(const QString& where) {
 // Stores `ini`, the text of a settings file as a hand may have left it: on
 // Windows each of its values, as the text the file gives it, in the key in
 // place of what was there.
-inline bool WriteStored(const QString& where, const QByteArray& ini) {
+inline bool WriteOnDisk(const QString& where, const QByteArray& ini) {
     const QTemporaryDir scratch;
     if (!scratch.isValid()) return false;
     const QString path = scratch.filePath("hand-written.ini");
@@ -73,13 +73,13 @@ inline bool WriteStored(const QString& where, const QByteArray& ini) {
 #else
 
 // The file's bytes; empty when there is no file.
-inline QByteArray StoredBytes(const QString& where) {
+inline QByteArray BytesOnDisk(const QString& where) {
     QFile file(where);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Writes `ini`, the text of a settings file as a hand may have left it, as the file.
-inline bool WriteStored(const QString& where, const QByteArray& ini) {
+inline bool WriteOnDisk(const QString& where, const QByteArray& ini) {
     QDir().mkpath(QFileInfo(where).path());
     QFile file(where);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
