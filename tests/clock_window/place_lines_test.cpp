@@ -2,6 +2,7 @@
 // displayed time.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QBitmap>
 #include <QMenu>
 #include <algorithm>
@@ -28,6 +29,11 @@ std::vector<QLabel*> Lines(const ClockWindow& w) {
     std::vector<QLabel*> lines(found.begin(), found.end());
     std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     return lines;
+}
+
+// What a screen reader reads for a line.
+std::string AccessibleName(QLabel& line) {
+    return QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name).toStdString();
 }
 
 std::vector<std::string> Texts(const ClockWindow& w) {
@@ -78,7 +84,20 @@ TEST_F(PlaceLinesTest, EachShownPlaceIsALineUnderTheClockInTheStoredOrder) {
         EXPECT_LE(line->x() + line->width(), w.layoutSize().width() - e.frameWidth);
     }
     // A screen reader reads the place and its time.
-    EXPECT_EQ(lines[0]->accessibleName().toStdString(), "Kolkata 17:30:00");
+    EXPECT_EQ(AccessibleName(*lines[0]), "Kolkata 17:30:00");
+}
+
+TEST_F(PlaceLinesTest, AScreenReaderReadsEachSecondsTime) {
+    At(UtcAt(2009, 10, 14, 12, 0, 0));
+    Pin("Asia/Tokyo");
+    ClockWindow& w = Load();
+    Tick(w);
+    const std::vector<QLabel*> lines = Lines(w);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(AccessibleName(*lines[0]), "Tokyo 21:00:00");
+    At(UtcAt(2009, 10, 14, 12, 0, 1));
+    Tick(w);
+    EXPECT_EQ(AccessibleName(*lines[0]), "Tokyo 21:00:01");
 }
 
 TEST_F(PlaceLinesTest, ShowingHidingMovingAndRemovingThroughTheMenuAreStoredAtOnce) {
@@ -189,7 +208,7 @@ TEST_F(PlaceLinesTest, AnUnknownPlaceIsShownAsUnknown) {
     Tick(w);
     const std::vector<QLabel*> lines = Lines(w);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0]->accessibleName().startsWith("Mars/Olympus_Mons")) << lines[0]->accessibleName().toStdString();
+    EXPECT_TRUE(AccessibleName(*lines[0]).starts_with("Mars/Olympus_Mons")) << AccessibleName(*lines[0]);
     EXPECT_TRUE(lines[1]->text().startsWith("Kolkata "));
     // It cannot be the displayed time.
     EXPECT_FALSE(PlaceAction(w, 0, "usePlace").isEnabled());

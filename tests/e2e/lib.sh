@@ -137,9 +137,11 @@ write_settings() {
 }
 write_settings </dev/null
 
-# wait_until SECONDS COMMAND: polls COMMAND every 0.1 s.
+# wait_until SECONDS COMMAND: polls COMMAND every 0.1 s, for up to three
+# times SECONDS: the test command runs two end-to-end tests at once on two
+# cores, each with its own X server. A passing test waits no longer for it.
 wait_until() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$((SECONDS + 3 * $1))
     while ! eval "$2"; do
         [ $SECONDS -lt $deadline ] || return 1
         sleep 0.1
