@@ -11,9 +11,10 @@ wait_until 5 '[ "$(xdotool getwindowname "$CLOCK_WID")" != "$first" ]' || fail "
 [[ "$(xdotool getwindowname "$CLOCK_WID")" =~ ^UTC\ \ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
     fail "the title is '$(xdotool getwindowname "$CLOCK_WID")'"
 
-# Frame is the fourth item from the bottom; two down from its first entry is style 2.
+# Frame is the fifth item from the bottom (Frame, Size, Language, About,
+# Close); two down from its first entry is style 2.
 open_menu
-xdotool key Up Up Up Up Right
+xdotool key Up Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down Return
 sleep 1

@@ -6,9 +6,10 @@ source "$(dirname "$0")/lib.sh"
 
 fresh_settings
 start_clock "$CLOCK"
-# Three down from the first entry of the Frame menu: style 3.
+# Three down from the first entry of the Frame menu (the fifth item from the
+# bottom): style 3.
 open_menu
-xdotool key Up Up Up Up Right
+xdotool key Up Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down Down Return
 sleep 1
