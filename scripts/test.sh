@@ -5,6 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# Most tests spend their time waiting (for events, timers, their own X
+# servers), so more of them run at once than there are cores.
+unit_test_jobs=$((jobs * 2))
+e2e_test_jobs=$((jobs + 1))
 "$root/scripts/install-deps.sh" test
 
 # Unit and widget tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -18,7 +22,7 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_
     -DCMAKE_UNITY_BUILD=ON -DHORVANE_SANITIZE=ON -DHORVANE_WERROR=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
 echo "test.sh: sanitizer build ready after ${SECONDS} s"
-(cd "$root/build-sanitize" && ctest --output-on-failure -j"$jobs" --timeout 300 -LE "e2e|soak|memory")
+(cd "$root/build-sanitize" && ctest --output-on-failure -j"$unit_test_jobs" --timeout 300 -LE "e2e|soak|memory")
 echo "test.sh: unit and widget tests passed after ${SECONDS} s"
 
 # End-to-end, package, memory and soak tests against a Release build: the
@@ -28,5 +32,5 @@ cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_
     -DHORVANE_WERROR=ON -DHORVANE_BUILD_UNIT_TESTS=OFF
 cmake --build "$root/build-test" -j"$jobs"
 echo "test.sh: release build ready after ${SECONDS} s"
-(cd "$root/build-test" && ctest --output-on-failure -j"$jobs" --timeout 600 -L "e2e|soak|memory")
+(cd "$root/build-test" && ctest --output-on-failure -j"$e2e_test_jobs" --timeout 600 -L "e2e|soak|memory")
 echo "test.sh: every test passed in ${SECONDS} s"
