@@ -22,7 +22,18 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_
     -DCMAKE_UNITY_BUILD=ON -DHORVANE_SANITIZE=ON -DHORVANE_WERROR=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
 echo "test.sh: sanitizer build ready after ${SECONDS} s"
-(cd "$root/build-sanitize" && ctest --output-on-failure -j"$unit_test_jobs" --timeout 300 -LE "e2e|soak|memory")
+if ! (cd "$root/build-sanitize" && ctest --output-on-failure -j"$unit_test_jobs" --timeout 300 -LE "e2e|soak|memory"); then
+    # LeakSanitizer's own tracer sometimes crashes as a program exits on a
+    # busy machine ("Tracer caught signal 11", a known fault of the
+    # sanitizer, not a leak). When that is what every failed test died of,
+    # those tests run once more; any other failure fails the run.
+    temporary="$root/build-sanitize/Testing/Temporary"
+    failed=$(wc -l <"$temporary/LastTestsFailed.log")
+    crashes=$(grep -c "^Tracer caught signal" "$temporary/LastTest.log" || true)
+    [ "$crashes" -ge "$failed" ] || exit 1
+    echo "test.sh: $failed test(s) ended in the leak checker's own crash; running them again"
+    (cd "$root/build-sanitize" && ctest --output-on-failure --timeout 300 --rerun-failed)
+fi
 echo "test.sh: unit and widget tests passed after ${SECONDS} s"
 
 # End-to-end, package, memory and soak tests against a Release build: the
