@@ -12,7 +12,11 @@ e2e_test_jobs=$((jobs + 1))
 "$root/scripts/install-deps.sh" test
 
 # Unit and widget tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# The leak check leaves out the dynamic thread-local storage of libraries
+# loaded at run time: with this glibc, GCC 12's sanitizer reads a wrong range
+# for it ("DTLS 10 at 0x00000001eb12-0x00080001fc14") and its tracer crashes
+# as the program exits ("Tracer caught signal 11"), after every test passed.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Both builds compile each target's sources a few at a time (unity builds),
@@ -22,18 +26,7 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_
     -DCMAKE_UNITY_BUILD=ON -DHORVANE_SANITIZE=ON -DHORVANE_WERROR=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
 echo "test.sh: sanitizer build ready after ${SECONDS} s"
-if ! (cd "$root/build-sanitize" && ctest --output-on-failure -j"$unit_test_jobs" --timeout 300 -LE "e2e|soak|memory"); then
-    # LeakSanitizer's own tracer sometimes crashes as a program exits on a
-    # busy machine ("Tracer caught signal 11", a known fault of the
-    # sanitizer, not a leak). When that is what every failed test died of,
-    # those tests run once more; any other failure fails the run.
-    temporary="$root/build-sanitize/Testing/Temporary"
-    failed=$(wc -l <"$temporary/LastTestsFailed.log")
-    crashes=$(grep -c "^Tracer caught signal" "$temporary/LastTest.log" || true)
-    [ "$crashes" -ge "$failed" ] || exit 1
-    echo "test.sh: $failed test(s) ended in the leak checker's own crash; running them again"
-    (cd "$root/build-sanitize" && ctest --output-on-failure --timeout 300 --rerun-failed)
-fi
+(cd "$root/build-sanitize" && ctest --output-on-failure -j"$unit_test_jobs" --timeout 300 -LE "e2e|soak|memory")
 echo "test.sh: unit and widget tests passed after ${SECONDS} s"
 
 # End-to-end, package, memory and soak tests against a Release build: the
