@@ -21,10 +21,8 @@ winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthr
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$winpthread")"
 
-without_time_right=()
-if [ "$(id -u)" -eq 0 ]; then
-    without_time_right=(setpriv --inh-caps=-sys_time --bounding-set=-sys_time --)
-fi
+# Whoever runs it, root or not: no Wine process may ever hold that right.
+without_time_right=(setpriv --inh-caps=-sys_time --bounding-set=-sys_time --)
 if [ "${1:-}" = --server ]; then
     shift
     exec "${without_time_right[@]}" wineserver "$@"

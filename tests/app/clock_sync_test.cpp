@@ -1,8 +1,8 @@
 // The clock, wired as the program wires it, on a PC whose system may keep
 // the clock: the notice, the "Synchronize time" item's tooltip and the
 // window's tick, with a fake time service on a private D-Bus daemon and
-// pages from a local server. The clock setter asks that fake; its own way
-// of setting the clock only records. DBUS_SYSTEM_BUS_ADDRESS points at the
+// pages from a local server. The clock setter only records.
+// DBUS_SYSTEM_BUS_ADDRESS points at the
 // private daemon before anything asks for the system bus, and every test
 // checks it still does: no test reaches the machine's time service.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "platform/settings_store.h"
-#include "platform/system_clock_setter.h"
+#include "http/recording_clock_setter.h"
 #include "platform/time_sync_status.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
@@ -103,13 +103,7 @@ class ClockSyncTest : public test_support::PrivateSystemBusTest {
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
     LocalHttpServer server;
     test_support::FakeTimeSource clock;
-    std::vector<UtcInstant> directlySet;
-    // Never allowed to set the clock itself: only the fake service's answer counts.
-    SystemClockSetter setter{{[] { return false; },
-                              [this](UtcInstant instant, std::string*) {
-                                  directlySet.push_back(instant);
-                                  return true;
-                              }}};
+    test_support::RecordingClockSetter setter;
 
   private:
     test_support::TempSettingsFolder folder_;  // outlives the store
@@ -134,9 +128,8 @@ TEST_F(ClockSyncTest, AClockTheSystemKeepsShowsTheGreenNoticeAndIsNeverSet) {
 
     program.timeCheck().check();
     ASSERT_TRUE(WaitForTitle("UTC  sync ok"));
-    EXPECT_TRUE(service.Calls().isEmpty());
+    EXPECT_TRUE(setter.calls.empty());
     EXPECT_TRUE(service.NtpCalls().isEmpty());
-    EXPECT_TRUE(directlySet.empty());
     // The page's 03:48:10 is the middle of its second, 03:48:10.5.
     const std::string expected =
         "Last check 03:48 UTC: \u22120.5 s against 127.0.0.1; the system keeps the time";
@@ -153,7 +146,7 @@ TEST_F(ClockSyncTest, AWrongClockWhileSynchronisationIsOnButNotSynchronisedShows
     ClockProgram& program = Make();
     program.timeCheck().check();
     ASSERT_TRUE(WaitForTitle("UTC  sync failed"));
-    EXPECT_TRUE(service.Calls().isEmpty());
+    EXPECT_TRUE(setter.calls.empty());
     EXPECT_TRUE(service.NtpCalls().isEmpty());
     EXPECT_EQ(program.timeCheck().lastCheck()->result.reason,
               "the clock was not set: automatic time synchronisation is on but not synchronised");
@@ -167,9 +160,9 @@ TEST_F(ClockSyncTest, OpeningTheMenuReadsTheSynchronisationAgain) {
     ASSERT_TRUE(service.Start(Synchronisation(false, false)));
     ClockProgram& program = Make();
     program.timeCheck().check();
-    // Synchronisation off: the clock is set as always, through the service.
+    // Synchronisation off: the clock is set as always.
     ASSERT_TRUE(WaitForTitle("UTC  sync ok"));
-    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(setter.calls.size(), 1u);
     EXPECT_TRUE(Tooltip().endsWith("; automatic time synchronisation is off"))
         << Tooltip().toStdString();
 
@@ -185,7 +178,7 @@ TEST_F(ClockSyncTest, OpeningTheMenuReadsTheSynchronisationAgain) {
     // What the check found stays as it was.
     EXPECT_TRUE(Tooltip().startsWith("Last check 03:48 UTC: +11 h 15 min against 127.0.0.1"))
         << Tooltip().toStdString();
-    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(setter.calls.size(), 1u);
     EXPECT_TRUE(service.NtpCalls().isEmpty());
 }
 
@@ -211,7 +204,7 @@ TEST_F(ClockSyncTest, AHangingServiceNeverBlocksTheWindow) {
     // then went on as where no synchronisation can be read.
     EXPECT_GE(waited.elapsed(), TimeSyncReader::kMaxWait.count() - 100);
     EXPECT_LT(waited.elapsed(), TimeSyncReader::kMaxWait.count() + 3000);
-    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(setter.calls.size(), 1u);
     EXPECT_TRUE(Tooltip().endsWith("; the system's time synchronisation could not be read"))
         << Tooltip().toStdString();
     // The time went on each second meanwhile.

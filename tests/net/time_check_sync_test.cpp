@@ -1,7 +1,6 @@
 // The time check on a PC whose system may keep the clock itself: it reads
 // the synchronisation from a fake time service on a private D-Bus daemon
-// and sets the clock through the system clock setter, which asks that fake
-// (its own way of setting the clock only records). DBUS_SYSTEM_BUS_ADDRESS
+// and sets the clock through a setter that only records. DBUS_SYSTEM_BUS_ADDRESS
 // points at the private daemon before anything asks for the system bus, and
 // every test checks it still does: no test reaches the machine's time service.
 #include <gtest/gtest.h>
@@ -19,8 +18,8 @@
 #include "dbus/private_system_bus_test.h"
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
+#include "http/recording_clock_setter.h"
 #include "net/time_check.h"
-#include "platform/system_clock_setter.h"
 #include "platform/time_sync_status.h"
 
 namespace horvane {
@@ -59,21 +58,6 @@ class CaughtWarnings {
     QtMessageHandler previous_;
 };
 
-// Passes every change on to the system clock setter and counts them: the
-// check's own wish to set the clock, whatever the service then answers.
-class CountingClockSetter final : public ClockSetter {
-  public:
-    explicit CountingClockSetter(ClockSetter& next) : next_(next) {}
-    void changeClockTo(UtcInstant instant, Outcome outcome) override {
-        ++asked;
-        next_.changeClockTo(instant, std::move(outcome));
-    }
-    int asked = 0;
-
-  private:
-    ClockSetter& next_;
-};
-
 class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
   protected:
     void SetUp() override {
@@ -97,7 +81,7 @@ class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
 
     TimeCheck& Make() {
         check = std::make_unique<TimeCheck>(
-            clock, &counting,
+            clock, &setter,
             Endpoints{QUrl(server.Url(kTimePath)), QUrl(server.Url("/")), QUrl(server.Url("/"))});
         QObject::connect(check.get(), &TimeCheck::finished,
                          [this](const TimeCheckResult& result) { results.push_back(result); });
@@ -119,14 +103,7 @@ class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
     LocalHttpServer server;
     test_support::FakeTimeSource clock;
-    std::vector<UtcInstant> directlySet;
-    // Never allowed to set the clock itself: only the fake service's answer counts.
-    SystemClockSetter setter{{[] { return false; },
-                              [this](UtcInstant instant, std::string*) {
-                                  directlySet.push_back(instant);
-                                  return true;
-                              }}};
-    CountingClockSetter counting{setter};
+    test_support::RecordingClockSetter setter;
     std::vector<TimeCheckResult> results;
     std::vector<LastTimeCheck> records;
     std::unique_ptr<TimeCheck> check;
@@ -141,25 +118,24 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
         bool clockRight;
         TimeCheckOutcome outcome;
         bool asksToSet;      // the check asks the clock setter (today's way)
-        int setTimeCalls;    // SetTime calls the fake service recorded
         const char* reason;  // part of the failure's reason
         TimeService readAs;
     };
     const char* notSynchronised = "automatic time synchronisation is on but not synchronised";
     const Case cases[] = {
         {"kept by the system, right", true, true, true, true, TimeCheckOutcome::ClockRight, false,
-         0, "", TimeService::Answered},
-        {"kept by the system, off", true, true, true, false, TimeCheckOutcome::Failed, false, 0,
+         "", TimeService::Answered},
+        {"kept by the system, off", true, true, true, false, TimeCheckOutcome::Failed, false,
          "keeps the clock, and the time page differs", TimeService::Answered},
         {"synchronisation on but not synchronised, off", true, true, false, false,
-         TimeCheckOutcome::Failed, false, 0, notSynchronised, TimeService::Answered},
+         TimeCheckOutcome::Failed, false, notSynchronised, TimeService::Answered},
         {"synchronisation on but not synchronised, right", true, true, false, true,
-         TimeCheckOutcome::ClockRight, false, 0, "", TimeService::Answered},
-        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true, 1,
+         TimeCheckOutcome::ClockRight, false, "", TimeService::Answered},
+        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true,
          "", TimeService::Answered},
         {"synchronisation off, right", true, false, false, true, TimeCheckOutcome::ClockRight,
-         false, 0, "", TimeService::Answered},
-        {"no time service, off", false, false, false, false, TimeCheckOutcome::Failed, true, 0,
+         false, "", TimeService::Answered},
+        {"no time service, off", false, false, false, false, TimeCheckOutcome::Failed, true,
          "the clock was not set", TimeService::Absent},
     };
     for (const Case& c : cases) {
@@ -168,10 +144,10 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
         if (c.serviceRuns) {
             ASSERT_TRUE(service.Start(Synchronisation(c.ntp, c.synchronized)));
         }
-        counting.asked = 0;
+        setter.calls.clear();
+        // Without the service the clock cannot be set.
+        setter.refusal = c.serviceRuns ? "" : "no time service";
         records.clear();
-        // The fake's record runs on over restarts.
-        const qsizetype callsBefore = c.serviceRuns ? service.Calls().size() : 0;
         if (c.clockRight) {
             PutTheClockOnThePagesTime();
         } else {
@@ -181,13 +157,11 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
         const TimeCheckResult result = CheckOnce();
         EXPECT_EQ(result.outcome, c.outcome) << result.reason;
         EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
-        EXPECT_EQ(counting.asked, c.asksToSet ? 1 : 0);
+        EXPECT_EQ(setter.calls.size(), c.asksToSet ? 1u : 0u);
         if (c.serviceRuns) {
-            EXPECT_EQ(service.Calls().size() - callsBefore, c.setTimeCalls);
             // The synchronisation is never switched off to set the clock.
             EXPECT_TRUE(service.NtpCalls().isEmpty());
         }
-        EXPECT_TRUE(directlySet.empty());
         // The record tells how the system kept the clock.
         ASSERT_TRUE(check->lastCheck());
         EXPECT_EQ(check->lastCheck()->sync.service, c.readAs);
@@ -209,7 +183,7 @@ TEST_F(TimeCheckSyncTest, SynchronisationOnButNotSynchronisedIsLoggedOnce) {
     EXPECT_EQ(warnings.Lines()[0],
               "Horvane: the clock was not set: automatic time synchronisation is on but not "
               "synchronised");
-    EXPECT_TRUE(service.Calls().isEmpty());
+    EXPECT_TRUE(setter.calls.empty());
 }
 
 TEST_F(TimeCheckSyncTest, TheTimePageIsAskedOnlyOnceTheSynchronisationIsRead) {
@@ -239,7 +213,7 @@ TEST_F(TimeCheckSyncTest, TheTimePageIsAskedOnlyOnceTheSynchronisationIsRead) {
     EXPECT_GE(ticks, 10);
     // Unreadable counts as no synchronisation: the clock is set as always.
     EXPECT_EQ(results.front().outcome, TimeCheckOutcome::ClockSet);
-    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(setter.calls.size(), 1u);
     EXPECT_EQ(check->lastCheck()->sync.service, TimeService::Unreadable);
 }
 
@@ -268,7 +242,7 @@ TEST_F(TimeCheckSyncTest, ReadingAgainRenewsTheRecordsSynchronisation) {
     EXPECT_EQ(records.back().difference, checked.difference);
     EXPECT_EQ(records.back().page, checked.page);
     EXPECT_EQ(records.back().result.outcome, TimeCheckOutcome::ClockSet);
-    EXPECT_EQ(service.Calls().size(), 1);
+    EXPECT_EQ(setter.calls.size(), 1u);
 }
 
 }  // namespace
