@@ -18,7 +18,7 @@ const QString kTooltipGap = QStringLiteral("\n");
 
 }  // namespace
 
-ChangeAheadLine::ChangeAheadLine(QLabel& line) : line_(line), marker_(new QLabel(&line)) {
+ChangeAheadLine::ChangeAheadLine(QWidget& line) : line_(line), marker_(new QLabel(&line)) {
     marker_->setObjectName(line.objectName() + QStringLiteral("ChangeMarker"));
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();

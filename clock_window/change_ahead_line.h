@@ -24,7 +24,7 @@ class ChangeAheadLine {
     using Finder = std::function<std::optional<OffsetChange>(UtcInstant)>;
 
     // The marker is a child of `line`, named after it ("zoneLineChangeMarker").
-    explicit ChangeAheadLine(QLabel& line);
+    explicit ChangeAheadLine(QWidget& line);
 
     // The zone the line shows from now on, `key` naming it (a new key finds
     // its changes anew), and its menu item; an empty finder: none.
@@ -43,7 +43,7 @@ class ChangeAheadLine {
     void showTooltip();
     void setItemText(const QString& text);
 
-    QLabel& line_;
+    QWidget& line_;
     QLabel* marker_;
     QString key_;
     Finder finder_;

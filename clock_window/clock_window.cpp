@@ -146,7 +146,7 @@ bool ClockWindow::eventFilter(QObject* watched, QEvent* event) {
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
             return true;
         }
-        onLabelPressed(static_cast<QLabel*>(watched), button, watched == zoneLine_);
+        onLabelPressed(static_cast<QWidget*>(watched), button, watched == zoneLine_);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -172,7 +172,7 @@ private:
     // --- dragging, the menu and its plain commands (window_handling.cpp) ---
     // A press on the time line or on the zone line: any button drags the
     // window, the right one opens the popup menu when the drag ends.
-    void onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine);
+    void onLabelPressed(QWidget* line, Qt::MouseButton button, bool fromZoneLine);
     // Opens the popup menu at a point of the window; blocks while it is open.
     void showPopup(QPoint clientPoint);
     void prepareMenu();

@@ -116,7 +116,7 @@ void ClockWindow::updateTransparencyMask() {
     if (!seeThrough_) return;
     QString source =
         timeLine_->text() + '\n' + zoneLine_->text() + '\n' + zoneAbbreviation_->text();
-    for (const QLabel* label : placeLines_.labels()) source += '\n' + label->text();
+    for (const PlaceLine* line : placeLines_.lines()) source += '\n' + line->text();
     source += QString("\n%1%2%3x%4")
                   .arg(zoneLine_->isVisible())
                   .arg(zoneAbbreviation_->isVisible())
@@ -135,10 +135,10 @@ void ClockWindow::updateTransparencyMask() {
     {
         QPainter painter(&rendered);
         painter.drawImage(0, 0, image_);
-        std::vector<QLabel*> labels = placeLines_.labels();
-        labels.insert(labels.begin(), {timeLine_, zoneLine_, zoneAbbreviation_});
-        for (QLabel* label : labels) {
-            if (label->isVisible()) label->render(&painter, label->pos(), QRegion(), RenderFlag::DrawChildren);
+        std::vector<QWidget*> lines = {timeLine_, zoneLine_, zoneAbbreviation_};
+        for (PlaceLine* line : placeLines_.lines()) lines.push_back(line);
+        for (QWidget* line : lines) {
+            if (line->isVisible()) line->render(&painter, line->pos(), QRegion(), RenderFlag::DrawChildren);
         }
     }
     deviceShape_ = QRegion(
@@ -171,12 +171,12 @@ void ClockWindow::setLabelsOpaque(bool opaque) {
     for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) {
         label->setAutoFillBackground(opaque);
     }
-    for (QLabel* label : placeLines_.labels()) label->setAutoFillBackground(opaque);
+    for (PlaceLine* line : placeLines_.lines()) line->setAutoFillBackground(opaque);
 }
 
 void ClockWindow::setLabelsTextColour(QColor colour) {
     for (QLabel* label : {timeLine_, zoneLine_, zoneAbbreviation_}) SetTextColour(*label, colour);
-    for (QLabel* label : placeLines_.labels()) SetTextColour(*label, colour);
+    for (PlaceLine* line : placeLines_.lines()) SetTextColour(*line, colour);
 }
 
 }  // namespace horvane

@@ -7,20 +7,20 @@ namespace horvane {
 
 namespace {
 
-void SetColour(QLabel& label, QPalette::ColorRole role, QColor colour) {
-    QPalette palette = label.palette();
+void SetColour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = widget.palette();
     palette.setColor(role, colour);
-    label.setPalette(palette);
+    widget.setPalette(palette);
 }
 
 }  // namespace
 
-void SetTextColour(QLabel& label, QColor colour) {
-    SetColour(label, QPalette::WindowText, colour);
+void SetTextColour(QWidget& widget, QColor colour) {
+    SetColour(widget, QPalette::WindowText, colour);
 }
 
-void SetBackgroundColour(QLabel& label, QColor colour) {
-    SetColour(label, QPalette::Window, colour);
+void SetBackgroundColour(QWidget& widget, QColor colour) {
+    SetColour(widget, QPalette::Window, colour);
 }
 
 void SetPointSize(QLabel& label, double points) {

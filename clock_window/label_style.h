@@ -8,8 +8,8 @@
 
 namespace horvane {
 
-void SetTextColour(QLabel& label, QColor colour);
-void SetBackgroundColour(QLabel& label, QColor colour);
+void SetTextColour(QWidget& widget, QColor colour);
+void SetBackgroundColour(QWidget& widget, QColor colour);
 void SetPointSize(QLabel& label, double points);
 // As wide as the widest line of the text and as high as its lines.
 void FitToText(QLabel& label);

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #include "places/place_names.h"
 #include "places/places_texts.h"
@@ -16,9 +15,6 @@ namespace horvane {
 
 namespace {
 
-// What the name leaves room for: the widest time and day mark a line shows.
-const QString kWidestTail = QStringLiteral(" 00:00:00 \u22121 ");
-
 // A zone without changes ahead is asked again now and then: the database may
 // be updated while the clock runs.
 constexpr std::chrono::hours kAskAgainWithoutChange{1};
@@ -27,10 +23,10 @@ constexpr std::chrono::hours kAskAgainWithoutChange{1};
 
 PlaceLines::PlaceLines(QWidget& window) : window_(window) {}
 
-PlaceLines::~PlaceLines() = default;  // the window deletes its labels
+PlaceLines::~PlaceLines() = default;  // the window deletes its lines
 
 void PlaceLines::clear() {
-    for (Line& line : lines_) delete line.label;
+    for (Line& line : lines_) delete line.widget;
     lines_.clear();
 }
 
@@ -58,28 +54,16 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
                 return NextOffsetChange(zone, after);
             };
         }
-        line.name = line.known ? PlaceShortName(place.id) : UnknownPlaceText(place.id.text());
-        line.shownName = metrics.elidedText(line.name, Qt::ElideRight, nameWidth);
-        line.nameFits = line.shownName == line.name;
-        line.width = metrics.horizontalAdvance(line.shownName) +
-                     (line.known ? metrics.horizontalAdvance(kWidestTail) : metrics.averageCharWidth());
-
-        auto* label = new QLabel(&window_);
-        label->setObjectName(QStringLiteral("placeLine"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setMargin(0);
-        label->setIndent(0);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(font);
-        label->resize(line.width, metrics.height());
-        label->hide();
-        if (!line.known) {
-            label->setText(line.shownName);
-            label->setAccessibleName(line.name);
-        }
-        line.label = label;
+        const QString name = line.known ? PlaceShortName(place.id) : UnknownPlaceText(place.id.text());
+        auto* widget = new PlaceLine(&window_);
+        widget->setObjectName(QStringLiteral("placeLine"));
+        widget->setFont(font);
+        widget->setName(metrics.elidedText(name, Qt::ElideRight, nameWidth), name);
+        widget->resize(widget->neededWidth(line.known), metrics.height());
+        widget->hide();
+        line.widget = widget;
         if (line.known) {
-            line.change = std::make_unique<ChangeAheadLine>(*label);
+            line.change = std::make_unique<ChangeAheadLine>(*widget);
             line.change->follow(place.id.text(), line.nextChange, nullptr);
         }
         lines_.push_back(std::move(line));
@@ -88,23 +72,21 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
 
 int PlaceLines::height() const {
     int total = 0;
-    for (const Line& line : lines_) total += line.label->height();
+    for (const Line& line : lines_) total += line.widget->height();
     return total;
 }
 
 int PlaceLines::widestLine() const {
     int widest = 0;
-    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    for (const Line& line : lines_) widest = std::max(widest, line.widget->neededWidth(line.known));
     return widest;
 }
 
 void PlaceLines::layOut(int x, int top, int width) {
     for (const Line& line : lines_) {
-        // A fixed size: a new text then asks the window for no new layout.
-        line.label->setFixedSize(width, line.label->height());
-        line.label->move(x, top);
-        line.label->show();
-        top += line.label->height();
+        line.widget->setGeometry(x, top, width, line.widget->height());
+        line.widget->show();
+        top += line.widget->height();
     }
 }
 
@@ -131,28 +113,35 @@ void PlaceLines::show(std::chrono::sys_seconds utc, std::chrono::sys_days lineDa
         line.shownTime = placeTime;
         line.shownDays = days;
         line.shownStyle = style;
-        // What follows the name, " 21:34:05 +1", written character by
-        // character: every line takes a new text every second.
-        char16_t tail[24];
+        // What follows the name, " 21:34:05 +1", written digit by digit:
+        // every line takes a new one every second.
+        char16_t tail[16];
         qsizetype length = 0;
+        const auto twoDigits = [&](int value) {
+            tail[length++] = static_cast<char16_t>(u'0' + value / 10);
+            tail[length++] = static_cast<char16_t>(u'0' + value % 10);
+        };
+        const TimeOfDay time = TimeOfDayOf(placeTime);
         tail[length++] = u' ';
-        for (const char c : TimeText(TimeOfDayOf(placeTime), style)) {
-            tail[length++] = static_cast<char16_t>(c);
+        if (style == TimeStyle::Hours12) {
+            const int hour = time.hour % 12 == 0 ? 12 : time.hour % 12;
+            if (hour >= 10) tail[length++] = u'1';
+            tail[length++] = static_cast<char16_t>(u'0' + hour % 10);
+        } else {
+            twoDigits(time.hour);
         }
+        tail[length++] = u':';
+        twoDigits(time.minute);
+        tail[length++] = u':';
+        twoDigits(time.second);
         if (days != 0) {
+            // A place is never more than a day and a few hours from UTC, nor
+            // the time line from the PC's own date.
             tail[length++] = u' ';
             tail[length++] = days > 0 ? u'+' : u'\u2212';
-            for (const char c : std::to_string(std::abs(static_cast<long long>(days)))) {
-                tail[length++] = static_cast<char16_t>(c);
-            }
+            tail[length++] = static_cast<char16_t>(u'0' + std::min(std::abs(days), 9));
         }
-        const QStringView tailText(tail, length);
-        QString text(line.shownName.size() + length, Qt::Uninitialized);
-        std::copy_n(tail, length,
-                    std::copy_n(line.shownName.cbegin(), line.shownName.size(), text.begin()));
-        line.label->setText(text);
-        // Read in full by a screen reader, whatever the line had room for.
-        line.label->setAccessibleName(line.nameFits ? text : QString(line.name).append(tailText));
+        line.widget->setTail(QStringView(tail, length));
     }
 }
 
@@ -162,10 +151,10 @@ void PlaceLines::showChangesAhead(UtcInstant now, const QLocale& locale) {
     }
 }
 
-std::vector<QLabel*> PlaceLines::labels() const {
-    std::vector<QLabel*> all;
+std::vector<PlaceLine*> PlaceLines::lines() const {
+    std::vector<PlaceLine*> all;
     all.reserve(lines_.size());
-    for (const Line& line : lines_) all.push_back(line.label);
+    for (const Line& line : lines_) all.push_back(line.widget);
     return all;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// The pinned places' lines under the clock's lines: one label per shown
+// The pinned places' lines under the clock's lines: one line per shown
 // place, "Kolkata 21:34:05 +1", its name, its time in the clock's hour style
 // and how many days its date lies from the time line's date. A place the
-// database no longer knows reads as unknown. The labels are children of the
+// database no longer knows reads as unknown. The lines are children of the
 // clock window, which lays them out and paints its frame round them. Within
 // 14 days of a place's offset change its line tells of it as the zone line
 // does.
 
-#include <QLabel>
 #include <QString>
 #include <QTimeZone>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "clock_window/change_ahead_line.h"
+#include "clock_window/place_line.h"
 #include "platform/time_of_day.h"
 #include "zones/pinned_places.h"
 #include "zones/shown_zone.h"
@@ -52,18 +52,14 @@ class PlaceLines {
     // What each line says of its place's next offset change at `now`, dates
     // in `locale`.
     void showChangesAhead(UtcInstant now, const QLocale& locale);
-    std::vector<QLabel*> labels() const;
+    std::vector<PlaceLine*> lines() const;
 
   private:
     struct Line {
-        QLabel* label = nullptr;
-        QString name;       // in full, for the accessible text
-        QString shownName;  // as it fits
-        bool nameFits = true;
+        PlaceLine* widget = nullptr;
         std::optional<QTimeZone> zone;
         std::optional<ShownZone> row;
         bool known = true;
-        int width = 0;  // what the line needs
         ChangeAheadLine::Finder nextChange;
         std::unique_ptr<ChangeAheadLine> change;
         // The offset holds from offsetFrom until offsetUntil, the next
@@ -71,8 +67,9 @@ class PlaceLines {
         int offsetMinutes = 0;
         std::chrono::sys_seconds offsetFrom{};
         std::chrono::sys_seconds offsetUntil{};
-        // What the line shows: the place's time, its day mark against the
-        // time line's date ("+1", "−1" with U+2212), in that hour style.
+        // What the line shows after the name: the place's time, its day mark
+        // against the time line's date ("+1", "−1" with U+2212), in that hour
+        // style.
         std::chrono::sys_seconds shownTime = std::chrono::sys_seconds::min();
         int shownDays = 0;
         TimeStyle shownStyle = TimeStyle::Hours24;

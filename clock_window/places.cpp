@@ -36,12 +36,12 @@ void ClockWindow::rebuildPlaceLines() {
     zoneLine_->resize(contentWidth, zoneLine_->height());
     layoutSize_.setWidth(2 * frameWidth_ + contentWidth);
     setFixedSize(layoutSize_.width(), height());
-    for (QLabel* label : placeLines_.labels()) {
-        SetTextColour(*label, settings_.textColour);
-        SetBackgroundColour(*label, Qt::black);
-        label->setAutoFillBackground(!seeThrough_);
+    for (PlaceLine* line : placeLines_.lines()) {
+        SetTextColour(*line, settings_.textColour);
+        SetBackgroundColour(*line, Qt::black);
+        line->setAutoFillBackground(!seeThrough_);
         // Presses drag the window and open the menu, as on the zone line.
-        label->installEventFilter(this);
+        line->installEventFilter(this);
     }
 }
 

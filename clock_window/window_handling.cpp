@@ -11,7 +11,7 @@
 
 namespace horvane {
 
-void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fromZoneLine) {
+void ClockWindow::onLabelPressed(QWidget* line, Qt::MouseButton button, bool fromZoneLine) {
     // Any button moves the window; the right button opens the popup once the
     // move is over, which is why it never hands the move to the window system.
     savesMoves_ = true;
@@ -25,7 +25,7 @@ void ClockWindow::onLabelPressed(QLabel* label, Qt::MouseButton button, bool fro
     // the window moved first). Where only the window system may move windows
     // (Wayland), the left button hands the move over to it.
     static const bool onlySystemMoves = QGuiApplication::platformName().startsWith("wayland");
-    mover_.startMove(this, label, button, QCursor::pos(), button == Qt::LeftButton && onlySystemMoves,
+    mover_.startMove(this, line, button, QCursor::pos(), button == Qt::LeftButton && onlySystemMoves,
                  std::move(onEnd));
 }
 

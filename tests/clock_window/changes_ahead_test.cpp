@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clock_window/place_line.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/support/zone_database.h"
 #include "zones/zone_catalogue.h"
@@ -246,10 +247,10 @@ TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
 }
 
 // The place lines from top to bottom.
-std::vector<QLabel*> PlaceLines(const ClockWindow& w) {
-    const QList<QLabel*> found = w.findChildren<QLabel*>("placeLine", Qt::FindDirectChildrenOnly);
-    std::vector<QLabel*> lines(found.begin(), found.end());
-    std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+std::vector<PlaceLine*> PlaceLines(const ClockWindow& w) {
+    const QList<PlaceLine*> found = w.findChildren<PlaceLine*>("placeLine", Qt::FindDirectChildrenOnly);
+    std::vector<PlaceLine*> lines(found.begin(), found.end());
+    std::sort(lines.begin(), lines.end(), [](PlaceLine* a, PlaceLine* b) { return a->y() < b->y(); });
     return lines;
 }
 
@@ -269,7 +270,7 @@ class PlaceLineChangesTest : public ClockWindowTest {
     }
 };
 
-QLabel& PlaceMarker(const QLabel& line) {
+QLabel& PlaceMarker(const QWidget& line) {
     auto* marker = line.findChild<QLabel*>("placeLineChangeMarker");
     EXPECT_NE(marker, nullptr);
     return *marker;
@@ -308,7 +309,7 @@ TEST_F(PlaceLineChangesTest, APlacesLineTellsOfItsChangeAsTheZoneLineDoes) {
     for (const Pinned& p : pinned) {
         ClockWindow& w = PinnedAt((p.place + std::string(",Asia/Tokyo")).c_str(),
                                   p.change.at - steps[0].before);
-        const std::vector<QLabel*> lines = PlaceLines(w);
+        const std::vector<PlaceLine*> lines = PlaceLines(w);
         ASSERT_EQ(lines.size(), 2u);
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(p.place) + ", seconds before: " +
@@ -330,7 +331,7 @@ TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {
     ClockWindow& w = PinnedAt("Europe/Paris", kChanges[1].at - days{2});
     test_support::SetLanguage(w, 2);
     Tick(w);
-    const std::vector<QLabel*> lines = PlaceLines(w);
+    const std::vector<PlaceLine*> lines = PlaceLines(w);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->toolTip().toStdString(),
               "Sommerzeit endet So., 25. Okt. 2026, 03:00 → 02:00 (−1 Std.)");

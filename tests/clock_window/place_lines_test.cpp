@@ -5,10 +5,14 @@
 #include <QAccessible>
 #include <QBitmap>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "clock_window/place_line.h"
 #include "places/pinned_places_store.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/stored_settings.h"
@@ -24,21 +28,21 @@ using test_support::Tick;
 using test_support::UtcAt;
 
 // The place lines from top to bottom.
-std::vector<QLabel*> Lines(const ClockWindow& w) {
-    const QList<QLabel*> found = w.findChildren<QLabel*>("placeLine", Qt::FindDirectChildrenOnly);
-    std::vector<QLabel*> lines(found.begin(), found.end());
-    std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+std::vector<PlaceLine*> Lines(const ClockWindow& w) {
+    const QList<PlaceLine*> found = w.findChildren<PlaceLine*>("placeLine", Qt::FindDirectChildrenOnly);
+    std::vector<PlaceLine*> lines(found.begin(), found.end());
+    std::sort(lines.begin(), lines.end(), [](PlaceLine* a, PlaceLine* b) { return a->y() < b->y(); });
     return lines;
 }
 
 // What a screen reader reads for a line.
-std::string AccessibleName(QLabel& line) {
+std::string AccessibleName(QWidget& line) {
     return QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name).toStdString();
 }
 
 std::vector<std::string> Texts(const ClockWindow& w) {
     std::vector<std::string> texts;
-    for (const QLabel* line : Lines(w)) texts.push_back(line->text().toStdString());
+    for (const PlaceLine* line : Lines(w)) texts.push_back(line->text().toStdString());
     return texts;
 }
 
@@ -72,7 +76,7 @@ TEST_F(PlaceLinesTest, EachShownPlaceIsALineUnderTheClockInTheStoredOrder) {
     ClockWindow& w = Load();
     Tick(w);
     EXPECT_EQ(Texts(w), (std::vector<std::string>{"Kolkata 17:30:00", "Paris 14:00:00"}));
-    const std::vector<QLabel*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = Lines(w);
     ASSERT_EQ(lines.size(), 2u);
     const QLabel& timeLine = test_support::TimeLine(w);
     EXPECT_EQ(lines[0]->y(), timeLine.y() + timeLine.height());
@@ -80,7 +84,7 @@ TEST_F(PlaceLinesTest, EachShownPlaceIsALineUnderTheClockInTheStoredOrder) {
     // The frame goes round the lines: the window grew by them alone.
     EXPECT_EQ(w.layoutSize().height(), e.OneLineHeight() + 2 * lines[0]->height());
     EXPECT_LE(lines[1]->y() + lines[1]->height() + e.frameWidth, w.layoutSize().height());
-    for (const QLabel* line : lines) {
+    for (const PlaceLine* line : lines) {
         EXPECT_LE(line->x() + line->width(), w.layoutSize().width() - e.frameWidth);
     }
     // A screen reader reads the place and its time.
@@ -92,12 +96,96 @@ TEST_F(PlaceLinesTest, AScreenReaderReadsEachSecondsTime) {
     Pin("Asia/Tokyo");
     ClockWindow& w = Load();
     Tick(w);
-    const std::vector<QLabel*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = Lines(w);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(AccessibleName(*lines[0]), "Tokyo 21:00:00");
     At(UtcAt(2009, 10, 14, 12, 0, 1));
     Tick(w);
     EXPECT_EQ(AccessibleName(*lines[0]), "Tokyo 21:00:01");
+}
+
+// Records the region of each paint event a widget receives.
+class PaintedRegions : public QObject {
+  public:
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// What the screen shows of `line`: its part of the window's backing store as
+// the repaints since the window was shown have left it.
+QImage OnScreen(ClockWindow& w, const QWidget& line) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QPaintDevice* device = w.backingStore()->paintDevice();
+    EXPECT_EQ(device->devType(), QInternal::Image);
+    const auto& image = *static_cast<QImage*>(device);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area(line.pos() * ratio, line.size() * ratio);
+    return image.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// The same part drawn whole, as a first paint draws it.
+QImage DrawnWhole(ClockWindow& w, const QWidget& line) {
+    return w.grab(line.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(PlaceLinesTest, ANewSecondRepaintsOnlyTheCharactersThatChanged) {
+    using std::chrono::seconds;
+    const std::chrono::sys_seconds start = UtcAt(2009, 10, 14, 23, 59, 57);
+    At(start);
+    Pin("Asia/Kolkata,America/New_York");
+    ClockWindow& w = Load();
+    QCoreApplication::processEvents();
+    Tick(w);
+    const std::vector<PlaceLine*> lines = Lines(w);
+    ASSERT_EQ(lines.size(), 2u);
+    OnScreen(w, *lines[0]);
+    // Each step's texts, and whether the whole line is repainted: only when
+    // a character's cell moves, as a day mark comes or goes or the hour
+    // loses a digit.
+    struct Step {
+        const char* what;
+        std::chrono::sys_seconds utc;
+        DisplayMode mode;
+        const char* kolkata;
+        const char* newYork;
+        bool whole;
+    };
+    const Step steps[] = {
+        {"a second", start + seconds{1}, DisplayMode::Utc, "Kolkata 05:29:58 +1", "New York 19:59:58", false},
+        {"the minute", start + seconds{2}, DisplayMode::Utc, "Kolkata 05:29:59 +1", "New York 19:59:59", false},
+        {"UTC's midnight", start + seconds{3}, DisplayMode::Utc, "Kolkata 05:30:00", "New York 20:00:00 \u22121",
+         true},
+        {"12-hour style", start + seconds{4}, DisplayMode::Local12Hour, "Kolkata 5:30:01", "New York 8:00:01 \u22121",
+         true},
+        {"a second later", start + seconds{5}, DisplayMode::Local12Hour, "Kolkata 5:30:02", "New York 8:00:02 \u22121",
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        PaintedRegions painted(*lines[0]);
+        At(step.utc);
+        if (w.settings().displayMode != step.mode) test_support::SetDisplayMode(w, step.mode);
+        Tick(w);
+        EXPECT_EQ(Texts(w), (std::vector<std::string>{step.kolkata, step.newYork}));
+        for (const PlaceLine* line : lines) {
+            EXPECT_EQ(OnScreen(w, *line), DrawnWhole(w, *line)) << line->text().toStdString();
+        }
+        ASSERT_FALSE(painted.regions.empty());
+        const QRect repainted = painted.regions.back().boundingRect();
+        if (step.whole) {
+            EXPECT_EQ(repainted, lines[0]->rect());
+        } else {
+            // The name is not repainted, nor the hours.
+            EXPECT_GT(repainted.left(), lines[0]->width() / 2);
+            EXPECT_LT(repainted.width(), lines[0]->width() / 4);
+        }
+    }
 }
 
 TEST_F(PlaceLinesTest, ShowingHidingMovingAndRemovingThroughTheMenuAreStoredAtOnce) {
@@ -206,7 +294,7 @@ TEST_F(PlaceLinesTest, AnUnknownPlaceIsShownAsUnknown) {
     Pin("Mars/Olympus_Mons,Asia/Kolkata");
     ClockWindow& w = Load();
     Tick(w);
-    const std::vector<QLabel*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = Lines(w);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(AccessibleName(*lines[0]).starts_with("Mars/Olympus_Mons")) << AccessibleName(*lines[0]);
     EXPECT_TRUE(lines[1]->text().startsWith("Kolkata "));
@@ -263,7 +351,7 @@ TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     ClockWindow& w = Load();
     test_support::ApplyFrame(w, 0);
     Tick(w);
-    const QLabel& last = *Lines(w).back();
+    const PlaceLine& last = *Lines(w).back();
     const QImage& drawing = w.drawingImage();
     // The wood's innermost ring runs below the last line (the drawing is in
     // device pixels).

@@ -4,7 +4,8 @@
 # country, appear as lines under the time with their times and day marks
 # (+1, none, −1), are stored in order, and come back at the next start; the
 # light wood rings go round the last line, and in "Transparent" the pointer
-# passes between a place line's letters.
+# passes between a place line's letters. A screen reader is told of each
+# line's new time.
 # With PLACES_PICTURE=FILE the window with its places is also saved to FILE
 # (the README's picture).
 source "$(dirname "$0")/lib.sh"
@@ -130,6 +131,14 @@ for ((i = 0; i < ${#PLACES[@]}; i++)); do
 done
 [ -z "$(setting Places Hidden)" ] || fail "places were stored as hidden: '$(setting Places Hidden)'"
 wait_until 15 'lines_right 3' || fail "the place lines are not right: $(place_lines | tr '\n' ' ')"
+
+# A screen reader is told of each line's new time every second.
+told=$(timeout 15 /usr/bin/python3 "$HERE/watch_label_names.py" 3 2>/dev/null || true)
+for ((i = 0; i < ${#PLACES[@]}; i++)); do
+    IFS='|' read -r query id name offset <<<"${PLACES[$i]}"
+    [ "$(grep -c "^\[$name [0-9]" <<<"$told")" -ge 2 ] ||
+        fail "a screen reader was not told of the new times of $name: $(tr '\n' ' ' <<<"$told")"
+done
 
 # Light wood: the band's rings run on beside the last line and under it.
 # Ring i of an edge is the edge colour stepped towards the background
