@@ -65,9 +65,7 @@ void PlaceLine::setTail(QStringView tail) {
     }
     if (cellsStay) {
         std::copy(tail.begin(), tail.end(), tail_.begin());
-        // A glyph may reach a little past its cell.
-        const int reach = std::max(1, digitCell_ / 4);
-        update(changed.adjusted(-reach, 0, reach, 0));
+        update(changed.adjusted(-glyphReach(), 0, glyphReach(), 0));
     } else {
         tail_ = tail.toString();
         tailWidth_ = tailWidth(tail_);
@@ -88,17 +86,25 @@ int PlaceLine::neededWidth(bool withTime) const {
            (withTime ? tailWidth(kWidestTail) : QFontMetrics(font()).averageCharWidth());
 }
 
-void PlaceLine::paintEvent(QPaintEvent*) {
+void PlaceLine::paintEvent(QPaintEvent* event) {
+    // Only what lies in the repainted part is drawn: a new second draws one
+    // or two characters.
+    const QRect dirty = event->rect();
+    const int reach = glyphReach();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
     const int baseline = (height() - lineHeight_) / 2 + ascent_;
     int x = left(tailWidth_);
-    painter.drawText(QPoint(x, baseline), shownName_);
+    if (dirty.left() < x + nameAdvance_ + reach && x - reach <= dirty.right()) {
+        painter.drawText(QPoint(x, baseline), shownName_);
+    }
     x += nameAdvance_;
     for (const QChar c : tail_) {
         const int width = cellWidth(c);
-        if (c != u' ') painter.drawText(QPoint(x + (width - advance(c)) / 2, baseline), QString(c));
+        if (c != u' ' && dirty.left() < x + width + reach && x - reach <= dirty.right()) {
+            painter.drawText(QPoint(x + (width - advance(c)) / 2, baseline), QString(c));
+        }
         x += width;
     }
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -41,6 +42,8 @@ class PlaceLine : public QWidget {
     int cellWidth(QChar c) const { return IsDigit(c) ? digitCell_ : signAdvance(c); }
     int advance(QChar c) const;
     int signAdvance(QChar c) const;
+    // How far a glyph may reach past its cell.
+    int glyphReach() const { return std::max(1, digitCell_ / 4); }
     int tailWidth(QStringView tail) const;
     // Where the name starts: name and tail together are centred.
     int left(int tailPixels) const;
