@@ -105,13 +105,15 @@ bool StatusGrantsClockSetting(std::string_view procStatus) {
 }
 
 SystemClockSetter::SystemClockSetter()
-    : SystemClockSetter(DirectSetting{ProcessHoldsClockRight, SetRealtimeClock}) {}
+    : SystemClockSetter(QDBusConnection::systemBus,
+                        DirectSetting{ProcessHoldsClockRight, SetRealtimeClock}) {}
 
-SystemClockSetter::SystemClockSetter(DirectSetting direct) : direct_(std::move(direct)) {}
+SystemClockSetter::SystemClockSetter(ServiceBus serviceBus, DirectSetting direct)
+    : serviceBus_(std::move(serviceBus)), direct_(std::move(direct)) {}
 
 void SystemClockSetter::changeClockTo(UtcInstant instant, Outcome outcome) {
     const auto asked = std::chrono::steady_clock::now();
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection bus = serviceBus_();
     if (!bus.isConnected()) {
         serviceRefused(
             instant, asked,

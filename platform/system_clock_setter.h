@@ -17,6 +17,7 @@
 #ifdef _WIN32
 struct _SYSTEMTIME;
 #else
+#include <QDBusConnection>
 #include <QObject>
 #endif
 
@@ -31,8 +32,12 @@ class SystemClockSetter final : public ClockSetter {
         std::function<bool()> permitted;                            // holds CAP_SYS_TIME
         std::function<bool(UtcInstant, std::string* error)> apply;  // clock_settime
     };
+    // The bus the time service is asked on, when it is asked: the system bus.
+    // Tests give a connection to a private daemon of their own, so that no
+    // test can reach the machine's time service, whatever the environment.
+    using ServiceBus = std::function<QDBusConnection()>;
     SystemClockSetter();
-    explicit SystemClockSetter(DirectSetting direct);
+    SystemClockSetter(ServiceBus serviceBus, DirectSetting direct);
 #endif
 
 #ifdef _WIN32
@@ -53,6 +58,7 @@ class SystemClockSetter final : public ClockSetter {
     void serviceRefused(UtcInstant instant, std::chrono::steady_clock::time_point asked,
                         const std::string& reason, const Outcome& outcome);
 
+    ServiceBus serviceBus_;
     DirectSetting direct_;
     QObject calls_;  // parent of the service calls still waiting for an answer
 #endif

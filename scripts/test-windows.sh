@@ -2,9 +2,15 @@
 # Builds Horvane for Windows (scripts/windows/build.sh, against the Qt that
 # scripts/windows/build-qt.sh made) and tests it under Wine, in a throw-away
 # Wine prefix on an Xvfb of its own: the unit and widget tests, then the
-# end-to-end tests of the real program and of the installer. Every Wine
-# process runs without the right to set the time (scripts/windows/wine-run.sh).
+# end-to-end tests of the real program and of the installer. Wine can pass a
+# clock change on to the host, so the whole run, and every Wine process in it
+# once more (scripts/windows/wine-run.sh), runs without the right to set the
+# time, whoever starts it.
 set -euo pipefail
+if [ -z "${HORVANE_WITHOUT_TIME_RIGHT:-}" ]; then
+    export HORVANE_WITHOUT_TIME_RIGHT=1
+    exec setpriv --inh-caps=-sys_time --bounding-set=-sys_time -- "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${HORVANE_WINDOWS_BUILD:-$root/build-windows}
 export HORVANE_WINDOWS_BUILD=$build

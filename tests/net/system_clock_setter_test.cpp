@@ -1,8 +1,8 @@
 // The system clock setter against a fake time service on a private D-Bus
-// daemon. DBUS_SYSTEM_BUS_ADDRESS points at that daemon before anything asks
-// for the system bus, and every test checks it still does: no test reaches
-// the machine's time service. Setting the clock directly is replaced by a
-// recorder, so no test changes the machine's clock even when run as root.
+// daemon, which it reaches through a connection to that daemon alone: no
+// test reaches the machine's time service. Setting the clock directly is
+// replaced by a recorder, so no test changes the machine's clock even when
+// run as root.
 #include "platform/system_clock_setter.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +37,11 @@ class SystemClockSetterTest : public test_support::PrivateSystemBusTest {
         if (HasFatalFailure()) return;
     }
 
-    // A setter whose direct way records instead of setting the clock.
+    // A setter that asks the fake service on the private daemon and whose
+    // direct way records instead of setting the clock.
     SystemClockSetter Setter(bool holdsRight) {
-        return SystemClockSetter({[holdsRight] { return holdsRight; },
+        return SystemClockSetter(PrivateConnection,
+                                 {[holdsRight] { return holdsRight; },
                                   [this](UtcInstant instant, std::string*) {
                                       directlySet.push_back(instant);
                                       return true;

@@ -118,7 +118,7 @@ TEST_F(TimeSyncReaderTest, TheFakeRecordsSetNtp) {
     // the synchronisation is never switched off. (Its record of clock
     // settings is shown by the clock setter's own tests.)
     ASSERT_TRUE(service.Start(FakeTimeServiceOptions{}));
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection bus = PrivateConnection();
     ASSERT_TRUE(bus.isConnected());
     const QString name = "org.freedesktop.timedate1";
     QDBusMessage setNtp =

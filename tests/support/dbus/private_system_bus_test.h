@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QString>
 #include <memory>
 
 #include "dbus/private_system_bus.h"
@@ -18,14 +20,26 @@ class PrivateSystemBusTest : public ::testing::Test {
         bus_ = std::make_unique<PrivateSystemBus>();
         ASSERT_TRUE(bus_->Start()) << "no private dbus-daemon";
     }
-    static void TearDownTestSuite() { bus_.reset(); }
+    static void TearDownTestSuite() {
+        QDBusConnection::disconnectFromBus(kConnectionName);
+        bus_.reset();
+    }
 
     void SetUp() override {
         ASSERT_TRUE(bus_ && bus_->IsTheSystemBus())
             << "DBUS_SYSTEM_BUS_ADDRESS is not the private test bus";
     }
 
+    // A connection to the private daemon itself: whatever the environment
+    // says, a call on it cannot reach the machine's own services.
+    static QDBusConnection PrivateConnection() {
+        return QDBusConnection::connectToBus(bus_->Address(), kConnectionName);
+    }
+
     static inline std::unique_ptr<PrivateSystemBus> bus_;
+
+  private:
+    static inline const QString kConnectionName = QStringLiteral("horvane-private-system-bus");
 };
 
 }  // namespace horvane::test_support
