@@ -246,13 +246,7 @@ TEST_F(ChangesAheadTest, LocalTimeTellsOfThePcsOwnZone) {
     EXPECT_TRUE(Marker(w, "timeLine").isHidden());
 }
 
-// The place lines from top to bottom.
-std::vector<PlaceLine*> PlaceLines(const ClockWindow& w) {
-    const QList<PlaceLine*> found = w.findChildren<PlaceLine*>("placeLine", Qt::FindDirectChildrenOnly);
-    std::vector<PlaceLine*> lines(found.begin(), found.end());
-    std::sort(lines.begin(), lines.end(), [](PlaceLine* a, PlaceLine* b) { return a->y() < b->y(); });
-    return lines;
-}
+using test_support::PlaceLinesOf;
 
 class PlaceLineChangesTest : public ClockWindowTest {
   protected:
@@ -309,7 +303,7 @@ TEST_F(PlaceLineChangesTest, APlacesLineTellsOfItsChangeAsTheZoneLineDoes) {
     for (const Pinned& p : pinned) {
         ClockWindow& w = PinnedAt((p.place + std::string(",Asia/Tokyo")).c_str(),
                                   p.change.at - steps[0].before);
-        const std::vector<PlaceLine*> lines = PlaceLines(w);
+        const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
         ASSERT_EQ(lines.size(), 2u);
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(p.place) + ", seconds before: " +
@@ -331,7 +325,7 @@ TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {
     ClockWindow& w = PinnedAt("Europe/Paris", kChanges[1].at - days{2});
     test_support::SetLanguage(w, 2);
     Tick(w);
-    const std::vector<PlaceLine*> lines = PlaceLines(w);
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->toolTip().toStdString(),
               "Sommerzeit endet So., 25. Okt. 2026, 03:00 → 02:00 (−1 Std.)");

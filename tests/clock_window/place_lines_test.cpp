@@ -24,16 +24,9 @@ using test_support::ClockWindowTest;
 using test_support::ExpectedLayoutForScreen;
 using test_support::LocalAt;
 using test_support::LocalOf;
+using test_support::PlaceLinesOf;
 using test_support::Tick;
 using test_support::UtcAt;
-
-// The place lines from top to bottom.
-std::vector<PlaceLine*> Lines(const ClockWindow& w) {
-    const QList<PlaceLine*> found = w.findChildren<PlaceLine*>("placeLine", Qt::FindDirectChildrenOnly);
-    std::vector<PlaceLine*> lines(found.begin(), found.end());
-    std::sort(lines.begin(), lines.end(), [](PlaceLine* a, PlaceLine* b) { return a->y() < b->y(); });
-    return lines;
-}
 
 // What a screen reader reads for a line.
 std::string AccessibleName(QWidget& line) {
@@ -42,7 +35,7 @@ std::string AccessibleName(QWidget& line) {
 
 std::vector<std::string> Texts(const ClockWindow& w) {
     std::vector<std::string> texts;
-    for (const PlaceLine* line : Lines(w)) texts.push_back(line->text().toStdString());
+    for (const PlaceLine* line : PlaceLinesOf(w)) texts.push_back(line->text().toStdString());
     return texts;
 }
 
@@ -76,7 +69,7 @@ TEST_F(PlaceLinesTest, EachShownPlaceIsALineUnderTheClockInTheStoredOrder) {
     ClockWindow& w = Load();
     Tick(w);
     EXPECT_EQ(Texts(w), (std::vector<std::string>{"Kolkata 17:30:00", "Paris 14:00:00"}));
-    const std::vector<PlaceLine*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
     ASSERT_EQ(lines.size(), 2u);
     const QLabel& timeLine = test_support::TimeLine(w);
     EXPECT_EQ(lines[0]->y(), timeLine.y() + timeLine.height());
@@ -96,7 +89,7 @@ TEST_F(PlaceLinesTest, AScreenReaderReadsEachSecondsTime) {
     Pin("Asia/Tokyo");
     ClockWindow& w = Load();
     Tick(w);
-    const std::vector<PlaceLine*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(AccessibleName(*lines[0]), "Tokyo 21:00:00");
     At(UtcAt(2009, 10, 14, 12, 0, 1));
@@ -142,7 +135,7 @@ TEST_F(PlaceLinesTest, ANewSecondRepaintsOnlyTheCharactersThatChanged) {
     ClockWindow& w = Load();
     QCoreApplication::processEvents();
     Tick(w);
-    const std::vector<PlaceLine*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
     ASSERT_EQ(lines.size(), 2u);
     OnScreen(w, *lines[0]);
     // Each step's texts, and whether the whole line is repainted: only when
@@ -294,7 +287,7 @@ TEST_F(PlaceLinesTest, AnUnknownPlaceIsShownAsUnknown) {
     Pin("Mars/Olympus_Mons,Asia/Kolkata");
     ClockWindow& w = Load();
     Tick(w);
-    const std::vector<PlaceLine*> lines = Lines(w);
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(AccessibleName(*lines[0]).starts_with("Mars/Olympus_Mons")) << AccessibleName(*lines[0]);
     EXPECT_TRUE(lines[1]->text().startsWith("Kolkata "));
@@ -317,8 +310,8 @@ TEST_F(PlaceLinesTest, BadSettingsShowAtMostEightPlacesAndLeaveTheFileAsWritten)
 
     ClockWindow& w = Load();
     Tick(w);
-    EXPECT_LE(Lines(w).size(), 8u);
-    EXPECT_GE(Lines(w).size(), 2u);
+    EXPECT_LE(PlaceLinesOf(w).size(), 8u);
+    EXPECT_GE(PlaceLinesOf(w).size(), 2u);
     EXPECT_TRUE(test_support::BytesOnDisk(SettingsFile()) == written);
 }
 
@@ -351,7 +344,7 @@ TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     ClockWindow& w = Load();
     test_support::ApplyFrame(w, 0);
     Tick(w);
-    const PlaceLine& last = *Lines(w).back();
+    const PlaceLine& last = *PlaceLinesOf(w).back();
     const QImage& drawing = w.drawingImage();
     // The wood's innermost ring runs below the last line (the drawing is in
     // device pixels).

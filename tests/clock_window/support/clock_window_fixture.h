@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "clock_window/clock_window.h"
+#include "clock_window/place_line.h"
 #include "platform/settings_store.h"
 #include "fake_time_source.h"
 #include "platform/second_aligned_timer.h"
@@ -145,6 +147,13 @@ inline QLabel& ZoneLine(const ClockWindow& w) { return Child<QLabel>(w, "zoneLin
 inline QLabel& ZoneAbbreviation(const ClockWindow& w) { return Child<QLabel>(w, "zoneAbbreviation"); }
 inline SecondAlignedTimer& DisplayTick(const ClockWindow& w) {
     return Child<SecondAlignedTimer>(w, "displayTick");
+}
+// The pinned places' lines from top to bottom.
+inline std::vector<PlaceLine*> PlaceLinesOf(const ClockWindow& w) {
+    const QList<PlaceLine*> found = w.findChildren<PlaceLine*>("placeLine", Qt::FindDirectChildrenOnly);
+    std::vector<PlaceLine*> lines(found.begin(), found.end());
+    std::sort(lines.begin(), lines.end(), [](PlaceLine* a, PlaceLine* b) { return a->y() < b->y(); });
+    return lines;
 }
 inline QTimer& NoticeTimer(const ClockWindow& w) { return Child<QTimer>(w, "noticeTimer"); }
 inline QTimer& ZoneMenuRefresh(const ClockWindow& w) { return Child<QTimer>(w, "zoneMenuRefresh"); }
