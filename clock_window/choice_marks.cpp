@@ -3,7 +3,7 @@
 #include "clock_window/clock_window.h"
 #include "clock_window/frame_palette.h"
 #include "clock_window/menu_marks.h"
-#include "places/my_places_menu.h"
+#include "places/pinned_places_model.h"
 
 namespace horvane {
 
@@ -24,7 +24,7 @@ void ClockWindow::markChoices() {
     // A language the program does not know has no item to mark.
     if (settings_.language) marks.language = LanguageNumber(*settings_.language);
     ShowMenuMarks(menu_, marks);
-    myPlacesMenu_->setDisplayed(shownZone_ ? settings_.displayedZone : std::nullopt);
+    places_->setDisplayed(shownZone_ ? settings_.displayedZone : std::nullopt);
 }
 
 }  // namespace horvane

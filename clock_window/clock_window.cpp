@@ -9,7 +9,7 @@
 
 #include "clock_window/label_style.h"
 #include "places/my_places_menu.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "clock_window/menu_marks.h"
 #include "resources/resource_paths.h"
 
@@ -54,7 +54,7 @@ ClockWindow::ClockWindow(ClockWindowServices services, ClockSettings settings, Q
     setBackColour(Qt::black);
     createElements();
     menu_ = BuildClockMenu();
-    places_ = std::make_unique<PinnedPlacesStore>(*services_.settings);
+    places_ = std::make_unique<PinnedPlacesModel>(*services_.settings);
     myPlacesMenu_ = new MyPlacesMenu(
         *places_, [this](const PlaceId& place) { return placeCaption(place); }, menu_.displayedTime);
     menu_.displayedTime->addMenu(myPlacesMenu_);
@@ -124,7 +124,9 @@ void ClockWindow::connectHandlers() {
     connect(&noticeTimer_, &QTimer::timeout, this, &ClockWindow::endNotice);
     connect(&zoneMenuRefresh_, &QTimer::timeout, this, &ClockWindow::refreshZoneMenuTimes);
     connectMenu();
-    connect(places_.get(), &PinnedPlacesStore::changed, this, &ClockWindow::onPlacesChanged);
+    connect(places_.get(), &PinnedPlacesModel::changed, this, &ClockWindow::onPlacesChanged);
+    connect(places_.get(), &PinnedPlacesModel::displayedPlaceRemoved, this,
+            &ClockWindow::onDisplayedPlaceRemoved);
     connect(myPlacesMenu_, &MyPlacesMenu::displayRequested, this, &ClockWindow::showPlace);
     connect(myPlacesMenu_, &MyPlacesMenu::addRequested, this, &ClockWindow::openPlaceSearch);
     moveSave_.setSingleShot(true);

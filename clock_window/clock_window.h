@@ -40,7 +40,7 @@
 namespace horvane {
 
 class MyPlacesMenu;
-class PinnedPlacesStore;
+class PinnedPlacesModel;
 
 // What the window takes from its surroundings; tests pass fakes.
 struct ClockWindowServices {
@@ -85,7 +85,7 @@ public:
     const std::optional<ShownZone>& shownZone() const { return shownZone_; }
     bool showsZone() const { return shownZone_.has_value(); }
     // The pinned places, which the window shows under its lines.
-    PinnedPlacesStore& pinnedPlaces() { return *places_; }
+    PinnedPlacesModel& pinnedPlaces() { return *places_; }
     // The popup menu; its items are what the user chooses from.
     const ClockMenu& menu() const { return menu_; }
     // The size the layout gives the window, before a frame style adds its strip.
@@ -158,6 +158,8 @@ private:
     // The place lines made anew for the pinned places, and the window's
     // height with them; the window stays on screen.
     void onPlacesChanged();
+    // The displayed place was unpinned: the clock falls back to UTC.
+    void onDisplayedPlaceRemoved();
     void rebuildPlaceLines();
     // The place lines' share of the window's height, laid out below `lines`
     // lines of time.
@@ -239,7 +241,7 @@ private:
     QLabel* zoneLine_ = nullptr;
     QLabel* zoneAbbreviation_ = nullptr;
     // The pinned places and their lines under the clock's lines.
-    std::unique_ptr<PinnedPlacesStore> places_;
+    std::unique_ptr<PinnedPlacesModel> places_;
     PlaceLines placeLines_{*this};
     MyPlacesMenu* myPlacesMenu_ = nullptr;
     std::unique_ptr<ChangeAheadLine> zoneLineChange_;  // the zone line's zone

@@ -7,7 +7,7 @@
 #include "lang/language.h"
 #include "places/my_places_menu.h"
 #include "places/open_place_search_window.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "places/place_names.h"
 #include "platform/screen_metrics.h"
 #include "platform/utf8_text.h"
@@ -65,12 +65,13 @@ void ClockWindow::showPlaceLines() {
                                                                       : TimeStyle::Hours24);
 }
 
-void ClockWindow::onPlacesChanged() {
+void ClockWindow::onDisplayedPlaceRemoved() {
+    // A row of the zone menu stays on show: the menu still offers it.
     const std::optional<PlaceId>& displayed = settings_.displayedZone;
-    if (shownZone_ && displayed && !displayed->isCatalogueRow() && !places_->pinned().contains(*displayed)) {
-        // The displayed place is gone: the clock falls back to UTC.
-        setDisplayMode(DisplayMode::Utc);
-    }
+    if (shownZone_ && displayed && !displayed->isCatalogueRow()) setDisplayMode(DisplayMode::Utc);
+}
+
+void ClockWindow::onPlacesChanged() {
     rebuildPlaceLines();
     adjustHeight();
     // Grown downward, the window may reach past the screen's bottom.

@@ -9,11 +9,12 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "clock_window/place_line.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/stored_settings.h"
 
@@ -336,6 +337,45 @@ TEST_F(PlaceLinesTest, APinnedPlaceAsTheDisplayedTimeIsStoredAndComesBack) {
     EXPECT_FALSE(again.showsZone());
     EXPECT_EQ(again.settings().displayMode, DisplayMode::Utc);
     EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), "");
+}
+
+// Only removing the displayed place itself may change the displayed zone:
+// whatever shows on the zone line (a place written in the file by hand and
+// never pinned, a pinned place, a row of the zone menu) stays there, and
+// stays stored, through every other change of the places.
+TEST_F(PlaceLinesTest, OtherChangesOfThePlacesKeepTheDisplayedZone) {
+    struct Case {
+        const char* displayed;
+        const char* zoneLine;
+    };
+    const Case cases[] = {
+        {"place:America/Lima", " 07:00:00 "},
+        {"place:Asia/Kolkata", " 17:30:00 "},
+        {"row:1:1", " 16:30:00 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displayed);
+        At(UtcAt(2009, 10, 14, 12, 0, 0));
+        Pin("Asia/Tokyo,Europe/Dublin,Asia/Kolkata");
+        Store("Zones", "Displayed", c.displayed);
+        ClockWindow& w = Load();
+        ASSERT_TRUE(w.showsZone());
+        const std::function<void()> changes[] = {
+            [&] { ASSERT_TRUE(w.pinnedPlaces().pin(*PlaceId::zone("Europe/Zurich"))); },
+            [&] { PlaceAction(w, 1, "showPlace").trigger(); },
+            [&] { PlaceAction(w, 1, "movePlaceUp").trigger(); },
+            [&] { PlaceAction(w, 0, "removePlace").trigger(); },
+        };
+        for (const auto& change : changes) {
+            change();
+            Tick(w);
+            EXPECT_TRUE(w.showsZone());
+            EXPECT_EQ(test_support::ZoneLine(w).text().toStdString(), c.zoneLine);
+            EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), c.displayed);
+        }
+        w.saveOnClose();
+        EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), c.displayed);
+    }
 }
 
 TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
