@@ -206,7 +206,7 @@ TEST_F(MenuTreeTest, TreeAfterLoadInEnglish) {
 
 TEST_F(MenuTreeTest, ItemListsHaveTheirSizes) {
     const ClockWindow& clockWindow = Create();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     EXPECT_EQ(menu.displayModes.size(), 3u);
     EXPECT_EQ(menu.textColours.size(), 14u);
     EXPECT_EQ(menu.frames.size(), 7u);
@@ -229,7 +229,7 @@ TEST_F(MenuTreeTest, AmpersandsInCaptionsStayCharacters) {
 // Choosing an item in the menu reaches its handler with the item's index.
 TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     menu.displayModes[2]->trigger();
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Local24Hour);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{2});
@@ -255,7 +255,7 @@ TEST_F(MenuTreeTest, MenuItemsReachTheirHandlers) {
 // the choices, with no empty box at the next opening.
 TEST_F(MenuTreeTest, ChoosingACheckedItemKeepsTheMarksRight) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     menu.displayModes[0]->trigger();
     EXPECT_EQ(clockWindow.settings().displayMode, DisplayMode::Utc);
     EXPECT_EQ(test_support::CheckedItems(menu.displayModes), std::vector<int>{0});

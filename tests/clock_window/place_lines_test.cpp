@@ -385,13 +385,13 @@ TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     test_support::ApplyFrame(w, 0);
     Tick(w);
     const PlaceLine& last = *PlaceLinesOf(w).back();
-    const QImage& drawing = w.drawingImage();
-    // The wood's innermost ring runs below the last line (the drawing is in
-    // device pixels).
+    // The wood's outermost ring runs below the last line, in its lightest
+    // colour (the window shows device pixels).
     const test_support::ExpectedLayout e = ExpectedLayoutForScreen();
     const int bottom = e.Device(w.layoutSize().height());
-    EXPECT_NE(test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - e.Device(e.frameWidth)),
-              test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - 1));
+    EXPECT_GE(bottom - e.Device(e.frameWidth), e.Device(last.geometry().bottom()));
+    EXPECT_EQ(test_support::PixelAt(w.grab().toImage(), e.Device(w.width()) / 2, bottom - 1),
+              test_support::Hex(QColor(240, 189, 138)));
     test_support::ApplyFrame(w, 6);
     Tick(w);
     const QRegion shape = w.mask();
