@@ -1,5 +1,5 @@
-// The clock's popup menu on its own: each item tells its choice as a typed
-// signal, the marks follow the settings it is given, an open region's times
+// The clock's popup menu on its own: its tree as it is made, each item tells
+// its choice as a typed signal, the marks follow the settings it is given, an open region's times
 // and "My places" follow the instant shown, and a change ahead is told on its
 // zone's item. Items are chosen through QAction::trigger, as a click would.
 #include "clock_window/clock_menu.h"
@@ -15,6 +15,7 @@
 #include "fake_time_source.h"
 #include "places/pinned_places_model.h"
 #include "platform/settings_store.h"
+#include "tests/clock_window/support/menu_tree.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 #include "tests/lang/qstring_printer.h"
 #include "zones/world_zones.h"
@@ -85,6 +86,36 @@ class ClockMenuTest : public ::testing::Test {
     ClockMenu menu_{zones_, places_, clock_};
     QStringList told_;
 };
+
+TEST_F(ClockMenuTest, PopupIsHiddenUntilOpened) {
+    ASSERT_NE(Items().popup, nullptr);
+    EXPECT_FALSE(Items().popup->isVisible());
+}
+
+TEST_F(ClockMenuTest, TreeAtCreation) {
+    test_support::ExpectTree(Items(), test_support::DesignTree());
+}
+
+TEST_F(ClockMenuTest, ItemListsHaveTheirSizes) {
+    const ClockMenuItems& menu = Items();
+    EXPECT_EQ(menu.displayModes.size(), 3u);
+    EXPECT_EQ(menu.textColours.size(), 14u);
+    EXPECT_EQ(menu.frames.size(), 7u);
+    EXPECT_EQ(menu.languages.size(), 5u);
+    // Zones per region, Afghanistan .. South America.
+    const std::size_t zoneCounts[] = {1, 9, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 8, 1, 1, 10, 6};
+    ASSERT_EQ(menu.regions.size(), std::size(zoneCounts));
+    for (std::size_t r = 0; r < std::size(zoneCounts); ++r) {
+        EXPECT_EQ(menu.regions[r].zones.size(), zoneCounts[r]) << test_support::DesignRegions()[r].caption;
+    }
+}
+
+// A caption is shown as written: '&' is no keyboard mnemonic.
+TEST(ClockMenuItemsTest, AmpersandsInCaptionsStayCharacters) {
+    QAction item;
+    SetCaption(&item, "Horvane 2.0 & more");
+    EXPECT_EQ(item.text(), "Horvane 2.0 && more");
+}
 
 TEST_F(ClockMenuTest, EachItemTellsItsChoice) {
     ASSERT_TRUE(places_.pin(*PlaceId::zone("Asia/Kolkata")));
