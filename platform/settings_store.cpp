@@ -1,15 +1,16 @@
 #include "platform/settings_store.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <QStringList>
 
 #include <cstdio>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QStringList>
+#else
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QUuid>
@@ -145,6 +146,7 @@ bool SettingsStore::keptAside(const QByteArray& content) {
 }
 
 QString SettingsStore::save() {
+    if (pending_.empty()) return {};
     const QString folder = QFileInfo(fileName_).path();
     if (!QDir().mkpath(folder)) return QString("%1 cannot be made").arg(folder);
     const QString lockPath = fileName_ + ".lock";
@@ -173,7 +175,7 @@ QString SettingsStore::save() {
     }
     for (const auto& [place, value] : pending_) text.setValue(place.first, place.second, value);
     const QByteArray updated = text.text();
-    if (info.exists() && updated == content) {
+    if (updated == content) {
         file_ = std::move(text);
         return {};
     }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The folders of the Windows Qt: where they are by default, and whether they
 # can be trusted. Qt's CMake files and DLLs there run as whoever builds or
 # tests, so nothing in them may come from anyone else. Sourced by
