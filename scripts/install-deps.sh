@@ -61,5 +61,6 @@ done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
 echo "Installing: ${missing[*]}"
+# sudo passes on no variables of ours: the front end is set on the far side.
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

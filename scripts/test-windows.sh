@@ -14,6 +14,10 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${HORVANE_WINDOWS_BUILD:-$root/build-windows}
 export HORVANE_WINDOWS_BUILD=$build
+# The Windows Qt, named once for the build and every Wine process alike,
+# whatever folders the tests give their own programs.
+source "$root/scripts/windows/qt-folders.sh"
+export HORVANE_QT_MINGW=${HORVANE_QT_MINGW:-$(qt_mingw_default)}
 started=$SECONDS
 elapsed() { local s=$((SECONDS - started)); printf '%dm %02ds' $((s / 60)) $((s % 60)); }
 

@@ -1,7 +1,6 @@
 #include "app/program/run_clock.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -75,18 +74,6 @@ bool PaintWithoutSharedMemory() {
     return true;
 }
 
-// Where a second start finds the running clock: beside the lock file, in a
-// folder private to the user. None without such a folder, nor on Windows,
-// whose lock is a named mutex.
-QString SecondStartFolder(const SingleInstanceGuard& instance) {
-#ifdef _WIN32
-    Q_UNUSED(instance);
-    return {};
-#else
-    return instance.lockPath().isEmpty() ? QString() : QFileInfo(instance.lockPath()).path();
-#endif
-}
-
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -131,7 +118,7 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     // says that it runs, and ends before any window exists or the settings
     // are opened.
     SingleInstanceGuard instance(kTitle);
-    const QString secondStartFolder = SecondStartFolder(instance);
+    const QString secondStartFolder = instance.folder();
     if (!instance.tryAcquire()) {
         return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
     }
