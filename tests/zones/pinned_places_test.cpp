@@ -97,6 +97,14 @@ TEST(PinnedPlaces, AnUnknownZoneIsKeptInItsPlaceAndWrittenBack) {
     EXPECT_EQ(pinned.hiddenText(), "Europe/Atlantis");
 }
 
+TEST(PinnedPlaces, WordsAreUnknownPlacesAndTheGenuineOnesAfterThemStay) {
+    const PinnedPlaces pinned = PinnedPlaces::fromSettings(
+        u"Paris,Tokyo,ABC-99,Europe/Paris,Asia/Tokyo,Tokyo,Asia/Kolkata", u"Tokyo");
+    EXPECT_EQ(Described(pinned), QStringList({"?Paris", "-?Tokyo", "?ABC-99", "Europe/Paris",
+                                              "Asia/Tokyo", "Asia/Kolkata"}));
+    EXPECT_EQ(pinned.pinnedText(), "Paris,Tokyo,ABC-99,Europe/Paris,Asia/Tokyo,Asia/Kolkata");
+}
+
 TEST(PinnedPlaces, PinUnpinMoveAndHide) {
     PinnedPlaces pinned;
     EXPECT_TRUE(pinned.pin(Id("Asia/Kolkata")));
