@@ -1,5 +1,7 @@
 #include "zones/shown_zone.h"
 
+#include <QDateTime>
+
 #include "platform/time_of_day.h"
 #include "platform/utf8_text.h"
 
@@ -44,10 +46,13 @@ QString ShownZone::abbreviation() const {
     return QLatin1Char(' ') + FromUtf8(written.substr(0, written.find(' ', 1))) + QLatin1Char(' ');
 }
 
-QString ShownZone::tooltip() const {
+QString ShownZone::tooltip(std::chrono::sys_seconds utc) const {
     if (!row_) {
+        // The name of the time the zone keeps at that instant: its name for
+        // the whole year would be its standard time's.
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
         return QLatin1Char(' ') + name_ + QStringLiteral("  ") +
-               database_->displayName(QTimeZone::GenericTime, QTimeZone::LongName) + QLatin1Char(' ');
+               database_->displayName(at, QTimeZone::LongName) + QLatin1Char(' ');
     }
     return QLatin1Char(' ') + FromUtf8(row_->abbreviation) + QStringLiteral("  ") +
            ZoneText(row_->description) + QLatin1Char(' ');

@@ -36,10 +36,12 @@ class ShownZone {
     // The abbreviation shown small under the line, " EST "; empty when the
     // row has none.
     QString abbreviation() const;
-    // The line's tooltip: " EST    Eastern Standard Time ", the row's
-    // abbreviation as the catalogue writes it, then its description in the
-    // interface language.
-    QString tooltip() const;
+    // The line's tooltip at `utc`: " EST    Eastern Standard Time ", the
+    // row's abbreviation as the catalogue writes it, then its description in
+    // the interface language; for a zone of the database by itself its name,
+    // then the zone's long name at that instant (" Troll  Greenwich Mean
+    // Time " in winter only).
+    QString tooltip(std::chrono::sys_seconds utc) const;
     // The next change of the zone's offset strictly after `after`: the
     // database's next transition; none for a row at the offset it was chosen
     // with, which keeps it whatever its built-in rule says later.

@@ -58,7 +58,7 @@ class ChangesAheadTest : public ClockWindowTest {
         ClockWindow& w = Load();
         item_ = ItemOf(place);
         test_support::ChooseZone(w, item_.region, item_.row);
-        ownTooltip_ = w.shownZone()->tooltip();
+        ownTooltip_ = w.shownZone()->tooltip(utc);
         Tick(w);
         return w;
     }
@@ -176,7 +176,7 @@ TEST_F(ChangesAheadTest, AnotherZoneChosenSaysItsOwn) {
     item_ = ItemOf("Asia/Tokyo");
     test_support::ChooseZone(w, item_.region, item_.row);
     Tick(w);
-    EXPECT_EQ(ZoneLine(w).toolTip(), w.shownZone()->tooltip());
+    EXPECT_EQ(ZoneLine(w).toolTip(), w.shownZone()->tooltip(UtcAt(2026, 10, 24, 12, 0, 0)));
     EXPECT_EQ(ItemSays(paris), "");
     EXPECT_TRUE(Marker(w, "zoneLine").isHidden());
 }
@@ -367,6 +367,34 @@ TEST_F(PlaceLineChangesTest, BuiltInRulesTellOfNoSwitchOnAPlacesLine) {
             EXPECT_TRUE(PlaceMarker(*line).isHidden()) << utc.time_since_epoch().count();
         }
     }
+}
+
+// A place on the zone line is named for the instant shown: Troll is on
+// Greenwich Mean Time in winter only, two hours ahead of it in summer.
+TEST_F(PlaceLineChangesTest, APlaceOnTheZoneLineIsNamedForTheInstantShown) {
+    const sys_seconds summer = UtcAt(2026, 3, 29, 1, 0, 0);
+    if (const std::string missing = test_support::MissingChange("Antarctica/Troll", summer);
+        !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    Store("Zones", "Displayed", "place:Antarctica/Troll");
+    ClockWindow& w = PinnedAt("Antarctica/Troll", summer - seconds{1});
+    ASSERT_TRUE(w.showsZone());
+    const QTimeZone troll("Antarctica/Troll");
+    const auto nameAt = [&](sys_seconds utc) {
+        return QString(" Troll  " + troll.displayName(test_support::ToQt(utc), QTimeZone::LongName) +
+                       " ")
+            .toStdString();
+    };
+    const std::string winter = ZoneLine(w).toolTip().toStdString();
+    EXPECT_EQ(winter.substr(0, nameAt(summer - seconds{1}).size()), nameAt(summer - seconds{1}));
+    MoveTo(w, summer);
+    const std::string summerTip = ZoneLine(w).toolTip().toStdString();
+    EXPECT_EQ(summerTip, nameAt(summer));
+    EXPECT_NE(summerTip, nameAt(summer - seconds{1}));
+    EXPECT_EQ(summerTip.find("Greenwich Mean Time"), std::string::npos) << summerTip;
+    MoveTo(w, UtcAt(2026, 10, 25, 1, 0, 0));
+    EXPECT_EQ(ZoneLine(w).toolTip().toStdString(), winter.substr(0, nameAt(summer - seconds{1}).size()));
 }
 
 TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {

@@ -55,6 +55,9 @@ TEST_F(DisplayedZoneTest, StoredTextsAndWhatTheyShow) {
         {"row:1", "<no zone>"},
         {"Tokyo", "<no zone>"},
         {"place:Mars/Olympus_Mons", "<no zone>"},
+        // Words and time-zone strings are no zones.
+        {"place:Tokyo", "<no zone>"},
+        {"place:ABC-99", "<no zone>"},
     };
     for (const Case& c : cases) {
         Store("Zones", "Displayed", c.stored);

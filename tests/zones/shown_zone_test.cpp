@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/zones/forced_rules.h"
+#include "zones/zone_ids.h"
 #include "zones/world_zones.h"
 
 namespace horvane {
@@ -171,13 +174,28 @@ TEST(ShownZone, ARowAtAFixedOffsetHasNoChangeAhead) {
 }
 
 TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {
+    const sys_seconds now = At(2026, 7, 1, 12, 0, 0);
     const ShownZone newfoundland = Classic(15, 0, {});
-    EXPECT_EQ(newfoundland.tooltip().toStdString(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(newfoundland.tooltip().size(), 35);
+    EXPECT_EQ(newfoundland.tooltip(now).toStdString(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(newfoundland.tooltip(now).size(), 35);
     const ShownZone oman = Classic(16, 0, {});
-    EXPECT_EQ(oman.tooltip().toStdString(), "     Oman ");
-    EXPECT_EQ(oman.tooltip().size(), 10);
-    EXPECT_EQ(Classic(0, 0, {}).tooltip().toStdString(), " AFT    Afghanistan Time ");
+    EXPECT_EQ(oman.tooltip(now).toStdString(), "     Oman ");
+    EXPECT_EQ(oman.tooltip(now).size(), 10);
+    EXPECT_EQ(Classic(0, 0, {}).tooltip(now).toStdString(), " AFT    Afghanistan Time ");
+}
+
+// A zone of the database by itself is named for the instant: Troll keeps
+// Greenwich Mean Time in winter only, and two hours more in summer.
+TEST(ShownZone, AZoneOfTheDatabaseIsNamedForTheInstant) {
+    const QTimeZone troll = DatabaseTimeZone("Antarctica/Troll");
+    if (!troll.isValid()) GTEST_SKIP() << "this system's time-zone database has no Antarctica/Troll";
+    const ShownZone shown = ShownZone::ForDatabaseZone(troll, "Troll");
+    for (const sys_seconds utc : {At(2026, 1, 15, 12, 0, 0), At(2026, 7, 15, 12, 0, 0)}) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
+        EXPECT_EQ(shown.tooltip(utc), " Troll  " + troll.displayName(at, QTimeZone::LongName) + " ");
+    }
+    EXPECT_NE(shown.tooltip(At(2026, 1, 15, 12, 0, 0)), shown.tooltip(At(2026, 7, 15, 12, 0, 0)));
+    EXPECT_FALSE(shown.tooltip(At(2026, 7, 15, 12, 0, 0)).contains("Greenwich Mean Time"));
 }
 
 TEST(ShownZone, AbbreviationIsTheRowsBetweenBlanks) {
