@@ -12,8 +12,12 @@ bool SummerTime(const QTimeZone::OffsetData& data) {
 
 OffsetChangeKind KindOf(const QTimeZone::OffsetData& before, const QTimeZone::OffsetData& after) {
     const bool forward = after.offsetFromUtc > before.offsetFromUtc;
-    if (!SummerTime(before) && SummerTime(after) && forward) return OffsetChangeKind::SummerTimeStarts;
-    if (SummerTime(before) && !SummerTime(after) && !forward) return OffsetChangeKind::SummerTimeEnds;
+    if (!SummerTime(before) && SummerTime(after) && forward) {
+        return OffsetChangeKind::SummerTimeStarts;
+    }
+    if (SummerTime(before) && !SummerTime(after) && !forward) {
+        return OffsetChangeKind::SummerTimeEnds;
+    }
     return OffsetChangeKind::OtherChange;
 }
 

@@ -175,8 +175,7 @@ class ZoneIds {
 QTimeZone DatabaseTimeZone(const QByteArray& id) {
     // Qt would take an id without "/" that names no zone for a POSIX TZ
     // string: "Tokyo" a zone at UTC, "ABC-99" one 99 hours ahead.
-    if (id.isEmpty() ||
-        !(ZoneIds::instance().isListed(id) || IsRenamed(id) || IsZoneFile(id))) {
+    if (id.isEmpty() || !(ZoneIds::instance().isListed(id) || IsRenamed(id) || IsZoneFile(id))) {
         return {};
     }
     QTimeZone zone(id);

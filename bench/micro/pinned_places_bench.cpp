@@ -35,9 +35,8 @@ const Lists& ListsOf(int kind) {
          "row:4:2,Asia/Tokyo,row:1:1,Africa/Cairo"},
         {"a megabyte of other ids hidden", "Asia/Tokyo,Europe/Paris",
          Megabyte([](int i) { return QString("Europe/Place_%1").arg(i); })},
-        {"a megabyte of one id pinned", "Europe/Atlantis,Mars/Base," +
-                                            Megabyte([](int) { return QString("Asia/Tokyo"); }),
-         ""},
+        {"a megabyte of one id pinned",
+         "Europe/Atlantis,Mars/Base," + Megabyte([](int) { return QString("Asia/Tokyo"); }), ""},
     };
     return lists[kind];
 }
@@ -49,7 +48,10 @@ void BM_PinnedPlacesFromSettings(benchmark::State& state) {
     }
     state.SetLabel(lists.label);
 }
-BENCHMARK(BM_PinnedPlacesFromSettings)->DenseRange(0, 2)->ArgName("lists")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PinnedPlacesFromSettings)
+    ->DenseRange(0, 2)
+    ->ArgName("lists")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace horvane::bench

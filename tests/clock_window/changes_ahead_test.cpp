@@ -190,23 +190,34 @@ TEST_F(ChangesAheadTest, BuiltInRulesTellOfNoSwitchTheLineNeverMakes) {
     struct Case {
         const char* place;
         sys_seconds chosen;
-        int offsetMinutes;                // as chosen, for good
+        int offsetMinutes;               // as chosen, for good
         std::vector<sys_seconds> later;  // around the rule's switch days
     };
     const Case cases[] = {
         // CET chosen in January: the rule's summer time starts on 29 March.
-        {"Europe/Paris", UtcAt(2026, 1, 15, 12, 0, 0), 60,
-         {UtcAt(2026, 3, 15, 12, 0, 0), UtcAt(2026, 3, 28, 22, 59, 59), UtcAt(2026, 3, 28, 23, 0, 0),
-          UtcAt(2026, 10, 24, 12, 0, 0)}},
+        {"Europe/Paris",
+         UtcAt(2026, 1, 15, 12, 0, 0),
+         60,
+         {UtcAt(2026, 3, 15, 12, 0, 0), UtcAt(2026, 3, 28, 22, 59, 59),
+          UtcAt(2026, 3, 28, 23, 0, 0), UtcAt(2026, 10, 24, 12, 0, 0)}},
         // Chosen within two weeks of the switch.
-        {"Europe/Paris", UtcAt(2026, 3, 20, 12, 0, 0), 60,
+        {"Europe/Paris",
+         UtcAt(2026, 3, 20, 12, 0, 0),
+         60,
          {UtcAt(2026, 3, 28, 12, 0, 0), UtcAt(2026, 3, 29, 12, 0, 0)}},
         // Chosen in summer: the rule's summer time ends on 25 October.
-        {"Europe/Paris", UtcAt(2026, 10, 20, 12, 0, 0), 120,
-         {UtcAt(2026, 10, 24, 12, 0, 0), UtcAt(2026, 10, 24, 22, 0, 0), UtcAt(2026, 11, 1, 0, 0, 0)}},
-        {"America/New_York", UtcAt(2026, 3, 1, 12, 0, 0), -300,
+        {"Europe/Paris",
+         UtcAt(2026, 10, 20, 12, 0, 0),
+         120,
+         {UtcAt(2026, 10, 24, 12, 0, 0), UtcAt(2026, 10, 24, 22, 0, 0),
+          UtcAt(2026, 11, 1, 0, 0, 0)}},
+        {"America/New_York",
+         UtcAt(2026, 3, 1, 12, 0, 0),
+         -300,
          {UtcAt(2026, 3, 7, 12, 0, 0), UtcAt(2026, 3, 8, 12, 0, 0)}},
-        {"Australia/Sydney", UtcAt(2026, 3, 30, 0, 0, 0), 660,
+        {"Australia/Sydney",
+         UtcAt(2026, 3, 30, 0, 0, 0),
+         660,
          {UtcAt(2026, 4, 4, 0, 0, 0), UtcAt(2026, 4, 5, 0, 0, 0)}},
     };
     for (const Case& c : cases) {
@@ -382,8 +393,8 @@ TEST_F(PlaceLineChangesTest, APlaceOnTheZoneLineIsNamedForTheInstantShown) {
     ASSERT_TRUE(w.showsZone());
     const QTimeZone troll("Antarctica/Troll");
     const auto nameAt = [&](sys_seconds utc) {
-        return QString(" Troll  " + troll.displayName(test_support::ToQt(utc), QTimeZone::LongName) +
-                       " ")
+        return QString(" Troll  " +
+                       troll.displayName(test_support::ToQt(utc), QTimeZone::LongName) + " ")
             .toStdString();
     };
     const std::string winter = ZoneLine(w).toolTip().toStdString();
@@ -394,7 +405,8 @@ TEST_F(PlaceLineChangesTest, APlaceOnTheZoneLineIsNamedForTheInstantShown) {
     EXPECT_NE(summerTip, nameAt(summer - seconds{1}));
     EXPECT_EQ(summerTip.find("Greenwich Mean Time"), std::string::npos) << summerTip;
     MoveTo(w, UtcAt(2026, 10, 25, 1, 0, 0));
-    EXPECT_EQ(ZoneLine(w).toolTip().toStdString(), winter.substr(0, nameAt(summer - seconds{1}).size()));
+    EXPECT_EQ(ZoneLine(w).toolTip().toStdString(),
+              winter.substr(0, nameAt(summer - seconds{1}).size()));
 }
 
 TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {

@@ -49,8 +49,8 @@ TEST_F(DisplayedZoneTest, StoredTextsAndWhatTheyShow) {
         {"row:1:1", " AFT    Afghanistan Time "},
         {" row:1:1 ", " AFT    Afghanistan Time "},
         {"", "<no zone>"},
-        {"row:1:99", "<no zone>"},   // a row the region lacks
-        {"row:99:1", "<no zone>"},   // a region the menu lacks
+        {"row:1:99", "<no zone>"},  // a row the region lacks
+        {"row:99:1", "<no zone>"},  // a region the menu lacks
         {"row:0:1", "<no zone>"},
         {"row:1", "<no zone>"},
         {"Tokyo", "<no zone>"},

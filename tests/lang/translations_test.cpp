@@ -53,9 +53,9 @@ std::vector<QString> AllTexts() {
             texts.push_back(ZoneText(zone.description));
         }
     }
-    for (const OffsetChangeKind kind : {OffsetChangeKind::SummerTimeStarts,
-                                        OffsetChangeKind::SummerTimeEnds,
-                                        OffsetChangeKind::OtherChange}) {
+    for (const OffsetChangeKind kind :
+         {OffsetChangeKind::SummerTimeStarts, OffsetChangeKind::SummerTimeEnds,
+          OffsetChangeKind::OtherChange}) {
         for (const int after : {5400, 9000}) {
             const OffsetChange change{std::chrono::sys_days{std::chrono::year{2026} / 10 / 25},
                                       7200, after, kind};

@@ -134,11 +134,13 @@ TEST(OffsetChange, AnyOtherChangeIsToldByItsDirection) {
     };
     const Case cases[] = {
         // Kazakhstan moved from +6 to +5 on 1 March 2024 at 00:00.
-        {"Asia/Almaty", sys_days{2024y / February / 29} + 18h,
+        {"Asia/Almaty",
+         sys_days{2024y / February / 29} + 18h,
          {sys_days{2024y / February / 29} + 18h, 21600, 18000, OtherChange},
          "Clocks go back 1 h on Fri 1 Mar 2024, 00:00 → 23:00"},
         // Greenland moved from −3 to −2 in March 2023.
-        {"America/Nuuk", sys_days{2023y / March / 26} + 1h,
+        {"America/Nuuk",
+         sys_days{2023y / March / 26} + 1h,
          {sys_days{2023y / March / 26} + 1h, -10800, -7200, OtherChange},
          "Clocks go forward 1 h on Sat 25 Mar 2023, 22:00 → 23:00"},
     };
@@ -169,12 +171,14 @@ TEST(OffsetChange, SummerTimeIsNamedOnlyWhereTheDatabaseSaysSo) {
             const sys_seconds at{seconds{transition.atUtc.toSecsSinceEpoch()}};
             const auto change = NextOffsetChange(zone, at - seconds{1});
             if (!change || change->at != at) continue;  // the abbreviation alone changed
-            const bool summerBefore = zone.isDaylightTime(transition.atUtc.addSecs(-1)) &&
-                                      zone.offsetData(transition.atUtc.addSecs(-1)).daylightTimeOffset > 0;
+            const bool summerBefore =
+                zone.isDaylightTime(transition.atUtc.addSecs(-1)) &&
+                zone.offsetData(transition.atUtc.addSecs(-1)).daylightTimeOffset > 0;
             const bool summerAfter =
                 zone.isDaylightTime(transition.atUtc) && transition.daylightTimeOffset > 0;
             const bool forward = change->amountSeconds() > 0;
-            const std::string where = id.toStdString() + " " + transition.atUtc.toString(Qt::ISODate).toStdString();
+            const std::string where =
+                id.toStdString() + " " + transition.atUtc.toString(Qt::ISODate).toStdString();
             switch (change->kind) {
                 case SummerTimeStarts:
                     ++starts;

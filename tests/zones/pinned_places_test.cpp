@@ -96,19 +96,27 @@ TEST(PinnedPlaces, HiddenIsReadAsFarAsPinnedIs) {
     QStringList repeats;
     for (int i = 0; i < 1000; ++i) repeats << "Asia/Tokyo";
     QStringList garbage;
-    for (int i = 0; i < 1000; ++i) garbage << "" << " " << "row:0:0" << "\x01" << QString(100, u'A');
+    for (int i = 0; i < 1000; ++i)
+        garbage << ""
+                << " "
+                << "row:0:0"
+                << "\x01" << QString(100, u'A');
     const struct {
         const char* name;
         QString hidden;
         QStringList expected;
     } cases[] = {
-        {"eight ids first, none of them pinned", unknown.join(',') + ",Europe/Paris,row:1:1",
+        {"eight ids first, none of them pinned",
+         unknown.join(',') + ",Europe/Paris,row:1:1",
          {"Asia/Tokyo", "Europe/Paris", "row:1:1"}},
-        {"seven ids first", unknown.mid(1).join(',') + ",Europe/Paris,row:1:1",
+        {"seven ids first",
+         unknown.mid(1).join(',') + ",Europe/Paris,row:1:1",
          {"Asia/Tokyo", "-Europe/Paris", "row:1:1"}},
-        {"one id repeated", repeats.join(',') + ",Europe/Paris",
+        {"one id repeated",
+         repeats.join(',') + ",Europe/Paris",
          {"-Asia/Tokyo", "-Europe/Paris", "row:1:1"}},
-        {"text that is no place id", garbage.join(',') + ",row:1:1",
+        {"text that is no place id",
+         garbage.join(',') + ",row:1:1",
          {"Asia/Tokyo", "Europe/Paris", "-row:1:1"}},
     };
     for (const auto& c : cases) {

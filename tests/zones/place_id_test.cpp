@@ -130,13 +130,31 @@ TEST(PlaceId, ZonesTheDatabaseKnows) {
 // hours ahead. Only the database's own names are zones.
 TEST(ZoneIds, WordsAndTimeZoneStringsAreNoZones) {
     const char* notZones[] = {
-        "Paris", "Tokyo", "Lima", "Zzz", "ABC-99", "ABC+5", "EST5", "XYZ-5:30",
-        "CET-1CEST", "UTC0", "GMT+5",
+        "Paris",
+        "Tokyo",
+        "Lima",
+        "Zzz",
+        "ABC-99",
+        "ABC+5",
+        "EST5",
+        "XYZ-5:30",
+        "CET-1CEST",
+        "UTC0",
+        "GMT+5",
         // Files beside the zones, and the database's copies with other counting.
-        "leapseconds", "zone.tab", "zone1970.tab", "tzdata.zi", "iso3166.tab", "localtime",
-        "posix/Europe/Paris", "right/Europe/Paris",
+        "leapseconds",
+        "zone.tab",
+        "zone1970.tab",
+        "tzdata.zi",
+        "iso3166.tab",
+        "localtime",
+        "posix/Europe/Paris",
+        "right/Europe/Paris",
         // Folders, and zones no database has.
-        "Europe", "Etc", "Mars/Olympus_Mons", "Europe/Atlantis",
+        "Europe",
+        "Etc",
+        "Mars/Olympus_Mons",
+        "Europe/Atlantis",
     };
     for (const char* id : notZones) {
         EXPECT_FALSE(IsKnownZoneId(id)) << id;
@@ -156,10 +174,14 @@ TEST(ZoneIds, OldNamesAreTheZonesTheyName) {
         const char* listed;
     };
     const Case cases[] = {
-        {"Japan", "Asia/Tokyo"},       {"GB", "Europe/London"},
-        {"Singapore", "Asia/Singapore"}, {"EST5EDT", "America/New_York"},
-        {"Zulu", "UTC"},               {"US/Pacific", "America/Los_Angeles"},
-        {"Etc/GMT+5", "America/Bogota"}, {"Asia/Calcutta", "Asia/Kolkata"},
+        {"Japan", "Asia/Tokyo"},
+        {"GB", "Europe/London"},
+        {"Singapore", "Asia/Singapore"},
+        {"EST5EDT", "America/New_York"},
+        {"Zulu", "UTC"},
+        {"US/Pacific", "America/Los_Angeles"},
+        {"Etc/GMT+5", "America/Bogota"},
+        {"Asia/Calcutta", "Asia/Kolkata"},
     };
     test_support::NotCheckedHere notChecked;
     for (const Case& c : cases) {

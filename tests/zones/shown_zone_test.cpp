@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "tests/zones/forced_rules.h"
-#include "zones/zone_ids.h"
 #include "zones/world_zones.h"
+#include "zones/zone_ids.h"
 
 namespace horvane {
 namespace {
@@ -152,11 +151,12 @@ TEST(ShownZone, ARowAtAFixedOffsetHasNoChangeAhead) {
                                     At(2026, 12, 31, 23, 0, 0)};
     for (const bool summer : {false, true}) {
         ForcedRules rules = summer ? ForcedRules{DstRule::EU, DstRule::US, DstRule::AU,
-                                                       DstRule::NZ, DstRule::CL, DstRule::BR}
-                                         : ForcedRules{};
+                                                 DstRule::NZ, DstRule::CL, DstRule::BR}
+                                   : ForcedRules{};
         for (const ZoneRegion& region : ZoneRegions()) {
             for (const Zone& row : region.zones) {
-                const ShownZone classic = ShownZone::ForRow(row, ZoneRules::Classic, rules.Answer());
+                const ShownZone classic =
+                    ShownZone::ForRow(row, ZoneRules::Classic, rules.Answer());
                 for (const sys_seconds utc : instants) {
                     EXPECT_EQ(classic.nextOffsetChange(UtcInstant{utc}), std::nullopt)
                         << row.description << " " << utc.time_since_epoch().count();
@@ -164,7 +164,8 @@ TEST(ShownZone, ARowAtAFixedOffsetHasNoChangeAhead) {
                         << row.description;
                 }
                 if (row.place == kFixedOffset) {
-                    const ShownZone band = ShownZone::ForRow(row, ZoneRules::System, rules.Answer());
+                    const ShownZone band =
+                        ShownZone::ForRow(row, ZoneRules::System, rules.Answer());
                     EXPECT_EQ(band.nextOffsetChange(UtcInstant{instants[0]}), std::nullopt)
                         << row.description;
                 }
@@ -188,11 +189,13 @@ TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {
 // Greenwich Mean Time in winter only, and two hours more in summer.
 TEST(ShownZone, AZoneOfTheDatabaseIsNamedForTheInstant) {
     const QTimeZone troll = DatabaseTimeZone("Antarctica/Troll");
-    if (!troll.isValid()) GTEST_SKIP() << "this system's time-zone database has no Antarctica/Troll";
+    if (!troll.isValid())
+        GTEST_SKIP() << "this system's time-zone database has no Antarctica/Troll";
     const ShownZone shown = ShownZone::ForDatabaseZone(troll, "Troll");
     for (const sys_seconds utc : {At(2026, 1, 15, 12, 0, 0), At(2026, 7, 15, 12, 0, 0)}) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
-        EXPECT_EQ(shown.tooltip(utc), " Troll  " + troll.displayName(at, QTimeZone::LongName) + " ");
+        EXPECT_EQ(shown.tooltip(utc),
+                  " Troll  " + troll.displayName(at, QTimeZone::LongName) + " ");
     }
     EXPECT_NE(shown.tooltip(At(2026, 1, 15, 12, 0, 0)), shown.tooltip(At(2026, 7, 15, 12, 0, 0)));
     EXPECT_FALSE(shown.tooltip(At(2026, 7, 15, 12, 0, 0)).contains("Greenwich Mean Time"));
