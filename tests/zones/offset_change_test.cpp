@@ -68,6 +68,18 @@ const Change2026 kChanges[] = {
      "Clocks go back 1 h on Sun 25 Oct 2026, 02:00 → 01:00"},
 };
 
+// Why the database keeps summer time on a side of the change at `at`, where
+// the published rules have a season behind standard time (Windows' zones
+// give Ireland summer time, as Britain has); empty when it keeps none.
+std::string SummerTimeKept(const QTimeZone& zone, sys_seconds at) {
+    const QDateTime change = test_support::ToQt(at);
+    if (zone.offsetData(change).daylightTimeOffset <= 0 &&
+        zone.offsetData(change.addSecs(-1)).daylightTimeOffset <= 0) {
+        return {};
+    }
+    return "this system's time-zone database keeps summer time in " + zone.id().toStdString();
+}
+
 TEST(OffsetChange, TheChangesOf2026AndWhenTheyAreTold) {
     struct Moment {
         const char* name;
@@ -88,6 +100,7 @@ TEST(OffsetChange, TheChangesOf2026AndWhenTheyAreTold) {
         if (notChecked(test_support::MissingChange(c.zone, c.at))) continue;
         const QTimeZone zone(c.zone);
         ASSERT_TRUE(zone.isValid()) << c.zone;
+        if (c.kind == OtherChange && notChecked(SummerTimeKept(zone, c.at))) continue;
         const OffsetChange expected{c.at, c.before, c.after, c.kind};
         for (const Moment& m : moments) {
             SCOPED_TRACE(m.name);

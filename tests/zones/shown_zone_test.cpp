@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/zone_database.h"
 #include "tests/zones/forced_rules.h"
 #include "zones/world_zones.h"
 #include "zones/zone_ids.h"
@@ -188,9 +189,10 @@ TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {
 // A zone of the database by itself is named for the instant: Troll keeps
 // Greenwich Mean Time in winter only, and two hours more in summer.
 TEST(ShownZone, AZoneOfTheDatabaseIsNamedForTheInstant) {
+    const std::string missing =
+        test_support::MissingChange("Antarctica/Troll", At(2026, 3, 29, 1, 0, 0));
+    if (!missing.empty()) GTEST_SKIP() << missing;
     const QTimeZone troll = DatabaseTimeZone("Antarctica/Troll");
-    if (!troll.isValid())
-        GTEST_SKIP() << "this system's time-zone database has no Antarctica/Troll";
     const ShownZone shown = ShownZone::ForDatabaseZone(troll, "Troll");
     for (const sys_seconds utc : {At(2026, 1, 15, 12, 0, 0), At(2026, 7, 15, 12, 0, 0)}) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
