@@ -1,5 +1,5 @@
 // Reading the pinned places from the settings: the lists the clock writes,
-// and hand-edited ones of a megabyte, which must cost about as little.
+// and hand-edited ones a megabyte long, which read in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
