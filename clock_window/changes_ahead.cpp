@@ -23,8 +23,12 @@ void ClockWindow::showChangesAhead() {
     const QLocale locale = interfaceLocale();
     if (shownZone_) {
         const Zone* row = shownZone_->row();
+        // A zone of the database is named for the instant shown: its name
+        // turns with its offset.
+        const QString named = row ? QString() : shownZone_->tooltip(shown_);
+        if (!row) zoneLineChange_->setOwnTooltip(named);
         zoneLineChange_->follow(
-            row ? QString::number(reinterpret_cast<quintptr>(row)) : shownZone_->tooltip(),
+            row ? QString::number(reinterpret_cast<quintptr>(row)) : named,
             [zone = *shownZone_](UtcInstant after) { return zone.nextOffsetChange(after); },
             row ? zoneItemOf(*row) : nullptr);
     } else {

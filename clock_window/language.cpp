@@ -25,7 +25,7 @@ void ClockWindow::applyLanguage() {
         zoneLineChange_->setOwnTooltip(
             DisplayModeTips().at(static_cast<int>(settings_.displayMode)));
     } else {
-        zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
+        zoneLineChange_->setOwnTooltip(shownZone_->tooltip(shown_));
     }
 }
 

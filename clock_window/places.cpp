@@ -110,7 +110,7 @@ void ClockWindow::showPlace(const PlaceId& place) {
 void ClockWindow::displayPlace(const PlaceId& place) {
     shownZone_ = ShownZone::ForDatabaseZone(DatabaseTimeZone(place.zoneId()), PlaceShortName(place));
     adjustHeight();
-    zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
+    zoneLineChange_->setOwnTooltip(shownZone_->tooltip(shown_));
     zoneLine_->setText(shownZone_->lineText(shown_));
 }
 

@@ -31,7 +31,7 @@ bool ClockWindow::showZone(int region, int row) {
     if (!zone) return false;
     shownZone_ = std::move(zone);
     adjustHeight();
-    zoneLineChange_->setOwnTooltip(shownZone_->tooltip());
+    zoneLineChange_->setOwnTooltip(shownZone_->tooltip(shown_));
     return true;
 }
 

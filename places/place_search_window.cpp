@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "places/one_line_text_validator.h"
 #include "places/pinned_places_store.h"
 #include "places/place_names.h"
 #include "places/places_texts.h"
@@ -60,6 +61,9 @@ PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesStore& places, const TimeSource
     field_->setAccessibleName(WithoutColon(label->text()));
     field_->setAccessibleDescription(PlacesText(PlacesWord::SearchDescription));
     field_->setClearButtonEnabled(true);
+    // Pasted line breaks, tabs and invisible characters would hide what is
+    // searched for.
+    field_->setValidator(new OneLineTextValidator(field_));
     label->setBuddy(field_);
     // The arrow keys and Enter reach the field; they act on the results.
     field_->installEventFilter(this);

@@ -67,10 +67,6 @@
         <translation>Sommerzeit endet %1, %2 → %3 (%4)</translation>
     </message>
     <message>
-        <source>Standard time changes %1, %2 → %3 (%4)</source>
-        <translation>Normalzeit ändert sich %1, %2 → %3 (%4)</translation>
-    </message>
-    <message>
         <source>%1 h</source>
         <comment>hours the clocks move</comment>
         <translation>%1 Std.</translation>
@@ -89,6 +85,14 @@
         <source>ddd d MMM yyyy</source>
         <comment>date of a change ahead, as a Qt date format</comment>
         <translation>ddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %4 on %1, %2 → %3</source>
+        <translation>Die Uhren werden am %1 um %4 vorgestellt, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %4 on %1, %2 → %3</source>
+        <translation>Die Uhren werden am %1 um %4 zurückgestellt, %2 → %3</translation>
     </message>
 </context>
 <context>

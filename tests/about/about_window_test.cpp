@@ -63,7 +63,11 @@ TEST_F(AboutWindowWidgetTest, WindowIsAFixedSizeIndependentWindowWithACloseBoxOn
     EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(window.size(), QSize(460, 443));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    // A fixed dialog: window managers draw a normal window's minimise and
+    // maximise boxes whatever its hints say.
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
     const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);

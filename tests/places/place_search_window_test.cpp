@@ -3,6 +3,8 @@
 #include "places/place_search_window.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <chrono>
+#include <string_view>
 
 #include "fixed_time_source.h"
 #include "lang/interface_language.h"
@@ -21,6 +24,12 @@ namespace horvane {
 namespace {
 
 using namespace std::chrono;
+using namespace std::string_view_literals;
+
+// Text with any characters, NUL included.
+QString Utf16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // 12:00 UTC: 17:30 in Kolkata, 17:45 in Kathmandu, 13:00 in Berlin.
 const UtcInstant kNoon = sys_days{2026y / January / 15} + 12h;
@@ -83,6 +92,58 @@ TEST_F(PlaceSearchWindowTest, TypingFindsThePlaceWithItsCountryTimeAndOffset) {
         EXPECT_EQ(Current(*window), c.first);
         EXPECT_TRUE(Status(*window).isEmpty());
     }
+}
+
+TEST_F(PlaceSearchWindowTest, PastedTextIsOneLineAsItLooks) {
+    // White space of any kind folds into one blank; control and format
+    // characters, which show as nothing, are dropped: the field holds what
+    // it shows, and that is what is searched.
+    const struct {
+        QString pasted;
+        QString field;
+        const char* firstFound;  // null: nothing
+    } cases[] = {
+        {Utf16(u"Lima\0x"sv), "Limax", nullptr},
+        {Utf16(u"Lima\0"sv), "Lima", "Lima"},
+        {Utf16(u"Lima\n"sv), "Lima ", "Lima"},
+        {Utf16(u"\r\nLima\r\n\r\n"sv), " Lima ", "Lima"},
+        {Utf16(u"New\tYork"sv), "New York", "New York"},
+        {Utf16(u"New \t \n York"sv), "New York", "New York"},
+        {Utf16(u"New\u00a0\u2028York"sv), "New York", "New York"},
+        {Utf16(u"Li\u200bma\u202e"sv), "Lima", "Lima"},
+        {Utf16(u"\x1b[2JLima\x07\x7f"sv), "[2JLima", nullptr},
+        {Utf16(u"\u0085S\u00e3o\u0091 Paulo"sv), Utf16(u" S\u00e3o Paulo"sv), "Sao Paulo"},
+        {Utf16(u"\t\n\r"sv), " ", nullptr},
+    };
+    auto window = Open();
+    QLineEdit* field = Field(*window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        field->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(field, QKeySequence::Paste);
+        EXPECT_EQ(field->text(), c.field);
+        EXPECT_EQ(field->cursorPosition(), c.field.size()) << "the cursor after what was pasted";
+        QTreeWidget* results = Results(*window);
+        if (c.firstFound == nullptr) {
+            EXPECT_EQ(results->topLevelItemCount(), 0);
+        } else {
+            ASSERT_GT(results->topLevelItemCount(), 0);
+            EXPECT_EQ(results->topLevelItem(0)->text(0), c.firstFound);
+        }
+    }
+
+    // Pasted into the middle of a word, the rest stays where it was.
+    field->setText("Saopaulo");
+    field->setCursorPosition(3);
+    QGuiApplication::clipboard()->setText("\n\n");
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), "Sao paulo");
+    EXPECT_EQ(field->cursorPosition(), 4);
+    // Typed blanks fold as well.
+    field->clear();
+    QTest::keyClicks(field, "New  York");
+    EXPECT_EQ(field->text(), "New York");
 }
 
 TEST_F(PlaceSearchWindowTest, EnterPinsTheChosenPlaceAndCloses) {

@@ -24,6 +24,8 @@ TEST(DisplayedZone, ReadsRowsAndPlacesAndFallsBackToNoneForTheRest) {
         {"row:21:1", nullptr},  // the catalogue has no such row
         {"row:1:2", nullptr},
         {"place:Europe/Atlantis", nullptr},  // the database does not know it
+        {"place:Tokyo", nullptr},            // a word, not a zone
+        {"place:ABC-99", nullptr},           // a time-zone string, not a zone
         {"Asia/Tokyo", nullptr},             // a zone without "place:"
         {"place:", nullptr},
         {"place:../../etc/passwd", nullptr},

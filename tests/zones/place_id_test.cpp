@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "tests/lang/qstring_printer.h"
 #include "tests/support/zone_database.h"
 #include "zones/zone_ids.h"
@@ -121,6 +123,123 @@ TEST(PlaceId, ZonesTheDatabaseKnows) {
     EXPECT_TRUE(IsKnownPlace(*PlaceId::zone("Asia/Kathmandu")));
     EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Mars/Olympus_Mons")));
     EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Europe/Atlantis")));
+}
+
+// Qt takes an id it finds no zone for, if it has no "/", for a POSIX TZ
+// string: "Tokyo" would be a zone at UTC called "Tokyo", "ABC-99" one 99
+// hours ahead. Only the database's own names are zones.
+TEST(ZoneIds, WordsAndTimeZoneStringsAreNoZones) {
+    const char* notZones[] = {
+        "Paris",
+        "Tokyo",
+        "Lima",
+        "Zzz",
+        "ABC-99",
+        "ABC+5",
+        "EST5",
+        "XYZ-5:30",
+        "CET-1CEST",
+        "UTC0",
+        "GMT+5",
+        // Files beside the zones, and the database's copies with other counting.
+        "leapseconds",
+        "zone.tab",
+        "zone1970.tab",
+        "tzdata.zi",
+        "iso3166.tab",
+        "localtime",
+        "posix/Europe/Paris",
+        "right/Europe/Paris",
+        // Folders, and zones no database has.
+        "Europe",
+        "Etc",
+        "Mars/Olympus_Mons",
+        "Europe/Atlantis",
+    };
+    for (const char* id : notZones) {
+        EXPECT_FALSE(IsKnownZoneId(id)) << id;
+        EXPECT_FALSE(DatabaseTimeZone(id).isValid()) << id;
+        EXPECT_EQ(CanonicalZoneId(id), "") << id;
+        if (const auto place = PlaceId::zone(id)) {
+            EXPECT_FALSE(IsKnownPlace(*place)) << id;
+        }
+    }
+}
+
+// The names the database keeps for a zone besides the one it lists are
+// zones, with that zone's times.
+TEST(ZoneIds, OldNamesAreTheZonesTheyName) {
+    struct Case {
+        const char* alias;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"Japan", "Asia/Tokyo"},
+        {"GB", "Europe/London"},
+        {"Singapore", "Asia/Singapore"},
+        {"EST5EDT", "America/New_York"},
+        {"Zulu", "UTC"},
+        {"US/Pacific", "America/Los_Angeles"},
+        {"Etc/GMT+5", "America/Bogota"},
+        {"Asia/Calcutta", "Asia/Kolkata"},
+    };
+    test_support::NotCheckedHere notChecked;
+    for (const Case& c : cases) {
+        // Windows' zones have none of the names without "/" nor "US/Pacific".
+        if (notChecked(test_support::MissingZone(c.alias))) continue;
+        EXPECT_TRUE(IsKnownZoneId(c.alias)) << c.alias;
+        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
+            const QDateTime noon(day, QTime(12, 0), Qt::UTC);
+            EXPECT_EQ(DatabaseTimeZone(c.alias).offsetFromUtc(noon),
+                      DatabaseTimeZone(c.listed).offsetFromUtc(noon))
+                << c.alias;
+        }
+    }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
+}
+
+// The whole class: a city's name alone ("Tokyo" for Asia/Tokyo) is a zone
+// only where the database keeps a zone by that name, and then it is that
+// city's ("Singapore").
+TEST(ZoneIds, ACitysNameAloneIsNoOtherZone) {
+    int cities = 0;
+    int zones = 0;
+    for (const QByteArray& listed : PlaceZoneIds()) {
+        const QByteArray city = listed.mid(listed.lastIndexOf('/') + 1);
+        if (city == listed) continue;
+        ++cities;
+        if (!IsKnownZoneId(city)) continue;
+        ++zones;
+        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
+            const QDateTime noon(day, QTime(12, 0), Qt::UTC);
+            EXPECT_EQ(DatabaseTimeZone(city).offsetFromUtc(noon),
+                      DatabaseTimeZone(listed).offsetFromUtc(noon))
+                << city.data() << " is not " << listed.data();
+        }
+    }
+    EXPECT_GT(cities, 300);
+    EXPECT_LT(zones, 10) << "most cities have no zone of their own name";
+}
+
+// Two zones are one place only where their clocks agree at every moment the
+// database records, from the first change it knows.
+TEST(ZoneIds, ZonesWithOtherPastsAreOtherPlaces) {
+    struct Case {
+        const char* a;
+        const char* b;
+    };
+    // Africa/Lome left its local mean time in 1893; Etc/UTC never had one.
+    const Case cases[] = {{"Etc/UTC", "Africa/Lome"}, {"Zulu", "Africa/Lome"}};
+    test_support::NotCheckedHere notChecked;
+    for (const Case& c : cases) {
+        if (notChecked(test_support::MissingZone(c.a)) ||
+            notChecked(test_support::MissingZone(c.b))) {
+            continue;
+        }
+        EXPECT_NE(SamePlace(*PlaceId::zone(c.a)), SamePlace(*PlaceId::zone(c.b)))
+            << c.a << " " << c.b;
+    }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST(ZoneIds, PlacesAreTheListedZonesWithoutBareOffsets) {
