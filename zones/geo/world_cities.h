@@ -1,0 +1,48 @@
+#pragma once
+// The world's cities as libgeonames holds them (Debian's libgeonames: the
+// GeoNames data of the cities of 15,000 people or more, with their time
+// zones), and the library's names of cities, states and countries in any
+// language. Where the program is built without the library there are no
+// cities: the list is empty and every catalogue too.
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+#include "zones/geo/geo_position.h"
+#include "zones/geo/message_catalogue.h"
+
+namespace horvane {
+
+// One city as the data gives it, its texts in English.
+struct WorldCity {
+    quint32 id = 0;          // the GeoNames id: the same city in every version of the data
+    QString name;            // "Munich", "São Paulo"
+    QString state;           // "Bavaria"
+    QByteArray stateKey;     // "DE.02": the state in the name catalogues
+    QByteArray countryCode;  // ISO 3166: "DE"; also the country in the name catalogues
+    QByteArray zoneId;       // as the data names it ("Europe/Kiev")
+    GeoPosition position;
+    quint32 population = 0;
+};
+
+// Whether this build has the cities.
+bool HasWorldCities();
+
+// Calls `visit` for every city of the data, in the data's order. The first
+// walk in a process takes a few tens of milliseconds, later ones a few.
+void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit);
+
+// The library's names in `language`, each looked up by its key: a city's id
+// in decimal, a state's key, a country's code. The catalogue of the locale
+// ("pt_BR") where the library has one, else of its language ("pt"); empty
+// where it has neither. Opened anew, for a caller that looks up many names
+// for a while.
+MessageCatalogue OpenWorldNames(const QLocale& language);
+
+// The same, opened once per language and kept, for a name now and then.
+// Safe to call from any thread.
+const MessageCatalogue& WorldNamesIn(const QLocale& language);
+
+}  // namespace horvane
