@@ -240,7 +240,7 @@ void PlaceSearch::addRows() {
 void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
     if (!HasWorldCities()) return;
     const DisplayNames countryNames(interfaceLanguage);
-    const MessageCatalogue interfaceNames = OpenWorldNames(interfaceLanguage);
+    const WorldNames interfaceNames = OpenWorldNames(interfaceLanguage);
     // The zones by id, to find the one a city is named after.
     QHash<QByteArray, std::size_t> zoneEntries;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -252,10 +252,10 @@ void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
     QHash<QByteArray, int> zones;
     struct Country {
         QString name;
-        const MessageCatalogue* ownNames = nullptr;  // null where the interface speaks it
+        const WorldNames* ownNames = nullptr;  // null where the interface speaks it
     };
     QHash<QByteArray, Country> countries;
-    std::map<QString, MessageCatalogue> languages;
+    std::map<QString, WorldNames> languages;  // by locale
     QHash<QByteArray, QString> states;
 
     ForEachWorldCity([&](const WorldCity& data) {
@@ -281,9 +281,10 @@ void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
             Country found{countryNames.country(territory), nullptr};
             if (territory != QLocale::AnyTerritory && own.language() != interfaceLanguage.language() &&
                 own.language() != QLocale::English) {
-                const QString code = QLocale::languageToCode(own.language());
-                auto opened = languages.find(code);
-                if (opened == languages.end()) opened = languages.emplace(code, OpenWorldNames(own)).first;
+                auto opened = languages.find(own.name());
+                if (opened == languages.end()) {
+                    opened = languages.emplace(own.name(), OpenWorldNames(own)).first;
+                }
                 found.ownNames = &opened->second;
             }
             country = countries.insert(data.countryCode, found);
@@ -376,8 +377,11 @@ std::vector<PlaceMatch> PlaceSearch::find(QStringView query, UtcInstant at,
             if (score) found.push_back({*score, entry.population, &entry, nullptr});
         }
         for (const City& city : cities_) {
+            // A city ranks with the countries: the zones named after their
+            // cities come first, then by population, so that "Mexico" finds
+            // the country's zones before the town in the Philippines.
             if (const auto rank = BestRankInLines(city.keys, key)) {
-                found.push_back({*rank * 4, city.population, nullptr, &city});
+                found.push_back({*rank * 4 + 1, city.population, nullptr, &city});
             }
         }
     }

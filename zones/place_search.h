@@ -42,11 +42,12 @@ class PlaceSearch {
     ~PlaceSearch();
 
     // The places matching `query`, best first: a name equal to the query,
-    // then one starting with it, then one with a word starting with it; city
-    // before country, abbreviation and long name; among equal matches the
-    // larger city first. An offset query finds the places at that offset at
-    // `at`, then those whose standard offset it is. At most `limit` places;
-    // none for a blank query.
+    // then one starting with it, then one with a word starting with it; a
+    // zone's city before a country or another city, then abbreviation and
+    // long name; among equal matches the larger city first (a zone counts
+    // the people of the city it is named after). An offset query finds the
+    // places at that offset at `at`, then those whose standard offset it is.
+    // At most `limit` places; none for a blank query.
     std::vector<PlaceMatch> find(QStringView query, UtcInstant at, std::size_t limit = 50) const;
 
   private:

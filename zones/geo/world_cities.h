@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "zones/geo/geo_position.h"
 #include "zones/geo/message_catalogue.h"
@@ -34,15 +36,30 @@ bool HasWorldCities();
 // walk in a process takes a few tens of milliseconds, later ones a few.
 void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit);
 
-// The library's names in `language`, each looked up by its key: a city's id
-// in decimal, a state's key, a country's code. The catalogue of the locale
-// ("pt_BR") where the library has one, else of its language ("pt"); empty
-// where it has neither. Opened anew, for a caller that looks up many names
-// for a while.
-MessageCatalogue OpenWorldNames(const QLocale& language);
+// The library's names in one language, each looked up by its key: a city's
+// id in decimal, a state's key, a country's code. As gettext does, a name is
+// asked of the locale's own catalogue ("de_AT", which holds the names that
+// differ there) and then of its language's ("de").
+class WorldNames {
+  public:
+    WorldNames() = default;  // no names
+    explicit WorldNames(std::vector<MessageCatalogue> catalogues)
+        : catalogues_(std::move(catalogues)) {}
+
+    bool isEmpty() const { return catalogues_.empty(); }
+    // The name, empty where no catalogue has one.
+    QString translate(QByteArrayView key) const;
+
+  private:
+    std::vector<MessageCatalogue> catalogues_;  // none empty
+};
+
+// The library's names in `language`, opened anew, for a caller that looks up
+// many names for a while.
+WorldNames OpenWorldNames(const QLocale& language);
 
 // The same, opened once per language and kept, for a name now and then.
 // Safe to call from any thread.
-const MessageCatalogue& WorldNamesIn(const QLocale& language);
+const WorldNames& WorldNamesIn(const QLocale& language);
 
 }  // namespace horvane

@@ -76,22 +76,23 @@ void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit) {
     }
 }
 
-MessageCatalogue OpenWorldNames(const QLocale& language) {
+WorldNames OpenWorldNames(const QLocale& language) {
+    std::vector<MessageCatalogue> catalogues;
     for (const QString& folder :
          {language.name(), QLocale::languageToCode(language.language())}) {
         if (!IsLanguageFolder(folder)) continue;
         MessageCatalogue names = MessageCatalogue::open(
             QStringLiteral(HORVANE_GEONAMES_LOCALE_DIR "/") + folder +
             QStringLiteral("/LC_MESSAGES/geonames.mo"));
-        if (!names.isEmpty()) return names;
+        if (!names.isEmpty()) catalogues.push_back(std::move(names));
     }
-    return {};
+    return WorldNames(std::move(catalogues));
 }
 
-const MessageCatalogue& WorldNamesIn(const QLocale& language) {
+const WorldNames& WorldNamesIn(const QLocale& language) {
     static QMutex mutex;
     // A map: its entries stay where they are while others are added.
-    static std::map<QString, MessageCatalogue> opened;
+    static std::map<QString, WorldNames> opened;
     const QMutexLocker lock(&mutex);
     auto known = opened.find(language.name());
     if (known == opened.end()) {

@@ -9,12 +9,12 @@ bool HasWorldCities() {
 
 void ForEachWorldCity(const std::function<void(const WorldCity&)>&) {}
 
-MessageCatalogue OpenWorldNames(const QLocale&) {
+WorldNames OpenWorldNames(const QLocale&) {
     return {};
 }
 
-const MessageCatalogue& WorldNamesIn(const QLocale&) {
-    static const MessageCatalogue none;
+const WorldNames& WorldNamesIn(const QLocale&) {
+    static const WorldNames none;
     return none;
 }
 
