@@ -60,6 +60,7 @@ QHash<QByteArray, GeoPosition> ReadSystemTable() {
 }  // namespace
 
 std::optional<GeoPosition> PositionFromIso6709(QByteArrayView text) {
+    if (text.isEmpty()) return std::nullopt;
     // The longitude's sign ends the latitude.
     qsizetype split = 1;
     while (split < text.size() && text[split] != '+' && text[split] != '-') ++split;
