@@ -1,6 +1,8 @@
 // Names without ICU: Qt's locales and the zones' ids.
 #include "zones/display_names.h"
 
+#include "zones/zone_ids.h"
+
 namespace horvane {
 
 struct DisplayNames::Icu {};
