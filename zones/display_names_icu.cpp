@@ -2,10 +2,12 @@
 // named after, in every language.
 #include <unicode/locdspnm.h>
 #include <unicode/timezone.h>
-#include <unicode/tznames.h>
+#include <unicode/udata.h>
 #include <unicode/udisplaycontext.h>
+#include <unicode/ures.h>
 
-#include <QHash>
+#include <memory>
+#include <string>
 
 #include "zones/display_names.h"
 #include "zones/geo/world_cities.h"
@@ -16,55 +18,60 @@ namespace horvane {
 
 namespace {
 
+using Bundle = std::unique_ptr<UResourceBundle, decltype(&ures_close)>;
+
 QString FromIcu(const icu::UnicodeString& text) {
     if (text.isBogus()) return {};
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 icu::UnicodeString ToIcu(QByteArrayView latin1) {
-    return icu::UnicodeString(latin1.data(), static_cast<int32_t>(latin1.size()), icu::UnicodeString::kInvariant);
+    return icu::UnicodeString(latin1.data(), static_cast<int32_t>(latin1.size()),
+                              icu::UnicodeString::kInvariant);
 }
 
-icu::Locale IcuLocale(const QLocale& locale) {
-    return icu::Locale(locale.name().toLatin1().constData());
+// CLDR's own name for the city of the zone `canonical` in `language` ("de"),
+// read from ICU's zone names as a resource; empty where CLDR has none, when
+// ICU would read it from the id. Lighter than a TimeZoneNames, which loads
+// every name of the language: the search asks this of many languages.
+QString ExemplarCity(const icu::UnicodeString& canonical, const QString& language) {
+    UErrorCode status = U_ZERO_ERROR;
+    const Bundle names(ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "zone",
+                                 language.toLatin1().constData(), &status),
+                       &ures_close);
+    const Bundle zones(ures_getByKey(names.get(), "zoneStrings", nullptr, &status), &ures_close);
+    // The zone's key is its id with colons for slashes ("Europe:Brussels").
+    std::string key;
+    canonical.toUTF8String(key);
+    for (char& c : key) {
+        if (c == '/') c = ':';
+    }
+    const Bundle zone(ures_getByKey(zones.get(), key.c_str(), nullptr, &status), &ures_close);
+    int32_t length = 0;
+    const UChar* city = ures_getStringByKey(zone.get(), "ec", &length, &status);
+    if (U_FAILURE(status)) return {};
+    return QString(reinterpret_cast<const QChar*>(city), length);
 }
 
 // The language a territory speaks first, as Qt's likely-subtags data says.
-QLocale TerritoryLanguage(QByteArrayView regionCode) {
-    const QLocale::Territory territory =
-        QLocale::codeToTerritory(QString::fromLatin1(regionCode));
-    if (territory == QLocale::AnyTerritory) return QLocale::c();
-    return QLocale(QLocale::AnyLanguage, territory);
+QString TerritoryLanguage(const char* regionCode) {
+    const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromLatin1(regionCode));
+    if (territory == QLocale::AnyTerritory) return {};
+    return QLocale::languageToCode(QLocale(QLocale::AnyLanguage, territory).language());
 }
 
 }  // namespace
 
 struct DisplayNames::Icu {
-    explicit Icu(const QLocale& language) : locale(IcuLocale(language)) {
-        UErrorCode status = U_ZERO_ERROR;
-        zones.reset(icu::TimeZoneNames::createInstance(locale, status));
-        if (U_FAILURE(status)) zones.reset();
+    explicit Icu(const QLocale& language) {
         // Full names ("Vereinigtes Königreich", not "UK"), and none made up
         // from the code for a region ICU does not know.
         UDisplayContext contexts[] = {UDISPCTX_LENGTH_FULL, UDISPCTX_NO_SUBSTITUTE};
-        regions.reset(icu::LocaleDisplayNames::createInstance(locale, contexts, 2));
+        regions.reset(icu::LocaleDisplayNames::createInstance(
+            icu::Locale(language.name().toLatin1().constData()), contexts, 2));
     }
 
-    // ICU's own name for the city of the zone, in this language; empty where
-    // it has none of its own and would make one from the id.
-    QString ownZoneCity(const icu::UnicodeString& canonical) const {
-        if (!zones) return {};
-        icu::UnicodeString name;
-        zones->getExemplarLocationName(canonical, name);
-        return FromIcu(name);
-    }
-
-    icu::Locale locale;
-    std::unique_ptr<icu::TimeZoneNames> zones;
     std::unique_ptr<icu::LocaleDisplayNames> regions;
-    // The zones' countries' own languages, asked for accents the language of
-    // this one leaves out; made as needed.
-    mutable QHash<QString, std::shared_ptr<Icu>> territoryLanguages;
 };
 
 DisplayNames::DisplayNames(const QLocale& language)
@@ -95,21 +102,19 @@ QString DisplayNames::zoneCity(const QByteArray& zoneId) const {
     icu::TimeZone::getCanonicalID(ToIcu(zoneId), canonical, status);
     if (U_FAILURE(status)) return fromId;
 
-    const QString own = icu_->ownZoneCity(canonical);
-    if (own.isEmpty()) return fromId;
-    if (own != fromId) return own;
-    // The name read from the id, as ICU gives it in English: the country's
-    // own language may write it with accents.
+    const QString language = QLocale::languageToCode(language_.language());
+    const QString own = ExemplarCity(canonical, language);
+    if (!own.isEmpty() && own != fromId) return own;
+    // The language writes the city as its id does: the country's own
+    // language may give it the accents the id leaves out.
     char region[8] = {};
     status = U_ZERO_ERROR;
     icu::TimeZone::getRegion(canonical, region, sizeof region, status);
-    if (U_FAILURE(status)) return own;
-    const QLocale native = TerritoryLanguage(region);
-    if (native.language() == language_.language() || native == QLocale::c()) return own;
-    std::shared_ptr<Icu>& names = icu_->territoryLanguages[native.name()];
-    if (!names) names = std::make_shared<Icu>(native);
-    const QString accented = names->ownZoneCity(canonical);
-    return SearchKey(accented) == SearchKey(own) ? accented : own;
+    if (U_FAILURE(status)) return fromId;
+    const QString native = TerritoryLanguage(region);
+    if (native.isEmpty() || native == language) return fromId;
+    const QString accented = ExemplarCity(canonical, native);
+    return !accented.isEmpty() && SearchKey(accented) == SearchKey(fromId) ? accented : fromId;
 }
 
 }  // namespace horvane

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -190,8 +192,9 @@ void PlaceSearch::addZones(const QLocale& interfaceLanguage, UtcInstant around) 
         const TerritoryNames& names = namesOf(entry.zone.territory());
         entry.country = names.shown;
         entry.countryKeys = names.keys;
+        // The city as the interface language and as the id write it; in
+        // English it is the id's.
         AddKey(entry.cityKeys, entry.city);
-        AddKey(entry.cityKeys, englishNames.zoneCity(id));
         AddKey(entry.cityKeys, ZoneIdCity(id));
         AddAbbreviation(entry.abbreviations, entry.zone.abbreviation(from));
         for (const QTimeZone::OffsetData& change : entry.zone.transitions(from, to)) {
@@ -259,21 +262,26 @@ void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
     QHash<QByteArray, QString> states;
 
     ForEachWorldCity([&](const WorldCity& data) {
-        auto zone = zones.constFind(data.zoneId);
+        // Looked up without a copy; copied when first kept.
+        const auto key = [](QByteArrayView view) {
+            return QByteArray::fromRawData(view.data(), view.size());
+        };
+        auto zone = zones.constFind(key(data.zoneId));
         if (zone == zones.constEnd()) {
-            QByteArray canonical = CanonicalZoneId(data.zoneId);
-            if (canonical.isEmpty()) canonical = data.zoneId;
+            const QByteArray dataZone = data.zoneId.toByteArray();
+            QByteArray canonical = CanonicalZoneId(dataZone);
+            if (canonical.isEmpty()) canonical = dataZone;
             const QTimeZone timeZone = DatabaseTimeZone(canonical);
             int index = -1;
-            if (timeZone.isValid()) {
+            if (timeZone.isValid() && PlaceId::zone(canonical)) {
                 index = static_cast<int>(cityZones_.size());
                 cityZones_.emplace_back(canonical, timeZone);
             }
-            zone = zones.insert(data.zoneId, index);
+            zone = zones.insert(dataZone, index);
         }
         if (*zone < 0) return;
 
-        auto country = countries.constFind(data.countryCode);
+        auto country = countries.constFind(key(data.countryCode));
         if (country == countries.constEnd()) {
             const QLocale::Territory territory =
                 QLocale::codeToTerritory(QString::fromLatin1(data.countryCode));
@@ -287,19 +295,22 @@ void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
                 }
                 found.ownNames = &opened->second;
             }
-            country = countries.insert(data.countryCode, found);
+            country = countries.insert(data.countryCode.toByteArray(), found);
         }
 
-        const QByteArray key = QByteArray::number(data.id);
-        QString name = interfaceNames.translate(key);
-        if (name.isEmpty()) name = data.name;
+        char digits[16];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), data.id);
+        const QByteArrayView id(digits, written.ptr - digits);
+        const QString english = data.name.toString();
+        QString name = interfaceNames.translate(id);
+        if (name.isEmpty()) name = english;
         QStringList keys;
         AddKey(keys, name);
-        AddKey(keys, data.name);
-        if (country->ownNames) AddKey(keys, country->ownNames->translate(key));
+        if (english != name) AddKey(keys, english);
+        if (country->ownNames) AddKey(keys, country->ownNames->translate(id));
 
         // The city a zone is named after is that zone.
-        const auto& [zoneId, timeZone] = cityZones_[static_cast<std::size_t>(*zone)];
+        const QByteArray& zoneId = cityZones_[static_cast<std::size_t>(*zone)].first;
         const auto named = zoneEntries.constFind(zoneId);
         if (named != zoneEntries.constEnd()) {
             Entry& entry = entries_[*named];
@@ -311,14 +322,12 @@ void PlaceSearch::addCities(const QLocale& interfaceLanguage) {
                 return;
             }
         }
-        // Only what can be pinned is offered.
-        if (!PlaceId::city(data.id, zoneId, data.position, name)) return;
 
-        auto state = states.constFind(data.stateKey);
+        auto state = states.constFind(key(data.stateKey));
         if (state == states.constEnd()) {
             QString stateName = interfaceNames.translate(data.stateKey);
-            if (stateName.isEmpty()) stateName = data.state;
-            state = states.insert(data.stateKey, stateName);
+            if (stateName.isEmpty()) stateName = data.state.toString();
+            state = states.insert(data.stateKey.toByteArray(), stateName);
         }
         cities_.push_back({data.id, data.population, data.position, *zone, name, *state,
                            country->name, keys.join(u'\n')});
@@ -335,11 +344,11 @@ int PlaceSearch::standardOffsetAt(const Entry& entry, UtcInstant at) const {
     return entry.zone.standardTimeOffset(ToQt(at));
 }
 
-PlaceMatch PlaceSearch::matchOf(const City& city, UtcInstant at) const {
+std::optional<PlaceMatch> PlaceSearch::matchOf(const City& city, UtcInstant at) const {
     const auto& [zoneId, zone] = cityZones_[static_cast<std::size_t>(city.zone)];
-    // Checked when the city was added.
-    return {*PlaceId::city(city.id, zoneId, city.position, city.name), city.name, city.state,
-            city.country, zone.offsetFromUtc(ToQt(at))};
+    const std::optional<PlaceId> id = PlaceId::city(city.id, zoneId, city.position, city.name);
+    if (!id) return std::nullopt;
+    return PlaceMatch{*id, city.name, city.state, city.country, zone.offsetFromUtc(ToQt(at))};
 }
 
 std::vector<PlaceMatch> PlaceSearch::find(QStringView query, UtcInstant at,
@@ -400,7 +409,8 @@ std::vector<PlaceMatch> PlaceSearch::find(QStringView query, UtcInstant at,
     matches.reserve(found.size());
     for (const Found& f : found) {
         if (f.city) {
-            matches.push_back(matchOf(*f.city, at));
+            // A city whose name is too long to be stored is not offered.
+            if (auto match = matchOf(*f.city, at)) matches.push_back(std::move(*match));
         } else {
             matches.push_back({f.entry->id, f.entry->city, {}, f.entry->country, offsetAt(*f.entry, at)});
         }

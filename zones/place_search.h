@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,7 +82,8 @@ class PlaceSearch {
     void addCities(const QLocale& interfaceLanguage);
     int offsetAt(const Entry& entry, UtcInstant at) const;
     int standardOffsetAt(const Entry& entry, UtcInstant at) const;
-    PlaceMatch matchOf(const City& city, UtcInstant at) const;
+    // Nothing for a city that no place id can hold.
+    std::optional<PlaceMatch> matchOf(const City& city, UtcInstant at) const;
 
     std::vector<Entry> entries_;
     std::vector<City> cities_;

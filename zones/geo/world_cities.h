@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QUtf8StringView>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -17,14 +18,16 @@
 
 namespace horvane {
 
-// One city as the data gives it, its texts in English.
+// One city as the data gives it, its texts in English. The texts are the
+// data's own, valid while the call that is given them runs: a walk over all
+// cities copies only what it keeps.
 struct WorldCity {
-    quint32 id = 0;          // the GeoNames id: the same city in every version of the data
-    QString name;            // "Munich", "São Paulo"
-    QString state;           // "Bavaria"
-    QByteArray stateKey;     // "DE.02": the state in the name catalogues
-    QByteArray countryCode;  // ISO 3166: "DE"; also the country in the name catalogues
-    QByteArray zoneId;       // as the data names it ("Europe/Kiev")
+    quint32 id = 0;               // the GeoNames id: the same city in every version of the data
+    QUtf8StringView name;         // "Munich", "São Paulo"
+    QUtf8StringView state;        // "Bavaria"
+    QByteArrayView stateKey;      // "DE.02": the state in the name catalogues
+    QByteArrayView countryCode;   // ISO 3166: "DE"; also the country in the name catalogues
+    QByteArrayView zoneId;        // as the data names it ("Europe/Kiev")
     GeoPosition position;
     quint32 population = 0;
 };

@@ -41,6 +41,7 @@ bool HasWorldCities() {
 void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit) {
     const gint count = geonames_get_n_cities();
     WorldCity city;
+    QByteArray stateKey;  // its room kept from one city to the next
     for (gint i = 0; i < count; ++i) {
         GeonamesCity* data = geonames_get_city(i);
         if (!data) continue;
@@ -61,13 +62,15 @@ void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit) {
         g_variant_get(data, "(&s&s&s&s&s&s&sudd)", &id, &name, &stateCode, &state, &countryCode,
                       &country, &zone, &population, &latitude, &longitude);
         bool isNumber = false;
-        city.id = QByteArray(id).toUInt(&isNumber);
+        city.id = QByteArrayView(id).toUInt(&isNumber);
         if (isNumber && city.id > 0) {
-            city.name = QString::fromUtf8(name);
-            city.state = QString::fromUtf8(state);
-            city.countryCode = QByteArray(countryCode);
-            city.stateKey = city.countryCode + '.' + QByteArray(stateCode);
-            city.zoneId = QByteArray(zone);
+            stateKey.truncate(0);
+            stateKey.append(countryCode).append('.').append(stateCode);
+            city.name = QUtf8StringView(name);
+            city.state = QUtf8StringView(state);
+            city.stateKey = stateKey;
+            city.countryCode = QByteArrayView(countryCode);
+            city.zoneId = QByteArrayView(zone);
             city.position = {latitude, longitude};
             city.population = population;
             visit(city);

@@ -16,14 +16,27 @@ class WorldCitiesTest : public ::testing::Test {
 };
 
 TEST_F(WorldCitiesTest, EachCityWithItsIdZonePositionAndPeople) {
+    struct Kept {
+        QString name;
+        QString state;
+        QByteArray stateKey;
+        QByteArray countryCode;
+        QByteArray zoneId;
+        GeoPosition position;
+        quint32 population;
+    };
     int count = 0;
-    std::optional<WorldCity> munich;
+    std::optional<Kept> munich;
     ForEachWorldCity([&](const WorldCity& city) {
         ++count;
         EXPECT_GT(city.id, 0u);
         EXPECT_FALSE(city.name.isEmpty());
         EXPECT_FALSE(city.zoneId.isEmpty());
-        if (city.id == 2867714) munich = city;
+        if (city.id != 2867714) return;
+        munich = Kept{city.name.toString(),        city.state.toString(),
+                      city.stateKey.toByteArray(), city.countryCode.toByteArray(),
+                      city.zoneId.toByteArray(),   city.position,
+                      city.population};
     });
     EXPECT_GT(count, 20000);
     ASSERT_TRUE(munich);
