@@ -1,8 +1,8 @@
 #pragma once
 // The world's cities as libgeonames holds them (Debian's libgeonames: the
-// GeoNames data of the cities of 15,000 people or more, with their time
-// zones), and the library's names of cities, states and countries in any
-// language. Where the program is built without the library there are no
+// GeoNames data of some 24,000 cities with their time zones, positions and
+// populations), and the library's names of cities, states and countries in
+// any language. Where the program is built without the library there are no
 // cities: the list is empty and every catalogue too.
 
 #include <QByteArray>
@@ -35,8 +35,8 @@ struct WorldCity {
 // Whether this build has the cities.
 bool HasWorldCities();
 
-// Calls `visit` for every city of the data, in the data's order. The first
-// walk in a process takes a few tens of milliseconds, later ones a few.
+// Calls `visit` for every city of the data, in the data's order: some 60 ms
+// of CPU.
 void ForEachWorldCity(const std::function<void(const WorldCity&)>& visit);
 
 // The library's names in one language, each looked up by its key: a city's
