@@ -5,13 +5,13 @@
 
 #include "lang/interface_language.h"
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
 #include "zones/geo/world_cities.h"
 
 namespace horvane {
 namespace {
 
-// Whether the build names zones' cities with ICU.
-constexpr bool kIcuNames = HORVANE_ICU_NAMES;
+using test_support::kIcuNames;
 
 TEST(PlaceShortName, CityOfAZoneAbbreviationOfARow) {
     const struct {

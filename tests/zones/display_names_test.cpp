@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
 #include "zones/zone_ids.h"
 
 namespace horvane {
 namespace {
 
-// Whether the build names countries and zones' cities with ICU.
-constexpr bool kIcuNames = HORVANE_ICU_NAMES;
+using test_support::kIcuNames;
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);

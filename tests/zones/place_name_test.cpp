@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
 #include "zones/geo/world_cities.h"
 
 namespace horvane {
 namespace {
 
-// Whether the build names zones' cities with ICU.
-constexpr bool kIcuNames = HORVANE_ICU_NAMES;
+using test_support::kIcuNames;
 
 TEST(PlaceName, ACityByItsIdInTheLanguageElseAsStored) {
     const QLocale german(QLocale::German, QLocale::Germany);

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
 #include "tests/support/zone_database.h"
 #include "zones/geo/world_cities.h"
 
@@ -19,8 +20,7 @@ namespace {
 
 using namespace std::chrono;
 
-// Whether the build names countries and zones' cities with ICU.
-constexpr bool kIcuNames = HORVANE_ICU_NAMES;
+using test_support::kIcuNames;
 
 const UtcInstant kJanuary = sys_days{2026y / January / 15} + 12h;
 const UtcInstant kJuly = sys_days{2026y / July / 15} + 12h;
