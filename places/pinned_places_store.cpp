@@ -9,6 +9,8 @@ namespace {
 const QString kSection = QStringLiteral("Places");
 const QString kPinnedKey = QStringLiteral("Pinned");
 const QString kHiddenKey = QStringLiteral("Hidden");
+const QString kWorkStartKey = QStringLiteral("WorkStart");
+const QString kWorkEndKey = QStringLiteral("WorkEnd");
 
 }  // namespace
 
@@ -16,7 +18,9 @@ PinnedPlacesStore::PinnedPlacesStore(SettingsStore& settings, QObject* parent)
     : QObject(parent),
       settings_(settings),
       pinned_(PinnedPlaces::fromSettings(settings.value(kSection, kPinnedKey, QString()),
-                                         settings.value(kSection, kHiddenKey, QString()))) {}
+                                         settings.value(kSection, kHiddenKey, QString()))),
+      workingHours_(WorkingHoursFromSettings(settings.value(kSection, kWorkStartKey, QString()),
+                                             settings.value(kSection, kWorkEndKey, QString()))) {}
 
 bool PinnedPlacesStore::pin(const PlaceId& place) {
     return saved(pinned_.pin(place));

@@ -3,11 +3,14 @@
 // section "Places" (keys "Pinned" and "Hidden") when made, and saved with
 // both keys at every change. What the file holds is read as a hand-edited
 // file may hold it (see PinnedPlaces::fromSettings) and left exactly as
-// written until the user changes their places.
+// written until the user changes their places. The places' working hours
+// are read from the same section ("WorkStart", "WorkEnd", see WorkingHours)
+// and never written: the defaults hold until the user writes others.
 
 #include <QObject>
 
 #include "zones/pinned_places.h"
+#include "zones/working_hours.h"
 
 namespace horvane {
 
@@ -19,6 +22,7 @@ class PinnedPlacesStore : public QObject {
     explicit PinnedPlacesStore(SettingsStore& settings, QObject* parent = nullptr);
 
     const PinnedPlaces& pinned() const { return pinned_; }
+    const WorkingHours& workingHours() const { return workingHours_; }
 
     // As PinnedPlaces' changes: true when something changed. A change is
     // written to the settings store and saved at once (a save that fails is
@@ -38,6 +42,7 @@ class PinnedPlacesStore : public QObject {
 
     SettingsStore& settings_;
     PinnedPlaces pinned_;
+    WorkingHours workingHours_;
 };
 
 }  // namespace horvane

@@ -162,9 +162,12 @@ void PlaceSearchWindow::findPlaces(bool keepChoice) {
         const QString time =
             locale_.toString(utc.addSecs(match.offsetSeconds).time(), QLocale::ShortFormat);
         const QString offset = UtcOffsetText(match.offsetSeconds);
-        auto* item = new QTreeWidgetItem(QStringList{match.city, match.country, time, offset});
+        // A city's state tells apart cities of one name (London, Ontario).
+        const QString country =
+            match.state.isEmpty() ? match.country : match.state + QStringLiteral(", ") + match.country;
+        auto* item = new QTreeWidgetItem(QStringList{match.city, country, time, offset});
         QStringList spoken{match.city};
-        if (!match.country.isEmpty()) spoken << match.country;
+        if (!country.isEmpty()) spoken << country;
         spoken << time << offset;
         if (places_.pinned().contains(match.id)) {
             // Shown, so the user sees it is there, but never offered twice.

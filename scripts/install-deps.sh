@@ -14,11 +14,14 @@ run_packages=(
   fonts-liberation   # a metric-compatible stand-in for Arial
   tzdata             # the time-zone database behind local and zone times
   libxcb-shape0-dev  # the see-through shape in the screen's own pixels (X11)
+  libgeonames-dev    # the world's cities the place search finds, their names in many languages
+  libicu-dev         # countries and zones' cities named in the interface language
+  pkg-config         # finds those two
 )
 test_packages=(
   libgmock-dev       # brings GoogleTest too
   zlib1g-dev         # the local test server's gzip answers
-  libbenchmark-dev pkg-config
+  libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
   dpkg-dev file      # dpkg-shlibdeps and what cpack checks before it, for the .deb's dependencies
   desktop-file-utils appstream   # validate the desktop entry and the metainfo

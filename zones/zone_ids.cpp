@@ -117,6 +117,9 @@ class ZoneIds {
         // the data, tells which one an old name stands for.
         const auto renamed = renamed_.constFind(id);
         if (renamed != renamed_.constEnd()) return *renamed;
+        for (const Rename& rename : kRenames) {
+            if (id == rename.old && listed_.contains(rename.current)) return rename.current;
+        }
         const std::lock_guard lock(mutex_);
         const auto known = folded_.constFind(id);
         if (known != folded_.constEnd()) return *known;
@@ -197,6 +200,12 @@ bool IsKnownZoneId(const QByteArray& id) {
 QByteArray CanonicalZoneId(const QByteArray& id) {
     if (id.isEmpty()) return {};
     return ZoneIds::instance().canonical(id);
+}
+
+QString ZoneIdCity(QByteArrayView zoneId) {
+    QString city = QString::fromLatin1(zoneId.sliced(zoneId.lastIndexOf('/') + 1));
+    city.replace(u'_', u' ');
+    return city;
 }
 
 }  // namespace horvane

@@ -4,6 +4,8 @@
 // "US/Pacific") into the zone the database lists for it ("Asia/Kolkata").
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <QTimeZone>
 #include <vector>
 
@@ -34,5 +36,9 @@ bool IsKnownZoneId(const QByteArray& id);
 // equal data is what tells it. Empty when the database does not know `id`,
 // or no single listed zone agrees with it.
 QByteArray CanonicalZoneId(const QByteArray& id);
+
+// The city a zone id names, from the id alone: its last part with blanks for
+// underscores ("America/Sao_Paulo": "Sao Paulo").
+QString ZoneIdCity(QByteArrayView zoneId);
 
 }  // namespace horvane

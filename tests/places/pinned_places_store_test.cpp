@@ -180,5 +180,18 @@ TEST_F(PinnedPlacesStoreTest, BadFilesStartWithAtMostEightValidPlacesAndStayAsWr
     }
 }
 
+TEST_F(PinnedPlacesStoreTest, WorkingHoursFromTheFileElseNineToSix) {
+    using namespace std::chrono;
+    EXPECT_EQ(PinnedPlacesStore(*settings_).workingHours(), (WorkingHours{9h, 18h}));
+    WriteFile("[Places]\nWorkStart=08:30\nWorkEnd=17:00\n");
+    EXPECT_EQ(PinnedPlacesStore(*settings_).workingHours(), (WorkingHours{510min, 17h}));
+    // Each that is no time of day keeps its default; none is written back.
+    WriteFile("[Places]\nWorkStart=morning\nWorkEnd=16:00\n");
+    PinnedPlacesStore store(*settings_);
+    EXPECT_EQ(store.workingHours(), (WorkingHours{9h, 16h}));
+    ASSERT_TRUE(store.pin(Id("Asia/Tokyo")));
+    EXPECT_EQ(Stored("WorkStart"), "morning");
+}
+
 }  // namespace
 }  // namespace horvane

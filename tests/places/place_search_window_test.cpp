@@ -19,6 +19,7 @@
 #include "places/open_place_search_window.h"
 #include "places_settings_fixture.h"
 #include "tests/lang/qstring_printer.h"
+#include "zones/geo/world_cities.h"
 
 namespace horvane {
 namespace {
@@ -174,6 +175,16 @@ TEST_F(PlaceSearchWindowTest, ArrowsChooseAmongTheResults) {
     EXPECT_EQ(Field(*window)->text(), "germany");
     QTest::keyClick(Field(*window), Qt::Key_Enter);
     EXPECT_EQ(Ids(*store_), QStringList{"Europe/Busingen"});
+}
+
+TEST_F(PlaceSearchWindowTest, ACityOfTheWorldIsFoundWithItsStateAndPinned) {
+    if (!HasWorldCities()) GTEST_SKIP() << "built without the world's cities";
+    auto window = Open();
+    QTest::keyClicks(Field(*window), "Munich");
+    EXPECT_EQ(Current(*window), "Munich | Bavaria, Germany | " + EnglishTime(13, 0) + " | UTC+1");
+    QTest::keyClick(Field(*window), Qt::Key_Return);
+    EXPECT_EQ(Stored("Pinned"), "city:2867714:Europe/Berlin:48.1374:11.5755:Munich");
+    EXPECT_EQ(Ids(*store_), QStringList{"city:2867714:Europe/Berlin:48.1374:11.5755:Munich"});
 }
 
 TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {

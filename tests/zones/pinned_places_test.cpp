@@ -41,6 +41,27 @@ TEST(PinnedPlaces, ReadsWhatTheSettingsHoldAndWritesItBack) {
     EXPECT_EQ(none.hiddenText(), "");
 }
 
+TEST(PinnedPlaces, CitiesWithCommasInTheirNamesAmongTheOthers) {
+    const QString brokenHill = "city:1:Australia/Broken_Hill:-31.9500:141.4333:Broken Hill%2C NSW";
+    const PinnedPlaces pinned = PinnedPlaces::fromSettings(
+        "Asia/Kolkata," + brokenHill + ",city:2867714:Europe/Berlin:48.1374:11.5755:München",
+        brokenHill);
+    EXPECT_EQ(Described(pinned),
+              QStringList({"Asia/Kolkata", "-" + brokenHill,
+                           "city:2867714:Europe/Berlin:48.1374:11.5755:München"}));
+    EXPECT_EQ(pinned.places()[1].id.cityName(), "Broken Hill, NSW");
+    const PinnedPlaces again = PinnedPlaces::fromSettings(pinned.pinnedText(), pinned.hiddenText());
+    EXPECT_EQ(Described(again), Described(pinned));
+
+    // A city is pinned once whatever its stored name.
+    PinnedPlaces changed = again;
+    EXPECT_FALSE(changed.pin(Id("city:2867714:Europe/Berlin:48.1374:11.5755:Munich")));
+    EXPECT_TRUE(changed.pin(Id("city:2950159:Europe/Berlin:52.5244:13.4105:Berlin")));
+    EXPECT_TRUE(changed.unpin(Id("city:2867714:Europe/Berlin:0:0:Munich")));
+    EXPECT_EQ(changed.pinnedText(),
+              "Asia/Kolkata," + brokenHill + ",city:2950159:Europe/Berlin:52.5244:13.4105:Berlin");
+}
+
 TEST(PinnedPlaces, BadInputKeepsAtMostEightValidPlaces) {
     struct Case {
         const char* name;

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 #include "tests/lang/qstring_printer.h"
 #include "tests/support/zone_database.h"
 #include "zones/zone_ids.h"
@@ -87,6 +89,98 @@ TEST(PlaceId, RowsAndZonesAreTheirParts) {
     EXPECT_FALSE(zone->isCatalogueRow());
     EXPECT_EQ(zone->zoneId(), "Asia/Tokyo");
     EXPECT_NE(row, zone);
+}
+
+TEST(PlaceId, ACityKeepsItsIdZonePositionAndName) {
+    const auto city = PlaceId::city(2867714, "Europe/Berlin", {48.13743, 11.57549}, u" München ");
+    ASSERT_TRUE(city);
+    EXPECT_TRUE(city->isCity());
+    EXPECT_FALSE(city->isCatalogueRow());
+    EXPECT_EQ(city->cityId(), 2867714u);
+    EXPECT_EQ(city->zoneId(), "Europe/Berlin");  // what its time is shown by
+    EXPECT_EQ(city->cityPosition(), (GeoPosition{48.13743, 11.57549}));
+    EXPECT_EQ(city->cityName(), "München");
+    EXPECT_EQ(city->text(), "city:2867714:Europe/Berlin:48.1374:11.5755:München");
+
+    // The same city under any stored zone, position or name; another city
+    // of the same zone is another place.
+    EXPECT_EQ(city, PlaceId::fromText(u"city:2867714:Europe/Busingen:0:0:Munich"));
+    EXPECT_NE(city, PlaceId::fromText(u"city:2950159:Europe/Berlin:52.5244:13.4105:Berlin"));
+    EXPECT_NE(city, PlaceId::zone("Europe/Berlin"));
+    EXPECT_EQ(SamePlace(*city), city);
+    EXPECT_TRUE(IsKnownPlace(*city));
+    EXPECT_FALSE(IsKnownPlace(*PlaceId::city(1, "Mars/Base", {0, 0}, u"Base")));
+
+    EXPECT_FALSE(PlaceId::city(0, "Europe/Berlin", {0, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/../Berlin", {0, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {90.5, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, -180.5}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {std::nan(""), 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, u"  "));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, u"Line\nbreak"));
+    EXPECT_TRUE(PlaceId::city(1, "Europe/Berlin", {0, 0}, QString(kMaxCityNameLength, u'x')));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, QString(kMaxCityNameLength + 1, u'x')));
+}
+
+TEST(PlaceId, ACitysNameIsStoredSafeFromTheListsCommas) {
+    struct Case {
+        const char* name;
+        const char* text;  // after "city:1:Europe/Berlin:1.0000:-2.5000:"
+    };
+    const Case cases[] = {
+        {"São Paulo", "São Paulo"},
+        {"Ränder, Süd", "Ränder%2C Süd"},
+        {"100% Stadt", "100%25 Stadt"},
+        {"a:b", "a:b"},  // the name is last: its colons need nothing
+        {"%2C,", "%252C%2C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto city = PlaceId::city(1, "Europe/Berlin", {1, -2.5}, QString::fromUtf8(c.name));
+        ASSERT_TRUE(city);
+        const QString text = city->text();
+        EXPECT_EQ(text, "city:1:Europe/Berlin:1.0000:-2.5000:" + QString::fromUtf8(c.text));
+        EXPECT_FALSE(text.contains(u','));
+        const auto read = PlaceId::fromText(text);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->cityName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(read->text(), text);
+    }
+}
+
+TEST(PlaceId, CityTextsOfAnyOtherShapeAreRefused) {
+    const char* refused[] = {
+        "city:",
+        "city:1",
+        "city:1:Europe/Berlin:1:2",          // no name
+        "city:1:Europe/Berlin:1:2:",         // an empty name
+        "city:0:Europe/Berlin:1:2:Zero",
+        "city:01:Europe/Berlin:1:2:Zero",
+        "city:4294967296:Europe/Berlin:1:2:Too big",
+        "city:-1:Europe/Berlin:1:2:Negative",
+        "city:1:../../etc/passwd:1:2:Path",
+        "city:1:Europe/Zürich:1:2:Accent",
+        "city:1:Europe/Berlin:91:2:North of the pole",
+        "city:1:Europe/Berlin:1:181:East of the date line",
+        "city:1:Europe/Berlin:1e1:2:Exponent",
+        "city:1:Europe/Berlin:nan:2:Not a number",
+        "city:1:Europe/Berlin:inf:2:Infinite",
+        "city:1:Europe/Berlin: 1:2:Blank",
+        "city:1:Europe/Berlin:1.2.3:2:Two points",
+        "city:1:Europe/Berlin:1:2:%41 other escape",
+        "city:1:Europe/Berlin:1:2:cut %2",
+        "city:1:Europe/Berlin:1:2:%00",
+        "City:1:Europe/Berlin:1:2:Case",
+    };
+    for (const char* text : refused) EXPECT_FALSE(PlaceId::fromText(QString::fromUtf8(text))) << text;
+    // Bounded: the longest a city's text can be, and no more.
+    const QString longest = "city:4294967295:Europe/" + QString(kMaxPlaceIdLength - 7, u'x') +
+                            ":-89.12345678:-179.1234567:" +
+                            QStringLiteral("%2C").repeated(kMaxCityNameLength);
+    EXPECT_EQ(longest.size(), kMaxCityTextLength);
+    EXPECT_TRUE(PlaceId::fromText(longest));
+    EXPECT_FALSE(PlaceId::fromText(longest + "x"));
+    EXPECT_FALSE(PlaceId::fromText("city:1:Europe/Berlin:1:2:" + QString(100000, u'x')));
 }
 
 TEST(PlaceId, RowIdsCountFromOneAsTheMenuDoes) {
