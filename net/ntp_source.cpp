@@ -120,12 +120,14 @@ void NtpSource::ask(const QHostAddress& address, quint16 port) {
         socket->deleteLater();
         return;
     }
-    Query query{key, address, port, QRandomGenerator::system()->generate64(), {}, {}};
+    Query query{key, address, port, QRandomGenerator::system()->generate64(), {}, {}, false};
     connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readAnswers(socket); });
     // No answer within the longest round trip allowed: it has none to give.
     QTimer::singleShot(kLongestRoundTrip, socket, [this, socket] {
         if (!queries_.contains(socket)) return;
-        logOnce(queries_[socket].server, "it did not answer within a second");
+        const Query& waited = queries_[socket];
+        // Packets that were not its answer have been told already.
+        if (!waited.ignoredAnswers) logOnce(waited.server, "it did not answer within a second");
         conclude(socket, std::nullopt, false);
     });
     query.sent = time_.nowUtcInstant();
@@ -140,10 +142,11 @@ void NtpSource::readAnswers(QUdpSocket* socket) {
     while (queries_.contains(socket) && socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket->receiveDatagram();
         const steady_clock::time_point arrivedSteady = time_.steadyNow();
-        const Query& query = queries_[socket];
+        Query& query = queries_[socket];
         if (!datagram.senderAddress().isEqual(query.address, QHostAddress::TolerantConversion) ||
             datagram.senderPort() != query.port) {
             logOnce(query.server, "an answer from another address or port was ignored");
+            query.ignoredAnswers = true;
             continue;
         }
         const QByteArray bytes = datagram.data();
@@ -154,7 +157,10 @@ void NtpSource::readAnswers(QUdpSocket* socket) {
         if (!reply.answer) {
             logOnce(query.server, RejectionText(reply));
             // Whoever did not see the request cannot answer it: wait on for the real answer.
-            if (reply.rejection == NtpRejection::kNotOurAnswer) continue;
+            if (reply.rejection == NtpRejection::kNotOurAnswer) {
+                query.ignoredAnswers = true;
+                continue;
+            }
             if (reply.rejection == NtpRejection::kKissOfDeath &&
                 KissCodeBansServer(reply.kissCode)) {
                 records_[query.server].banned = true;
@@ -189,7 +195,7 @@ void NtpSource::conclude(QUdpSocket* socket, std::optional<TimeReading> reading,
     if (reading) {
         readings_.push_back(*reading);
         records_[query.server].lastReading = reading;
-        records_[query.server].lastLogged.clear();
+        records_[query.server].logged.clear();
     }
     finishWhenDone();
 }
@@ -215,10 +221,8 @@ void NtpSource::finishWhenDone() {
 }
 
 void NtpSource::logOnce(const QString& server, const std::string& what) {
-    Record& record = records_[server];
     // Every half hour brings the same trouble; the log gets it once.
-    if (record.lastLogged == what) return;
-    record.lastLogged = what;
+    if (!records_[server].logged.insert(what).second) return;
     qWarning("Horvane: NTP server %s: %s", qPrintable(server), what.c_str());
 }
 

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,15 @@ class NtpSource : public QObject {
         NtpTimestamp nonce = 0;
         UtcInstant sent;  // the PC's clock when the request left
         std::chrono::steady_clock::time_point sentSteady;
+        bool ignoredAnswers = false;  // packets came that were not its answer
     };
     // What is remembered of an address for the whole run.
     struct Record {
         std::optional<std::chrono::steady_clock::time_point> lastAsked;
         std::optional<TimeReading> lastReading;
         bool banned = false;
-        std::string lastLogged;
+        // What was written of it since it last answered well.
+        std::set<std::string> logged;
     };
 
     void resolved(const NtpServer& server, const QList<QHostAddress>& addresses);
