@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
@@ -70,6 +71,17 @@ void DateSource::ask(std::size_t index) {
     ++site.requests;
     const steady_clock::time_point sent = time_.steadyNow();
     QNetworkReply* reply = manager_->head(request);
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        // A PC whose clock is far off sees every certificate as expired or
+        // not yet valid: the very thing the check is to put right. The
+        // certificate must still be the site's, from a trusted authority.
+        const bool onlyTheClock =
+            std::all_of(errors.begin(), errors.end(), [](const QSslError& error) {
+                return error.error() == QSslError::CertificateExpired ||
+                       error.error() == QSslError::CertificateNotYetValid;
+            });
+        if (onlyTheClock) reply->ignoreSslErrors(errors);
+    });
     connect(reply, &QNetworkReply::finished, this,
             [this, index, reply, sent] { answered(index, reply, sent); });
 }

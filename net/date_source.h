@@ -3,7 +3,9 @@
 // (HEAD requests, never from a cache, redirects not followed). Over HTTPS the
 // time is authenticated: whoever sits on the path cannot change it. A site
 // named with plain http: is asked too when the settings name one, but its
-// time is not authenticated.
+// time is not authenticated. A certificate's period of validity is the one
+// thing not held against it: a PC whose clock is far off sees every
+// certificate as expired or not yet valid.
 //
 // To confirm another source's time one answer of each site is enough. On its
 // own the Date header is refined below the second: requests timed to reach

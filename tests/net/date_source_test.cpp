@@ -128,26 +128,27 @@ TEST_F(DateSourceTest, AMissingMalformedOrUntrustedDateIsNoReadingAndToldOnce) {
     struct Case {
         const char* name;
         test_support::Route route;
-        bool untrusted;
+        QSslConfiguration tls;
         const char* told;
     };
     const Case cases[] = {
-        {"no Date header", test_support::Page("<html>no date</html>"), false,
-         "its answer has no Date header"},
-        {"a malformed Date", test_support::DateText("Tomorrow, 25:00 GMT"), false,
-         "its Date header is not a date"},
-        {"a Date of another form", test_support::DateText("2026-03-05T12:00:00Z"), false,
-         "its Date header is not a date"},
-        {"a certificate no authority it trusts signed", test_support::DatePage(), true,
-         "it could not be asked"},
+        {"no Date header", test_support::Page("<html>no date</html>"),
+         certificates_->ServerTls(), "its answer has no Date header"},
+        {"a malformed Date", test_support::DateText("Tomorrow, 25:00 GMT"),
+         certificates_->ServerTls(), "its Date header is not a date"},
+        {"a Date of another form", test_support::DateText("2026-03-05T12:00:00Z"),
+         certificates_->ServerTls(), "its Date header is not a date"},
+        {"a certificate no authority it trusts signed", test_support::DatePage(),
+         certificates_->UntrustedServerTls(), "it could not be asked"},
+        {"a certificate for another host", test_support::DatePage(),
+         certificates_->OtherHostServerTls(), "it could not be asked"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         servers.clear();
         servers.push_back(std::make_unique<LocalHttpServer>());
         LocalHttpServer& server = *servers.back();
-        ASSERT_TRUE(server.StartTls(c.untrusted ? certificates_->UntrustedServerTls()
-                                                : certificates_->ServerTls()));
+        ASSERT_TRUE(server.StartTls(c.tls));
         server.SetRoute("/", c.route);
         Make({QUrl(server.Url("/"))});
         CaughtWarnings warnings;
@@ -162,6 +163,20 @@ TEST_F(DateSourceTest, AMissingMalformedOrUntrustedDateIsNoReadingAndToldOnce) {
             << warnings.Lines()[0];
         EXPECT_NE(warnings.Lines()[0].find(c.told), std::string::npos) << warnings.Lines()[0];
     }
+}
+
+// A PC whose clock is far off sees the site's certificate as not yet valid
+// (or expired): its Date is what puts that right, so only that is let pass.
+TEST_F(DateSourceTest, ACertificateOutsideItsPeriodOfValidityStillServes) {
+    const QSslConfiguration future = certificates_->FutureServerTls();
+    if (future.isNull()) GTEST_SKIP() << "no libfaketime to make a certificate of tomorrow";
+    servers.push_back(std::make_unique<LocalHttpServer>());
+    ASSERT_TRUE(servers.back()->StartTls(future));
+    servers.back()->SetRoute("/", test_support::DatePage());
+    Make({QUrl(servers.back()->Url("/"))});
+    const SourceAnswer answer = Read(Mode::Confirm);
+    ASSERT_TRUE(answer.reading) << answer.reason;
+    EXPECT_TRUE(answer.reading->authenticated);
 }
 
 TEST_F(DateSourceTest, ASiteADayOffIsOutvotedAndTwoThatDisagreeGiveNoReading) {

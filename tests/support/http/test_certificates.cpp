@@ -8,6 +8,8 @@ namespace horvane::test_support {
 
 namespace {
 
+const QString kFakeTime = QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+
 // Elliptic-curve keys: made in milliseconds.
 const QStringList kNewKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
 
@@ -18,8 +20,11 @@ QByteArray ReadAll(const QString& fileName) {
 
 }  // namespace
 
-bool TestCertificates::Run(const QStringList& arguments) {
+bool TestCertificates::Run(const QStringList& arguments, const QStringList& environment) {
     QProcess openssl;
+    if (!environment.isEmpty()) {
+        openssl.setEnvironment(QProcess::systemEnvironment() + environment);
+    }
     openssl.setWorkingDirectory(folder_.path());
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start("openssl", arguments);
@@ -63,6 +68,28 @@ bool TestCertificates::Make() {
             return false;
         }
     }
+    // Signed by the trusted authority: one for another host, and where
+    // libfaketime shows openssl tomorrow, one valid only from then on.
+    QFile otherHost(folder_.filePath("other.ext"));
+    if (!otherHost.open(QIODevice::WriteOnly) ||
+        otherHost.write("subjectAltName=DNS:elsewhere.example\nextendedKeyUsage=serverAuth\n") < 0) {
+        error_ = "cannot write other.ext";
+        return false;
+    }
+    otherHost.close();
+    const auto sign = [this](const QString& name, const QString& ext, const QStringList& environment) {
+        return Run(QStringList{"req"} + kNewKey +
+                       QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj",
+                                   "/CN=" + name}) &&
+               Run({"x509", "-req", "-in", name + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                    "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile", ext},
+                   environment);
+    };
+    if (!sign("elsewhere", "other.ext", {})) return false;
+    if (QFile::exists(kFakeTime) &&
+        !sign("future", "server.ext", {"LD_PRELOAD=" + kFakeTime, "FAKETIME=+1d"})) {
+        return false;
+    }
     return true;
 }
 
@@ -84,6 +111,14 @@ QSslConfiguration TestCertificates::ServerTls() const {
 
 QSslConfiguration TestCertificates::UntrustedServerTls() const {
     return TlsOf("untrusted");
+}
+
+QSslConfiguration TestCertificates::FutureServerTls() const {
+    return QFile::exists(folder_.filePath("future.pem")) ? TlsOf("future") : QSslConfiguration();
+}
+
+QSslConfiguration TestCertificates::OtherHostServerTls() const {
+    return TlsOf("elsewhere");
 }
 
 }  // namespace horvane::test_support

@@ -25,9 +25,14 @@ class TestCertificates {
     QSslConfiguration ServerTls() const;
     // A certificate for 127.0.0.1 from an authority no one trusts.
     QSslConfiguration UntrustedServerTls() const;
+    // The trusted authority's certificate for 127.0.0.1, valid only from
+    // tomorrow on (made under libfaketime); empty where that is missing.
+    QSslConfiguration FutureServerTls() const;
+    // The same for another host name than 127.0.0.1.
+    QSslConfiguration OtherHostServerTls() const;
 
   private:
-    bool Run(const QStringList& arguments);
+    bool Run(const QStringList& arguments, const QStringList& environment = {});
     QSslConfiguration TlsOf(const QString& name) const;
 
     QTemporaryDir folder_;
