@@ -136,7 +136,9 @@ QString FoundClause(const LastTimeCheck& check, const QString& when, const QLoca
             .arg(when, ClockDifferenceText(*check.difference, locale, 3),
                  QCoreApplication::translate("LastCheck", "\u00b1%1 s",
                                              "how precisely the time is known")
-                     .arg(locale.toString(static_cast<double>(precision.count()) / 1e6, 'f', 3)),
+                     // A bound: rounded up to the millisecond shown.
+                     .arg(locale.toString(
+                         static_cast<double>(ceil<milliseconds>(precision).count()) / 1e3, 'f', 3)),
                  OriginText(*finding.reading));
     const QString authentication = AuthenticationText(finding);
     if (authentication.isEmpty()) return found;

@@ -150,6 +150,9 @@ TEST(LastCheckText, WhereTheTimeCameFromAndWhetherItWasAuthenticated) {
     LastTimeCheck withTrouble = SourcesCheck(Ntp, 4, false, Confirmed);
     withTrouble.sync = Sync(TimeService::Answered, true, true);
     withTrouble.update = UpdateProblem::PageUnreadable;
+    // The precision is a bound: rounded up to the millisecond shown.
+    LastTimeCheck fine = SourcesCheck(Ntp, 1, false, Confirmed);
+    fine.finding.reading->precision = 366us;
     LastTimeCheck updateOnly = Check(300ms, Sync(TimeService::Absent));
     updateOnly.update = UpdateProblem::PageUnreadable;
     const Case cases[] = {
@@ -178,6 +181,8 @@ TEST(LastCheckText, WhereTheTimeCameFromAndWhetherItWasAuthenticated) {
         {"plain HTTP sites alone", SourcesCheck(DateSites, 2, false, NotNeeded),
          "Last check 14:02 UTC: +0.012 s \u00b10.004 s from 2 web sites over plain HTTP, not "
          "authenticated"},
+        {"a precision below the millisecond", fine,
+         "Last check 14:02 UTC: +0.012 s \u00b10.001 s from 1 NTP server, confirmed over HTTPS"},
         {"NTP servers disagree", NoTimeCheck(NoTime::NtpServersDisagree),
          "Last check 14:02 UTC: the NTP servers disagree"},
         {"Date sites disagree", NoTimeCheck(NoTime::DateSitesDisagree),

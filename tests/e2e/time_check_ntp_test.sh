@@ -42,7 +42,7 @@ echo "set ${off_us} us from the true time"
 [ "${off_us#-}" -le 20000 ] || fail "asked for a time $off_us us from the true time"
 wait_until 10 'xdotool search --name "^UTC  sync ok$" >/dev/null 2>&1' ||
     fail "no success notice; log: $(cat "$E2E_TMP/clock.log")"
-grep -q "HEAD / " "$E2E_TMP/https.log" || fail "the HTTPS site was not asked"
+grep -qx "HEAD /" "$E2E_TMP/https.log" || fail "the HTTPS site was not asked"
 wait_until 5 'xdotool search --name "^UTC  [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$" >/dev/null 2>&1' ||
     fail "the time did not come back after the notice"
 
