@@ -132,8 +132,8 @@ TEST_F(DateSourceTest, AMissingMalformedOrUntrustedDateIsNoReadingAndToldOnce) {
         const char* told;
     };
     const Case cases[] = {
-        {"no Date header", test_support::Page("<html>no date</html>"),
-         certificates_->ServerTls(), "its answer has no Date header"},
+        {"no Date header", test_support::Page("<html>no date</html>"), certificates_->ServerTls(),
+         "its answer has no Date header"},
         {"a malformed Date", test_support::DateText("Tomorrow, 25:00 GMT"),
          certificates_->ServerTls(), "its Date header is not a date"},
         {"a Date of another form", test_support::DateText("2026-03-05T12:00:00Z"),

@@ -149,8 +149,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(parser.value(busOption)));
         return 1;
     }
-    Behaviour behaviour{parser.value(recordOption), parser.value(refuseOption), {},
-                        parser.isSet(hangOption), parser.value(answerAfterOption).toInt()};
+    Behaviour behaviour{parser.value(recordOption),
+                        parser.value(refuseOption),
+                        {},
+                        parser.isSet(hangOption),
+                        parser.value(answerAfterOption).toInt()};
     behaviour.properties = {
         {"NTP", parser.value(ntpOption) == "true"},
         {"NTPSynchronized", parser.value(synchronizedOption) == "true"},

@@ -16,8 +16,8 @@ class RecordingClockSetter final : public ClockSetter {
   public:
     void changeClockTo(UtcInstant instant, Outcome outcome) override {
         calls.push_back(instant);
-        realTimes.push_back(
-            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+        realTimes.push_back(std::chrono::time_point_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now()));
         if (hold) {
             held.push_back(std::move(outcome));
             return;

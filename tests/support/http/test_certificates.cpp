@@ -72,15 +72,17 @@ bool TestCertificates::Make() {
     // libfaketime shows openssl tomorrow, one valid only from then on.
     QFile otherHost(folder_.filePath("other.ext"));
     if (!otherHost.open(QIODevice::WriteOnly) ||
-        otherHost.write("subjectAltName=DNS:elsewhere.example\nextendedKeyUsage=serverAuth\n") < 0) {
+        otherHost.write("subjectAltName=DNS:elsewhere.example\nextendedKeyUsage=serverAuth\n") <
+            0) {
         error_ = "cannot write other.ext";
         return false;
     }
     otherHost.close();
-    const auto sign = [this](const QString& name, const QString& ext, const QStringList& environment) {
+    const auto sign = [this](const QString& name, const QString& ext,
+                             const QStringList& environment) {
         return Run(QStringList{"req"} + kNewKey +
-                       QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj",
-                                   "/CN=" + name}) &&
+                   QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj",
+                               "/CN=" + name}) &&
                Run({"x509", "-req", "-in", name + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
                     "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile", ext},
                    environment);
