@@ -38,13 +38,18 @@ TimeCheck::TimeCheck(const TimeSource& time, ClockSetter* clockSetter, Endpoints
       timings_(timings),
       probe_(new ConnectivityProbe(this)),
       syncReader_(new TimeSyncReader(this)),
-      ntp_(new NtpSource(time, endpoints_.ntpServers, std::move(network.resolve), this)),
-      date_(new DateSource(time, endpoints_.dateSites, std::move(network.extraAuthorities), this)),
       update_(new UpdateCheck(endpoints_.makerPage, timings_.readTimeout, this)) {
     if (endpoints_.timePage) {
         timePage_ = new TimePageSource(time, *endpoints_.timePage, timings_.readTimeout, this);
         connect(timePage_, &TimePageSource::finished, this,
                 [this](const SourceAnswer& page) { conclude(FindTimeOnPage(page)); });
+    } else {
+        ntp_ = new NtpSource(time, endpoints_.ntpServers, std::move(network.resolve), this);
+        date_ =
+            new DateSource(time, endpoints_.dateSites, std::move(network.extraAuthorities), this);
+        connect(ntp_, &NtpSource::finished, this, &TimeCheck::onNtpRead);
+        connect(date_, &DateSource::finished, this,
+                [this](const SourceAnswer& date) { conclude(FindTime(ntpAnswer_, date)); });
     }
     SetUpTimer(firstCheck_, timings_.firstCheck, true);
     SetUpTimer(periodic_, timings_.period, false);
@@ -52,9 +57,6 @@ TimeCheck::TimeCheck(const TimeSource& time, ClockSetter* clockSetter, Endpoints
     connect(&periodic_, &QTimer::timeout, this, &TimeCheck::check);
     connect(probe_, &ConnectivityProbe::finished, this, &TimeCheck::onProbeFinished);
     connect(syncReader_, &TimeSyncReader::answered, this, &TimeCheck::onSyncRead);
-    connect(ntp_, &NtpSource::finished, this, &TimeCheck::onNtpRead);
-    connect(date_, &DateSource::finished, this,
-            [this](const SourceAnswer& date) { conclude(FindTime(ntpAnswer_, date)); });
     connect(update_, &UpdateCheck::updateAnnounced, this, &TimeCheck::updateAnnounced);
     connect(update_, &UpdateCheck::updateWithdrawn, this, &TimeCheck::updateWithdrawn);
     connect(update_, &UpdateCheck::problemChanged, this, [this](UpdateProblem problem) {

@@ -107,9 +107,10 @@ class TimeCheck : public QObject {
     TimeCheckTimings timings_;
     ConnectivityProbe* probe_;
     TimeSyncReader* syncReader_;
-    TimePageSource* timePage_ = nullptr;  // only when the settings name a time page
-    NtpSource* ntp_;
-    DateSource* date_;
+    // The time page when the settings name one, else the NTP servers and the Date sites.
+    TimePageSource* timePage_ = nullptr;
+    NtpSource* ntp_ = nullptr;
+    DateSource* date_ = nullptr;
     UpdateCheck* update_;
     QTimer firstCheck_;
     QTimer periodic_;
