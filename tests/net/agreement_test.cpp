@@ -7,7 +7,7 @@
 
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::agreement_tests {
 namespace {
 
 using namespace std::chrono;
@@ -81,4 +81,4 @@ TEST(AgreedReading, KeepsTheLargestPrecisionAndRoundTripAndCountsTheAgreeing) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::agreement_tests

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace horvane {
+namespace horvane::clock_decision_tests {
 namespace {
 
 using namespace std::chrono;
@@ -199,4 +199,4 @@ TEST(DecideClock, RightSetOrLeftAloneWithTheReason) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::clock_decision_tests

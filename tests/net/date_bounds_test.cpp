@@ -7,7 +7,7 @@
 
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::date_bounds_tests {
 namespace {
 
 using namespace std::chrono;
@@ -79,4 +79,4 @@ TEST(DateBounds, TheNextRequestReachesTheServerAsTheNextSecondBegins) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::date_bounds_tests

@@ -17,7 +17,7 @@
 #include "http/test_certificates.h"
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::date_source_tests {
 namespace {
 
 using namespace std::chrono_literals;
@@ -227,4 +227,4 @@ TEST_F(DateSourceTest, WithoutSitesThereIsNothingToRead) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::date_source_tests

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace horvane {
+namespace horvane::http_date_tests {
 namespace {
 
 using namespace std::chrono;
@@ -44,4 +44,4 @@ TEST(HttpDate, RefusesWhatIsNoDate) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::http_date_tests

@@ -9,7 +9,7 @@
 
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::ntp_packet_tests {
 namespace {
 
 using namespace std::chrono;
@@ -174,4 +174,4 @@ TEST(NtpPacket, OffsetAndDelayFromTheFourTimestamps) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::ntp_packet_tests

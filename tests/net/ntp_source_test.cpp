@@ -16,7 +16,7 @@
 #include "ntp/local_ntp_server.h"
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::ntp_source_tests {
 namespace {
 
 using namespace std::chrono_literals;
@@ -304,4 +304,4 @@ TEST_F(NtpSourceTest, WithoutServersThereIsNothingToRead) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::ntp_source_tests

@@ -19,7 +19,7 @@
 #include "ntp/local_ntp_server.h"
 #include "utc_text.h"
 
-namespace horvane {
+namespace horvane::time_check_sources_tests {
 namespace {
 
 using namespace std::chrono_literals;
@@ -298,4 +298,4 @@ TEST_F(TimeCheckSourcesTest, ACheckWhileOneRunsAddsNone) {
 }
 
 }  // namespace
-}  // namespace horvane
+}  // namespace horvane::time_check_sources_tests
