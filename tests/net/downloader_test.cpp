@@ -18,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace test_support;
 
+
 // The keys of reads in progress, as the downloader lists them.
 QList<int> Keys(std::initializer_list<int> keys) {
     return QList<int>(keys);

@@ -40,11 +40,12 @@ class SystemClockSetterTest : public test_support::PrivateSystemBusTest {
     // A setter that asks the fake service on the private daemon and whose
     // direct way records instead of setting the clock.
     SystemClockSetter Setter(bool holdsRight) {
-        return SystemClockSetter(PrivateConnection, {[holdsRight] { return holdsRight; },
-                                                     [this](UtcInstant instant, std::string*) {
-                                                         directlySet.push_back(instant);
-                                                         return true;
-                                                     }});
+        return SystemClockSetter(PrivateConnection,
+                                 {[holdsRight] { return holdsRight; },
+                                  [this](UtcInstant instant, std::string*) {
+                                      directlySet.push_back(instant);
+                                      return true;
+                                  }});
     }
 
     static Outcome Change(SystemClockSetter& setter, UtcInstant instant) {

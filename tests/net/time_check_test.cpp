@@ -95,12 +95,10 @@ class TimeCheckTest : public ::testing::Test {
 
     TimeCheck& Make(Endpoints endpoints, TimeCheckTimings schedule = {}) {
         check = std::make_unique<TimeCheck>(clock, &setter, std::move(endpoints), schedule);
-        QObject::connect(check.get(), &TimeCheck::finished, [this](const TimeCheckResult& result) {
-            reports.results.push_back(result);
-        });
-        QObject::connect(
-            check.get(), &TimeCheck::updateAnnounced,
-            [this](const QString& announced) { reports.updates.push_back(announced); });
+        QObject::connect(check.get(), &TimeCheck::finished,
+                         [this](const TimeCheckResult& result) { reports.results.push_back(result); });
+        QObject::connect(check.get(), &TimeCheck::updateAnnounced,
+                         [this](const QString& announced) { reports.updates.push_back(announced); });
         QObject::connect(check.get(), &TimeCheck::updateWithdrawn,
                          [this] { reports.updates.push_back(QString()); });
         QObject::connect(check.get(), &TimeCheck::noConnection, [this] { ++reports.noConnection; });
@@ -151,34 +149,20 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         std::vector<std::string> set;  // empty: the clock was right
     };
     const Case cases[] = {
-        {"right to the second",
-         test_support::UtcAt(2026, 12, 13, 12, 0, 0),
-         "<BR>Dec. 13, 12:00:00 UTC",
+        {"right to the second", test_support::UtcAt(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:00 UTC",
          {}},
-        {"a second ahead of the page",
-         test_support::UtcAt(2026, 12, 13, 12, 0, 1),
-         "<BR>Dec. 13, 12:00:00 UTC",
+        {"a second ahead of the page", test_support::UtcAt(2026, 12, 13, 12, 0, 1),
+         "<BR>Dec. 13, 12:00:00 UTC", {}},
+        {"right across midnight", test_support::UtcAt(2026, 12, 14, 0, 0, 0), "<BR>Dec. 13, 23:59:59 UTC",
          {}},
-        {"right across midnight",
-         test_support::UtcAt(2026, 12, 14, 0, 0, 0),
-         "<BR>Dec. 13, 23:59:59 UTC",
-         {}},
-        {"two seconds ahead",
-         test_support::UtcAt(2026, 12, 13, 12, 0, 2),
-         "<BR>Dec. 13, 12:00:00 UTC",
+        {"two seconds ahead", test_support::UtcAt(2026, 12, 13, 12, 0, 2), "<BR>Dec. 13, 12:00:00 UTC",
          {"2026-12-13T12:00:00.500000Z"}},
-        {"ten seconds slow",
-         test_support::UtcAt(2026, 12, 13, 12, 0, 0),
-         "<BR>Dec. 13, 12:00:10 UTC",
+        {"ten seconds slow", test_support::UtcAt(2026, 12, 13, 12, 0, 0), "<BR>Dec. 13, 12:00:10 UTC",
          {"2026-12-13T12:00:10.500000Z"}},
-        {"slow before midnight: the next day",
-         test_support::UtcAt(2026, 12, 13, 23, 59, 52),
-         "<BR>Dec. 14, 00:00:05 UTC",
-         {"2026-12-14T00:00:05.500000Z"}},
-        {"fast after midnight: the day before",
-         test_support::UtcAt(2026, 12, 14, 0, 0, 3),
-         "<BR>Dec. 13, 23:59:58 UTC",
-         {"2026-12-13T23:59:58.500000Z"}},
+        {"slow before midnight: the next day", test_support::UtcAt(2026, 12, 13, 23, 59, 52),
+         "<BR>Dec. 14, 00:00:05 UTC", {"2026-12-14T00:00:05.500000Z"}},
+        {"fast after midnight: the day before", test_support::UtcAt(2026, 12, 14, 0, 0, 3),
+         "<BR>Dec. 13, 23:59:58 UTC", {"2026-12-13T23:59:58.500000Z"}},
     };
     Make(ServerEndpoints());
     for (const Case& c : cases) {
@@ -188,8 +172,7 @@ TEST_F(TimeCheckTest, ARightClockIsLeftAloneAndAWrongOneSetToTheNearestInstant) 
         clock.Set(c.pcUtc, test_support::LocalOf(c.pcUtc, -5h));
         const TimeCheckResult result = CheckAgainst(c.page);
         EXPECT_EQ(UtcTexts(setter.calls), c.set);
-        EXPECT_EQ(result.outcome,
-                  c.set.empty() ? TimeCheckOutcome::ClockRight : TimeCheckOutcome::ClockSet);
+        EXPECT_EQ(result.outcome, c.set.empty() ? TimeCheckOutcome::ClockRight : TimeCheckOutcome::ClockSet);
         EXPECT_TRUE(result.reason.empty());
     }
 }
@@ -324,8 +307,7 @@ TEST_F(TimeCheckTest, MakersPageAnnouncesOrWithdrawsTheUpdate) {
         {"Horvane X.Y", ""},
     };
     // The clock is right, so the time page leaves the clock alone.
-    clock.Set(test_support::UtcAt(2009, 10, 14, 3, 48, 10),
-              test_support::LocalAt(2009, 10, 13, 22, 48, 10));
+    clock.Set(test_support::UtcAt(2009, 10, 14, 3, 48, 10), test_support::LocalAt(2009, 10, 13, 22, 48, 10));
     Make(ServerEndpoints());
     for (const Step& s : steps) {
         SCOPED_TRACE(s.page.toStdString());
@@ -477,8 +459,7 @@ TEST_F(TimeCheckAddressesTest, DisabledAddressesSendNothingAnywhereAndFailTheChe
         QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.Port()));
     for (const char* stored : {"ftp://127.0.0.1/cgi-bin/timer.pl", "hello"}) {
         SCOPED_TRACE(stored);
-        for (const char* key : {"TimePage", "MakerPage", "ProbeSite"})
-            store->setValue("Network", key, stored);
+        for (const char* key : {"TimePage", "MakerPage", "ProbeSite"}) store->setValue("Network", key, stored);
         CaughtWarnings warnings;
         Make(ReadEndpoints(*store));
         ASSERT_EQ(warnings.Lines().size(), 3u);
