@@ -30,6 +30,10 @@ test_packages=(
   faketime      # shows the program another date without changing the clock
   at-spi2-core python3-pyatspi  # reads the labels as a screen reader does
   wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
+  openssl  # the tests' own certificate authority for their local HTTPS servers
+  # chronyd, fetched with apt-get download and unpacked, never installed,
+  # runs on these (scripts/unpack-chrony.sh)
+  libedit2 libgnutls30 libnettle8 libseccomp2 libcap2
 )
 
 windows_packages=(

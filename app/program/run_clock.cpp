@@ -84,7 +84,8 @@ void EndWithSession() {
 
 }  // namespace
 
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings) {
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings,
+             TimeCheckNetwork network) {
     const CommandLineAnswer answer = ReadCommandLine(ArgumentsOf(argc, argv));
     if (!answer.runClock) {
         Print(stdout, answer.standardOutput);
@@ -135,6 +136,7 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     surroundings.showSaveProblem = &ShowInformationWithoutWaiting;
     surroundings.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     surroundings.timings = timings;
+    surroundings.network = std::move(network);
     ClockProgram clock(std::move(surroundings));
     BringBackOnSecondStart(clock.window(), secondStartFolder);
     KeepOnAllDesktops(clock.window());
