@@ -19,6 +19,7 @@
 #include "places/open_place_search_window.h"
 #include "places_settings_fixture.h"
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
 #include "zones/geo/world_cities.h"
 
 namespace horvane {
@@ -113,7 +114,8 @@ TEST_F(PlaceSearchWindowTest, PastedTextIsOneLineAsItLooks) {
         {Utf16(u"New\u00a0\u2028York"sv), "New York", "New York"},
         {Utf16(u"Li\u200bma\u202e"sv), "Lima", "Lima"},
         {Utf16(u"\x1b[2JLima\x07\x7f"sv), "[2JLima", nullptr},
-        {Utf16(u"\u0085S\u00e3o\u0091 Paulo"sv), Utf16(u" S\u00e3o Paulo"sv), "Sao Paulo"},
+        {Utf16(u"\u0085S\u00e3o\u0091 Paulo"sv), Utf16(u" S\u00e3o Paulo"sv),
+         test_support::kIcuNames ? "S\u00e3o Paulo" : "Sao Paulo"},
         {Utf16(u"\t\n\r"sv), " ", nullptr},
     };
     auto window = Open();
