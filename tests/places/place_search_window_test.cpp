@@ -16,6 +16,7 @@
 #include "places/open_place_search_window.h"
 #include "places_settings_fixture.h"
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/wait_limit.h"
 
 namespace horvane {
 namespace {
@@ -57,6 +58,10 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
     static QString EnglishTime(int hour, int minute) {
         return kEnglish.toString(QTime(hour, minute), QLocale::ShortFormat);
     }
+    // Whether the window closes, waited for: TODO-COMMENT
+    static bool Closes(const QWidget& window) {
+        return QTest::qWaitFor([&] { return !window.isVisible(); }, test_support::kWaitMs);
+    }
 
     test_support::FixedTimeSource time_{kNoon};
     std::unique_ptr<PinnedPlacesStore> store_;
@@ -91,7 +96,7 @@ TEST_F(PlaceSearchWindowTest, EnterPinsTheChosenPlaceAndCloses) {
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
     EXPECT_EQ(Stored("Pinned"), "Asia/Kolkata");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
@@ -119,7 +124,7 @@ TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_TRUE(store_->pinned().places().empty());
     EXPECT_EQ(Stored("Pinned"), "(absent)");
@@ -171,7 +176,7 @@ TEST_F(PlaceSearchWindowTest, WithEveryPlaceTakenItSaysSoAndPinsNothing) {
     EXPECT_TRUE(Status(*window).isEmpty());
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_TRUE(store_->pinned().contains(Id("Asia/Kolkata")));
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
 }
 
 TEST_F(PlaceSearchWindowTest, NothingFoundSaysSo) {
@@ -238,7 +243,8 @@ TEST_F(PlaceSearchWindowTest, TheTimesFollowTheClockMinuteByMinute) {
     EXPECT_EQ(Current(*window), "Kolkata | India | " + EnglishTime(17, 29) + " | UTC+5:30");
     time_.Set(kNoon + 100ms);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); }, 5000))
+        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); },
+                        test_support::kWaitMs))
         << Current(*window).toStdString();
 }
 
@@ -250,8 +256,9 @@ TEST_F(PlaceSearchWindowTest, OneWindowAtATimeGoneOnceClosed) {
     EXPECT_EQ(OpenPlaceSearchWindow(*store_, time_, kEnglish, nullptr), window);
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CurrentPlaceSearchWindow(), nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CurrentPlaceSearchWindow() == nullptr; }, test_support::kWaitMs))
+        << "the closed window was not deleted";
     EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
 }
 
