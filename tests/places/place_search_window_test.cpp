@@ -58,7 +58,8 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
     static QString EnglishTime(int hour, int minute) {
         return kEnglish.toString(QTime(hour, minute), QLocale::ShortFormat);
     }
-    // Whether the window closes, waited for: TODO-COMMENT
+    // Whether the window leaves the screen, waited for: under Wine on a busy
+    // machine one was seen still showing right after the key that closed it.
     static bool Closes(const QWidget& window) {
         return QTest::qWaitFor([&] { return !window.isVisible(); }, test_support::kWaitMs);
     }
