@@ -47,10 +47,14 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # A fresh Windows of our own.
 "$wine_run" wineboot --init
 "$wine_run" --server -w
+# One Wine for the whole run: its server stays up while no program runs (-p),
+# and with it the services the first program starts. Left to itself, Wine
+# ends them all once the last program has ended, and the next program
+# starts them again, which on a busy machine takes many seconds of each test.
+"$wine_run" --server -p
 # Windows has Arial, which the clock's texts are laid out in; Wine has none
 # of its own, so its metric twin from fonts-liberation stands in for it.
 "$wine_run" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
-"$wine_run" --server -w
 
 echo "== Unit and widget tests under Wine"
 unit_status=0

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -331,15 +332,24 @@ TEST_F(TimeCheckTest, MakersPageAnnouncesOrWithdrawsTheUpdate) {
 
 TEST_F(TimeCheckTest, TheFirstCheckComesOnceAfterStartAndThenOneEachPeriod) {
     Make(ServerEndpoints(), TimeCheckTimings{50ms, 1000ms});
+    // When each request arrived, counted from the start: a busy machine may
+    // hold any of them up, but none may come early.
+    QElapsedTimer sinceStart;
+    std::vector<qint64> arrivals;
+    QObject arrivalsSeen;
+    QObject::connect(&server, &LocalHttpServer::RequestReceived, &arrivalsSeen,
+                     [&] { arrivals.push_back(sinceStart.elapsed()); });
+    sinceStart.start();
     check->start();
     EXPECT_TRUE(server.Requests().empty());
     ASSERT_TRUE(WaitFor(1));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
-    // Nothing more until the period has passed.
-    QTest::qWait(300);
-    EXPECT_EQ(server.Requests().size(), 2u);
     ASSERT_TRUE(WaitFor(2));
-    EXPECT_EQ(server.Requests().size(), 4u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals.size() >= 4; }, kWaitMs))
+        << arrivals.size() << " requests";
+    // Nothing more until the period has passed (a coarse timer may fire up
+    // to 5 % early).
+    EXPECT_GE(arrivals[2], 950);
     EXPECT_EQ(setter.calls.size(), 2u);
 }
 

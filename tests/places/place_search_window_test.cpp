@@ -20,6 +20,7 @@
 #include "places_settings_fixture.h"
 #include "tests/lang/qstring_printer.h"
 #include "tests/support/icu_names.h"
+#include "tests/support/wait_limit.h"
 #include "zones/geo/world_cities.h"
 
 namespace horvane {
@@ -67,6 +68,11 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
     static QString Current(const QWidget& window) { return Row(Results(window)->currentItem()); }
     static QString EnglishTime(int hour, int minute) {
         return kEnglish.toString(QTime(hour, minute), QLocale::ShortFormat);
+    }
+    // Whether the window leaves the screen, waited for: under Wine on a busy
+    // machine one was seen still showing right after the key that closed it.
+    static bool Closes(const QWidget& window) {
+        return QTest::qWaitFor([&] { return !window.isVisible(); }, test_support::kWaitMs);
     }
 
     test_support::FixedTimeSource time_{kNoon};
@@ -155,7 +161,7 @@ TEST_F(PlaceSearchWindowTest, EnterPinsTheChosenPlaceAndCloses) {
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
     EXPECT_EQ(Stored("Pinned"), "Asia/Kolkata");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
@@ -193,7 +199,7 @@ TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_TRUE(store_->pinned().places().empty());
     EXPECT_EQ(Stored("Pinned"), "(absent)");
@@ -245,7 +251,7 @@ TEST_F(PlaceSearchWindowTest, WithEveryPlaceTakenItSaysSoAndPinsNothing) {
     EXPECT_TRUE(Status(*window).isEmpty());
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_TRUE(store_->pinned().contains(Id("Asia/Kolkata")));
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
 }
 
 TEST_F(PlaceSearchWindowTest, NothingFoundSaysSo) {
@@ -312,7 +318,8 @@ TEST_F(PlaceSearchWindowTest, TheTimesFollowTheClockMinuteByMinute) {
     EXPECT_EQ(Current(*window), "Kolkata | India | " + EnglishTime(17, 29) + " | UTC+5:30");
     time_.Set(kNoon + 100ms);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); }, 5000))
+        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); },
+                        test_support::kWaitMs))
         << Current(*window).toStdString();
 }
 
@@ -324,8 +331,9 @@ TEST_F(PlaceSearchWindowTest, OneWindowAtATimeGoneOnceClosed) {
     EXPECT_EQ(OpenPlaceSearchWindow(*store_, time_, kEnglish, nullptr), window);
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CurrentPlaceSearchWindow(), nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CurrentPlaceSearchWindow() == nullptr; }, test_support::kWaitMs))
+        << "the closed window was not deleted";
     EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
 }
 

@@ -16,12 +16,11 @@
 #include <optional>
 #include <vector>
 
+#include "../wait_limit.h"
+
 class QTcpSocket;
 
 namespace horvane::test_support {
-
-// How long a test waits for what a local server sends to arrive.
-inline constexpr int kWaitMs = 5000;
 
 struct Route {
     enum class Delivery {
