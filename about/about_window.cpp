@@ -63,9 +63,10 @@ void Place(QWidget* widget, const PixelRect& rect) {
 
 AboutWindow::AboutWindow() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
-    // Title bar with a close box only: no minimise or maximise, no resizing.
-    // Window managers offer what the flags allow, so only the close box is set.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed dialog: a title bar with a close box only, no minimise or
+    // maximise, no resizing. A normal window asking for the close box alone
+    // still gets both boxes from some window managers (openbox).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(HorvaneIcon());

@@ -84,6 +84,7 @@ void ChangeAheadLine::placeMarker() {
 }
 
 void ChangeAheadLine::setOwnTooltip(const QString& own) {
+    if (own == own_) return;
     own_ = own;
     showTooltip();
 }

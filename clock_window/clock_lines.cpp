@@ -91,15 +91,8 @@ void ClockLines::setDisplayMode(DisplayMode mode) {
 void ClockLines::showZone(std::optional<ShownZone> zone) {
     zone_ = std::move(zone);
     if (zone_) {
-        zoneLineChange_.setOwnTooltip(zone_->tooltip());
         zoneLine_->setText(zone_->lineText(shown_));
-        const Zone* row = zone_->row();
-        ChangeAheadLine::Teller tell;
-        if (row) tell = [this, row](const QString& text) { emit zoneChangeTold(*row, text); };
-        zoneLineChange_.follow(
-            row ? QString::number(reinterpret_cast<quintptr>(row)) : zone_->tooltip(),
-            [shown = *zone_](UtcInstant after) { return shown.nextOffsetChange(after); },
-            std::move(tell));
+        followZone();
     } else {
         zoneLineChange_.setOwnTooltip(DisplayModeTips().at(static_cast<int>(mode_)));
         zoneLineChange_.follow({}, {}, {});
@@ -109,9 +102,24 @@ void ClockLines::showZone(std::optional<ShownZone> zone) {
     layOut();
 }
 
+void ClockLines::followZone() {
+    const QString named = zone_->tooltip(shown_);
+    zoneLineChange_.setOwnTooltip(named);
+    const Zone* row = zone_->row();
+    ChangeAheadLine::Teller tell;
+    if (row) tell = [this, row](const QString& text) { emit zoneChangeTold(*row, text); };
+    auto nextChange = [shown = *zone_](UtcInstant after) { return shown.nextOffsetChange(after); };
+    // A zone of the database is named for the instant shown, and its name
+    // may turn with its offset: it is named again at its next change.
+    const std::optional<OffsetChange> next = row ? std::nullopt : nextChange(shown_);
+    zoneNamedUntil_ = next ? next->at : std::chrono::sys_seconds::max();
+    zoneLineChange_.follow(row ? QString::number(reinterpret_cast<quintptr>(row)) : named,
+                           std::move(nextChange), std::move(tell));
+}
+
 void ClockLines::translate(const QLocale& locale) {
     locale_ = locale;
-    zoneLineChange_.setOwnTooltip(zone_ ? zone_->tooltip()
+    zoneLineChange_.setOwnTooltip(zone_ ? zone_->tooltip(shown_)
                                         : DisplayModeTips().at(static_cast<int>(mode_)));
 }
 
@@ -262,6 +270,7 @@ void ClockLines::endNotice() {
 }
 
 void ClockLines::showChangesAhead() {
+    if (zone_ && shown_ >= zoneNamedUntil_) followZone();
     zoneLineChange_.show(shown_, locale_);
     if (mode_ == DisplayMode::Utc) {
         timeLineChange_.follow({}, {}, {});

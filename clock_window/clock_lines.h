@@ -118,6 +118,8 @@ class ClockLines : public QObject {
     void layOut();
     // What the lines say of their zones' next offset changes at the instant shown.
     void showChangesAhead();
+    // The zone line's tooltip and the change ahead it tells of, for its zone.
+    void followZone();
 
     QWidget& window_;
     const TimeSource& time_;
@@ -134,6 +136,8 @@ class ClockLines : public QObject {
 
     DisplayMode mode_ = DisplayMode::Utc;
     std::optional<ShownZone> zone_;
+    // When the zone line's zone next changes its offset, and may change its name.
+    std::chrono::sys_seconds zoneNamedUntil_ = std::chrono::sys_seconds::max();
     QLocale locale_;
     std::chrono::sys_seconds shown_{};
 

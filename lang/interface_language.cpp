@@ -3,8 +3,19 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
+#include <atomic>
 
 namespace horvane {
+
+namespace {
+
+std::atomic<Language> installed{Language::English};
+
+}  // namespace
+
+Language InstalledLanguage() {
+    return installed;
+}
 
 QString TranslationResource(Language language) {
     const std::string_view code = LanguageCode(language);
@@ -16,7 +27,9 @@ QString TranslationResource(Language language) {
 InterfaceLanguage::InterfaceLanguage() = default;
 
 InterfaceLanguage::~InterfaceLanguage() {
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    if (!translator_) return;
+    QCoreApplication::removeTranslator(translator_.get());
+    installed = Language::English;
 }
 
 bool InterfaceLanguage::use(Language language) {
@@ -34,6 +47,7 @@ bool InterfaceLanguage::use(Language language) {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
     translator_ = std::move(next);
     language_ = language;
+    installed = language;
     return true;
 }
 

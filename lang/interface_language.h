@@ -33,6 +33,11 @@ class InterfaceLanguage {
     Language language_ = Language::English;
 };
 
+// The language of the translator an InterfaceLanguage installed last,
+// English while none is: texts that come from elsewhere than the translations
+// (the names of cities and countries) follow it.
+Language InstalledLanguage();
+
 // Where the compiled translation of `language` lives: ":/i18n/horvane_de.qm".
 // English has none: its texts are the source texts.
 QString TranslationResource(Language language);

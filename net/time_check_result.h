@@ -6,9 +6,9 @@
 namespace horvane {
 
 enum class TimeCheckOutcome {
-    ClockRight,  // the PC's clock agreed with the time page; nothing was set
+    ClockRight,  // the PC's clock agreed with the time found; nothing was set
     ClockSet,    // the PC's clock was off and has been set
-    Failed,      // a page could not be read or used, or the clock could not be set
+    Failed,      // no time was found, or the clock was off and left alone
 };
 
 struct TimeCheckResult {

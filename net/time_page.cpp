@@ -35,11 +35,8 @@ UtcInstant NearestInstantAt(const TimeOfDay& utc, UtcInstant pcNow) {
     return candidate;
 }
 
-ClockReading ReadClock(const TimeOfDay& pageUtc, UtcInstant pcNow, microseconds roundTrip) {
-    const microseconds halfTrip = roundTrip / 2;
-    const UtcInstant trueNow = NearestInstantAt(pageUtc, pcNow) + kPageResolution / 2 + halfTrip;
-    const microseconds tolerance = kPageResolution + halfTrip;
-    return ClockReading{trueNow, abs(pcNow - trueNow) <= tolerance};
+UtcInstant TrueTimeOnPage(const TimeOfDay& pageUtc, UtcInstant pcNow, microseconds roundTrip) {
+    return NearestInstantAt(pageUtc, pcNow) + kPageResolution / 2 + roundTrip / 2;
 }
 
 }  // namespace horvane

@@ -23,17 +23,10 @@ std::optional<TimeOfDay> ReadUtcTimeOfDay(std::string_view page);
 // gaining a day.
 UtcInstant NearestInstantAt(const TimeOfDay& utc, UtcInstant pcNow);
 
-// What one reading of the page says about the PC's clock.
-struct ClockReading {
-    UtcInstant trueNow;  // best estimate of the true time at `pcNow`
-    bool clockIsRight;   // the PC's clock agrees within what the page can tell
-};
-
 // The page shows whole seconds and was made somewhere during the request, so
 // the true time at the answer lies in [page, page + 1 s + round trip). The
-// estimate is the middle of that span; the clock counts as right when it is
-// within the page's resolution plus half the round trip of the estimate.
-ClockReading ReadClock(const TimeOfDay& pageUtc, UtcInstant pcNow,
-                       std::chrono::microseconds roundTrip);
+// estimate, returned, is the middle of that span.
+UtcInstant TrueTimeOnPage(const TimeOfDay& pageUtc, UtcInstant pcNow,
+                          std::chrono::microseconds roundTrip);
 
 }  // namespace horvane

@@ -11,6 +11,8 @@ namespace {
 const QString kSection = QStringLiteral("Places");
 const QString kPinnedKey = QStringLiteral("Pinned");
 const QString kHiddenKey = QStringLiteral("Hidden");
+const QString kWorkStartKey = QStringLiteral("WorkStart");
+const QString kWorkEndKey = QStringLiteral("WorkEnd");
 
 // The first row where the two lists differ: a change of one place or of two
 // neighbours is found there. The shorter list's length where one ends first.
@@ -31,7 +33,9 @@ PinnedPlacesModel::PinnedPlacesModel(SettingsStore& settings, QObject* parent)
     : QAbstractListModel(parent),
       settings_(settings),
       pinned_(PinnedPlaces::fromSettings(settings.value(kSection, kPinnedKey, QString()),
-                                         settings.value(kSection, kHiddenKey, QString()))) {}
+                                         settings.value(kSection, kHiddenKey, QString()))),
+      workingHours_(WorkingHoursFromSettings(settings.value(kSection, kWorkStartKey, QString()),
+                                             settings.value(kSection, kWorkEndKey, QString()))) {}
 
 int PinnedPlacesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(pinned_.places().size());

@@ -6,13 +6,16 @@
 // settings section "Places" (keys "Pinned" and "Hidden") when made, as a
 // hand-edited file may hold them (see PinnedPlaces::fromSettings), left in
 // the file exactly as written until the user changes them, and then saved
-// with both keys at every change. It knows nothing of the clock's window,
+// with both keys at every change. The places' working hours are read from
+// the same section ("WorkStart", "WorkEnd", see WorkingHours) and never
+// written: the defaults hold until the user writes others. It knows nothing of the clock's window,
 // menu or lines.
 
 #include <QAbstractListModel>
 #include <optional>
 
 #include "zones/pinned_places.h"
+#include "zones/working_hours.h"
 
 namespace horvane {
 
@@ -37,6 +40,7 @@ class PinnedPlacesModel : public QAbstractListModel {
 
     // The rows as typed values, in the same order.
     const PinnedPlaces& pinned() const { return pinned_; }
+    const WorkingHours& workingHours() const { return workingHours_; }
 
     // As PinnedPlaces' changes: true when something changed. A change is
     // announced with the model's own signals, written to the settings store
@@ -69,6 +73,7 @@ class PinnedPlacesModel : public QAbstractListModel {
     SettingsStore& settings_;
     PinnedPlaces pinned_;
     std::optional<PlaceId> displayed_;  // as SamePlace names it
+    WorkingHours workingHours_;
 };
 
 }  // namespace horvane

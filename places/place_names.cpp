@@ -2,21 +2,14 @@
 
 #include <cstdlib>
 
-#include "lang/interface_texts.h"
+#include "lang/interface_language.h"
+#include "zones/place_name.h"
 
 namespace horvane {
 
 QString PlaceShortName(const PlaceId& place) {
-    if (!place.isCatalogueRow()) {
-        const QByteArray& id = place.zoneId();
-        QString city = QString::fromLatin1(id.mid(id.lastIndexOf('/') + 1));
-        city.replace(u'_', u' ');
-        return city;
-    }
-    const Zone* row = CatalogueZone(place);
-    if (!row) return place.text();
-    const QString abbreviation = QString::fromLatin1(row->abbreviation).trimmed();
-    return abbreviation.isEmpty() ? ZoneText(row->description) : abbreviation;
+    const std::string_view code = LanguageCode(InstalledLanguage());
+    return PlaceName(place, QLocale(QLatin1String(code.data(), static_cast<qsizetype>(code.size()))));
 }
 
 QString UtcOffsetText(int offsetSeconds) {

@@ -1,7 +1,6 @@
 #pragma once
-// How a place reads where space is short: its short name and its offset from
-// UTC. Both read the same in every language but a catalogue row's
-// description, which comes from the installed translator.
+// How a place reads where space is short: its short name in the interface
+// language and its offset from UTC.
 
 #include <QString>
 
@@ -9,10 +8,11 @@
 
 namespace horvane {
 
-// The city of a zone, from its id's last part ("America/Sao_Paulo" reads
-// "Sao Paulo"), also for a zone the database no longer knows; the
-// abbreviation of a catalogue row ("CET"), or its description where it has
-// none. The id itself for a row the catalogue lacks.
+// The place's name (PlaceName) in the language of the installed translator:
+// a city's ("München" in German), a zone's city ("São Paulo", "Brüssel" in
+// German; read from the id where the build has no ICU, also for a zone the
+// database no longer knows), a catalogue row's abbreviation ("CET") or its
+// description where it has none; the id itself for a row the catalogue lacks.
 QString PlaceShortName(const PlaceId& place);
 
 // "UTC+1", "UTC+5:30", "UTC−3" (U+2212), "UTC" for no offset.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "places/one_line_text_validator.h"
 #include "places/pinned_places_model.h"
 #include "places/place_names.h"
 #include "places/places_texts.h"
@@ -60,6 +61,9 @@ PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesModel& places, const TimeSource
     field_->setAccessibleName(WithoutColon(label->text()));
     field_->setAccessibleDescription(PlacesText(PlacesWord::SearchDescription));
     field_->setClearButtonEnabled(true);
+    // Pasted line breaks, tabs and invisible characters would hide what is
+    // searched for.
+    field_->setValidator(new OneLineTextValidator(field_));
     label->setBuddy(field_);
     // The arrow keys and Enter reach the field; they act on the results.
     field_->installEventFilter(this);
@@ -158,9 +162,12 @@ void PlaceSearchWindow::findPlaces(bool keepChoice) {
         const QString time =
             locale_.toString(utc.addSecs(match.offsetSeconds).time(), QLocale::ShortFormat);
         const QString offset = UtcOffsetText(match.offsetSeconds);
-        auto* item = new QTreeWidgetItem(QStringList{match.city, match.country, time, offset});
+        // A city's state tells apart cities of one name (London, Ontario).
+        const QString country =
+            match.state.isEmpty() ? match.country : match.state + QStringLiteral(", ") + match.country;
+        auto* item = new QTreeWidgetItem(QStringList{match.city, country, time, offset});
         QStringList spoken{match.city};
-        if (!match.country.isEmpty()) spoken << match.country;
+        if (!country.isEmpty()) spoken << country;
         spoken << time << offset;
         if (places_.pinned().contains(match.id)) {
             // Shown, so the user sees it is there, but never offered twice.

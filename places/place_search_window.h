@@ -1,7 +1,9 @@
 #pragma once
-// The "Add a place" window: a search field over every place (any zone of the
-// time-zone database, any row of the zone catalogue) and the places found,
-// each with its country, its time now and its offset from UTC. Keyboard
+// The "Add a place" window: a search field over every place (any city of the
+// world cities' data where the build has it, any zone of the time-zone
+// database, any row of the zone catalogue) and the places found, each with
+// its country (a city's state before it), its time now and its offset from
+// UTC. Keyboard
 // first: typing finds, the arrow keys choose, Enter pins the chosen place and
 // closes the window, Escape closes it. A place already pinned is shown but
 // cannot be chosen; with every place taken the window says so and pins

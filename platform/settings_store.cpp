@@ -1,16 +1,20 @@
 #include "platform/settings_store.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
-#include <QStringList>
-#include <QUuid>
 
 #include <cstdio>
 
-#ifndef _WIN32
-#include <cerrno>
+#ifdef _WIN32
+#include <QStringList>
+#else
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QUuid>
+
 #include <csignal>
 #include <cstring>
 
@@ -22,6 +26,8 @@
 
 namespace horvane {
 
+#ifdef _WIN32
+
 namespace {
 
 // A value as the text the user wrote. QSettings reads an unquoted value with
@@ -30,15 +36,6 @@ QString TextOf(const QVariant& value) {
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
     return value.toString();
 }
-
-}  // namespace
-
-#ifdef _WIN32
-
-namespace {
-
-// The registry has no lock file that anything could stand in the way of.
-QString InTheWayOfSaving(const QString&) { return {}; }
 
 }  // namespace
 
@@ -88,37 +85,27 @@ QString CopyAside(const QString& original) {
 // The longest a save waits for another program that is writing the file.
 constexpr int kLongestWaitMs = 2000;
 
-// Whether QSettings may take its lock file at `lockPath` now: it waits on that
-// lock without a time limit, so whatever is there must first be one it can
-// take at once or within the bound. Anything that is not a lock file of ours
-// (a folder, pipe, link, a stranger's file) is cleared away; what cannot be
-// cleared fails the save at once. Empty when the way is clear, else why not.
+// A save takes its lock file at `lockPath`: anything there that is not a
+// lock file of ours (a folder, pipe, link, a stranger's file) is cleared
+// away first. Empty when the way is clear, else why not.
 QString ClearWayToLock(const QString& lockPath) {
     const QByteArray name = QFile::encodeName(lockPath);
     struct stat found {};
     if (::lstat(name.constData(), &found) != 0) return {};
-    if (!S_ISREG(found.st_mode) || found.st_uid != ::geteuid()) {
-        const int error = RemoveIfStillThere(QFile::encodeName(QFileInfo(lockPath).path()), name, found);
-        if (error != 0) {
-            return QString("%1 is in the way and cannot be removed: %2")
-                .arg(lockPath, QString::fromLocal8Bit(std::strerror(error)));
-        }
-        return {};
-    }
-    // A lock file: of a run that ended (QLockFile clears it), or of a program
-    // writing the file now, which may take a moment.
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(kLongestWaitMs)) return QString("%1 is held by another program").arg(lockPath);
-    lock.unlock();
-    return {};
+    if (S_ISREG(found.st_mode) && found.st_uid == ::geteuid()) return {};
+    const int error = RemoveIfStillThere(QFile::encodeName(QFileInfo(lockPath).path()), name, found);
+    if (error == 0) return {};
+    return QString("%1 is in the way and cannot be removed: %2")
+        .arg(lockPath, QString::fromLocal8Bit(std::strerror(error)));
 }
-
-// What keeps the settings file `fileName` from being saved now; empty when nothing does.
-QString InTheWayOfSaving(const QString& fileName) { return ClearWayToLock(fileName + ".lock"); }
 
 // The settings file of `appName`.
 QString SettingsFileName(const QString& appName) {
     return UserSettingsFolder() + "/" + appName + "/" + appName + ".conf";
+}
+
+QByteArray Digest(const QByteArray& content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
 
 }  // namespace
@@ -135,29 +122,72 @@ SettingsStore::SettingsStore(const QString& appName) : appName_(appName), fileNa
                        .arg(fileName_));
         return;
     }
-    settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
-    // QSettings parses a section only when a key of it is first asked for:
-    // asking for every key finds a broken line now, before any save.
-    for (const QString& key : settings_->allKeys()) settings_->value(key);
-    if (settings_->status() != QSettings::FormatError) return;
-
-    // QSettings would rewrite an unparsable file with only what it could
-    // read: keep the original aside first, or leave it alone for this run.
-    unparsableCopy_ = CopyAside(fileName_);
-    if (unparsableCopy_.isEmpty()) {
-        settings_.reset();
+    // A file that cannot be read reads as empty; a save then fails rather
+    // than replace it.
+    QFile file(fileName_);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    IniText text(content);
+    if (text.hasUnparsableLines() && !keptAside(content)) {
         reportOnce(QString("%1 cannot be read and could not be copied aside; starting with default settings, "
                            "and the file is left as it is")
                        .arg(fileName_));
         return;
     }
-    // A format error stays in QSettings' status for good and would hide
-    // whether later saves work: start a clean store holding what was readable.
-    // The readable values are written with the next save.
-    for (const QString& key : settings_->allKeys()) pending_.insert(key, TextOf(settings_->value(key)));
-    settings_.reset();
-    QFile::remove(fileName_);
-    settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
+    file_ = std::move(text);
+}
+
+bool SettingsStore::keptAside(const QByteArray& content) {
+    if (!copiedAside_.isEmpty() && copiedAside_ == Digest(content)) return true;
+    const QString copy = CopyAside(fileName_);
+    if (copy.isEmpty()) return false;
+    unparsableCopy_ = copy;
+    copiedAside_ = Digest(content);
+    return true;
+}
+
+QString SettingsStore::save() {
+    if (pending_.empty()) return {};
+    const QString folder = QFileInfo(fileName_).path();
+    if (!QDir().mkpath(folder)) return QString("%1 cannot be made").arg(folder);
+    const QString lockPath = fileName_ + ".lock";
+    const QString inTheWay = ClearWayToLock(lockPath);
+    if (!inTheWay.isEmpty()) return inTheWay;
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLongestWaitMs)) {
+        return lock.error() == QLockFile::LockFailedError ? QString("%1 is held by another program").arg(lockPath)
+                                                          : QString("%1 cannot be made").arg(lockPath);
+    }
+
+    // Read again under the lock: what another program or the user changed
+    // since the file was read stays.
+    const QFileInfo info(fileName_);
+    if (info.exists() && !info.isFile()) return QStringLiteral("it is no longer a regular file");
+    QByteArray content;
+    if (info.exists()) {
+        QFile file(fileName_);
+        if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+        content = file.readAll();
+    }
+    IniText text(content);
+    if (text.hasUnparsableLines()) {
+        if (!keptAside(content)) return QStringLiteral("it cannot be read and could not be copied aside");
+        text.dropUnparsableLines();
+    }
+    for (const auto& [place, value] : pending_) text.setValue(place.first, place.second, value);
+    const QByteArray updated = text.text();
+    if (updated == content) {
+        file_ = std::move(text);
+        return {};
+    }
+    QSaveFile saved(fileName_);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(updated) != updated.size() || !saved.commit()) {
+        return saved.errorString();
+    }
+    if (!info.exists()) {
+        QFile::setPermissions(fileName_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    file_ = std::move(text);
+    return {};
 }
 
 QString SettingsStore::peek(const QString& appName, const QString& section, const QString& key,
@@ -165,44 +195,50 @@ QString SettingsStore::peek(const QString& appName, const QString& section, cons
     const QString fileName = SettingsFileName(appName);
     // Reading a FIFO or a device would block, or read endless data.
     if (!QFileInfo(fileName).isFile()) return defaultValue;
-    // QSettings writes, and takes its lock file, only after a change.
-    const QSettings settings(fileName, QSettings::IniFormat);
-    return TextOf(settings.value(section + "/" + key, defaultValue));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return defaultValue;
+    return IniText(file.readAll()).value(section, key).value_or(defaultValue);
 }
 
 #endif
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::value(const QString& section, const QString& key,
-                                  const QString& defaultValue) const {
-    const QString path = section + "/" + key;
-    const auto set = pending_.constFind(path);
-    if (set != pending_.cend()) return *set;
-    if (!settings_) return defaultValue;
-    return TextOf(settings_->value(path, defaultValue));
+QString SettingsStore::value(const QString& section, const QString& key, const QString& defaultValue) const {
+    const auto set = pending_.find({section, key});
+    if (set != pending_.cend()) return set->second;
+#ifdef _WIN32
+    return TextOf(settings_->value(section + "/" + key, defaultValue));
+#else
+    if (!file_) return defaultValue;
+    return file_->value(section, key).value_or(defaultValue);
+#endif
 }
 
 void SettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
-    pending_.insert(section + "/" + key, value);
+    pending_[{section, key}] = value;
 }
 
 bool SettingsStore::flush() {
-    if (!settings_) return false;  // the reason was told at the start
-    const QString inTheWay = InTheWayOfSaving(fileName_);
-    if (inTheWay.isEmpty()) {
-        // QSettings gets the values only now: a QSettings holding unsaved
-        // values saves them on its own, from the event loop or when it is
-        // destroyed, and would wait there on whatever is in the way.
-        for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) settings_->setValue(it.key(), it.value());
-        pending_.clear();
-        settings_->sync();
-        // Only a write that failed counts: a format error was dealt with at the start.
-        if (settings_->status() != QSettings::AccessError) return true;
-    }
-    reportOnce(QString("the settings could not be saved to %1%2; changes made now will not be kept")
-                   .arg(fileName_, inTheWay.isEmpty() ? QString() : " (" + inTheWay + ")"));
+#ifdef _WIN32
+    for (const auto& [place, value] : pending_) settings_->setValue(place.first + "/" + place.second, value);
+    pending_.clear();
+    settings_->sync();
+    // Only a write that failed counts: the registry has no format to get wrong.
+    if (settings_->status() != QSettings::AccessError) return true;
+    reportOnce(QString("the settings could not be saved to %1; changes made now will not be kept").arg(fileName_));
     return false;
+#else
+    if (!file_) return false;  // the reason was told at the start
+    const QString why = save();
+    if (why.isEmpty()) {
+        pending_.clear();
+        return true;
+    }
+    reportOnce(QString("the settings could not be saved to %1 (%2); changes made now will not be kept")
+                   .arg(fileName_, why));
+    return false;
+#endif
 }
 
 void SettingsStore::reportOnce(const QString& problem) {

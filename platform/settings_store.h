@@ -4,6 +4,9 @@
 // INI file under $XDG_CONFIG_HOME/<app>/<app>.conf, saved atomically (a new
 // file renamed over the old); on Windows the registry key
 // HKEY_CURRENT_USER\Software\<app>\<app> with the same sections and keys.
+// A save changes only the lines of the values set (ini_text.h): keys,
+// sections, comments and bytes the program does not own stay as they were,
+// and changes made to the file meanwhile are kept.
 //
 // The user's file is never lost: an unparsable file is copied aside before
 // the program ever writes over it, and when that copy fails, or the path holds
@@ -12,12 +15,19 @@
 // stands where it puts its lock file. Problems are told once per run on
 // standard error.
 
-#include <QMap>
+#include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#ifdef _WIN32
 class QSettings;
+#else
+#include "platform/ini_text.h"
+#endif
 
 namespace horvane {
 
@@ -52,11 +62,24 @@ private:
 
     QString appName_;
     QString fileName_;
-    // Null while the file must not be written.
+#ifdef _WIN32
     std::unique_ptr<QSettings> settings_;
-    // Values set since the last save that reached the file ("section/key");
-    // all of them while the file must not be written.
-    QMap<QString, QString> pending_;
+#else
+    // Saves the values set into the file as it is now; empty when saved,
+    // else why not.
+    QString save();
+    // Whether `content`, which has lines that cannot be parsed, is kept in
+    // a copy, made now if it was not made before.
+    bool keptAside(const QByteArray& content);
+
+    // The file as last read or saved; nothing while it must not be written.
+    std::optional<IniText> file_;
+    // The digest of the content last copied aside.
+    QByteArray copiedAside_;
+#endif
+    // Values set since the last save that reached the file, by section and
+    // key; all of them while the file must not be written.
+    std::map<std::pair<QString, QString>, QString> pending_;
     QString unparsableCopy_;
     QString problem_;
 };

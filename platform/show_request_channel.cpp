@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/clear_away.h"
 #endif
 
 namespace horvane {
@@ -64,7 +66,21 @@ bool ShowRequestServer::listen(const QString& folder) {
     problem_ = PrivateFolderProblem(folder);
     if (!problem_.isEmpty()) return false;
     const QString path = ShowRequestChannelPath(folder);
-    QLocalServer::removeServer(path);
+#ifndef _WIN32
+    // Whatever stands at the socket's path (a socket left by a clock that
+    // ended, a folder, a file, a link) is in the way of the lock's holder and
+    // is cleared away as things in the lock's way are.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) == 0) {
+        const int error = RemoveIfStillThere(QFile::encodeName(folder), name, found);
+        if (error != 0) {
+            problem_ = QString("%1 is in the way and cannot be removed: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            return false;
+        }
+    }
+#endif
     if (server_.listen(path)) return true;
     problem_ = server_.errorString();
     return false;

@@ -20,10 +20,10 @@ class ShowRequestServer : public QObject {
     explicit ShowRequestServer(QObject* parent = nullptr);
 
     // Listens at the channel in `folder`. Only the holder of the
-    // single-instance lock may listen: a socket file already there was left
-    // by a clock that ended, and is replaced. False, with the reason in
-    // problem(), when the folder is not the user's own or the socket cannot
-    // be made.
+    // single-instance lock may listen: whatever is already at the socket's
+    // path was left by a clock that ended or is in the way, and is cleared
+    // away. False, with the reason in problem(), when the folder is not the
+    // user's own or the socket cannot be made.
     bool listen(const QString& folder);
     QString problem() const { return problem_; }
 

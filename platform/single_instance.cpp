@@ -31,21 +31,31 @@ bool IsPrivateFolder(const QByteArray& path) {
            (found.st_mode & 0777) == 0700;
 }
 
+// The folder `path` names, every link on the way followed; `path` itself
+// when it does not exist.
+QString Resolved(const QString& path) {
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
+}
+
 // The user's runtime folder when it is private to the user. Else a folder of
 // the user's own under the cache folder, made private; never a shared folder
 // such as /tmp, where any user could hold a lock in the clock's name. Empty,
-// with the reason in `why`, when there is none.
+// with the reason in `why`, when there is none. The folder is named as it
+// is, links followed, so that the lock and the channel beside it check the
+// very folder they use.
 QString PrivateLockFolder(const QString& appName, QString* why) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime))) return runtime;
+    const QString runtimeFolder = runtime.isEmpty() ? QString() : Resolved(runtime);
+    if (!runtimeFolder.isEmpty() && IsPrivateFolder(QFile::encodeName(runtimeFolder))) return runtimeFolder;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty()) {
         *why = "no runtime or cache folder of the user's own";
         return {};
     }
-    const QString folder = cache + "/" + appName.toLower();
-    const QByteArray name = QFile::encodeName(folder);
     QDir().mkpath(cache);
+    const QString folder = Resolved(cache) + "/" + appName.toLower();
+    const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
         const int error = errno;
         *why = QString("cannot make %1: %2").arg(folder, ErrorText(error));
@@ -67,8 +77,8 @@ QString PrivateLockFolder(const QString& appName, QString* why) {
 }  // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& appName) : appName_(appName) {
-    const QString folder = PrivateLockFolder(appName, &folderProblem_);
-    if (!folder.isEmpty()) path_ = folder + "/" + appName.toLower() + ".lock";
+    folder_ = PrivateLockFolder(appName, &folderProblem_);
+    if (!folder_.isEmpty()) path_ = folder_ + "/" + appName.toLower() + ".lock";
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {

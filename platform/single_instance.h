@@ -25,6 +25,10 @@ public:
     // The lock file, or on Windows the mutex's name; empty when the user has
     // no private folder for the lock file.
     QString lockPath() const { return path_; }
+    // The private folder that holds the lock file, with every link on the
+    // way to it followed: the channel of second starts lives there too.
+    // Empty on Windows, or when the user has no private folder.
+    QString folder() const { return folder_; }
     // Why the lock could not be taken although no other instance holds it;
     // empty otherwise.
     QString problem() const { return problem_; }
@@ -35,6 +39,7 @@ private:
     void fail(const QString& why);
 
     QString appName_;
+    QString folder_;
     QString path_;
 #ifdef _WIN32
     void* mutex_ = nullptr;  // the mutex's HANDLE while held

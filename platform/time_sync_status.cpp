@@ -23,15 +23,15 @@ bool NoSuchService(const QDBusError& error) {
            error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
+// NTP and NTPSynchronized decide; CanNTP says only whether the system has a
+// way to synchronise, and a service may leave it out.
 TimeSyncStatus StatusFrom(const QVariantMap& properties) {
-    TimeSyncStatus status{TimeService::Unreadable};
     const QVariant ntp = properties.value("NTP");
-    const QVariant canNtp = properties.value("CanNTP");
     const QVariant synchronized = properties.value("NTPSynchronized");
-    for (const QVariant* value : {&ntp, &canNtp, &synchronized}) {
-        if (value->typeId() != QMetaType::Bool) return status;
+    if (ntp.typeId() != QMetaType::Bool || synchronized.typeId() != QMetaType::Bool) {
+        return {TimeService::Unreadable};
     }
-    return {TimeService::Answered, ntp.toBool(), canNtp.toBool(), synchronized.toBool()};
+    return {TimeService::Answered, ntp.toBool(), synchronized.toBool()};
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Reads how the system keeps the clock: the properties NTP, CanNTP and
+// Reads how the system keeps the clock: the properties NTP and
 // NTPSynchronized of org.freedesktop.timedate1 on the system bus (found
 // through DBUS_SYSTEM_BUS_ADDRESS when that is set). The service sends no
 // signal when they change, so they are read anew whenever needed: before a

@@ -14,11 +14,14 @@ run_packages=(
   fonts-liberation   # a metric-compatible stand-in for Arial
   tzdata             # the time-zone database behind local and zone times
   libxcb-shape0-dev  # the see-through shape in the screen's own pixels (X11)
+  libgeonames-dev    # the world's cities the place search finds, their names in many languages
+  libicu-dev         # countries and zones' cities named in the interface language
+  pkg-config         # finds those two
 )
 test_packages=(
   libgmock-dev       # brings GoogleTest too
   zlib1g-dev         # the local test server's gzip answers
-  libbenchmark-dev pkg-config
+  libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-xserver-utils x11-utils x11-apps
   dpkg-dev file      # dpkg-shlibdeps and what cpack checks before it, for the .deb's dependencies
   desktop-file-utils appstream   # validate the desktop entry and the metainfo
@@ -27,6 +30,10 @@ test_packages=(
   faketime      # shows the program another date without changing the clock
   at-spi2-core python3-pyatspi  # reads the labels as a screen reader does
   wmctrl   # sends window-manager requests (maximise, full screen) in end-to-end tests
+  openssl  # the tests' own certificate authority for their local HTTPS servers
+  # chronyd, fetched with apt-get download and unpacked, never installed,
+  # runs on these (scripts/unpack-chrony.sh)
+  libedit2 libgnutls30 libnettle8 libseccomp2 libcap2
 )
 
 windows_packages=(
@@ -61,5 +68,6 @@ done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
 echo "Installing: ${missing[*]}"
+# sudo passes on no variables of ours: the front end is set on the far side.
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -14,6 +14,10 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${HORVANE_WINDOWS_BUILD:-$root/build-windows}
 export HORVANE_WINDOWS_BUILD=$build
+# The Windows Qt, named once for the build and every Wine process alike,
+# whatever folders the tests give their own programs.
+source "$root/scripts/windows/qt-folders.sh"
+export HORVANE_QT_MINGW=${HORVANE_QT_MINGW:-$(qt_mingw_default)}
 started=$SECONDS
 elapsed() { local s=$((SECONDS - started)); printf '%dm %02ds' $((s / 60)) $((s % 60)); }
 
@@ -43,10 +47,14 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # A fresh Windows of our own.
 "$wine_run" wineboot --init
 "$wine_run" --server -w
+# One Wine for the whole run: its server stays up while no program runs (-p),
+# and with it the services the first program starts. Left to itself, Wine
+# ends them all once the last program has ended, and the next program
+# starts them again, which on a busy machine takes many seconds of each test.
+"$wine_run" --server -p
 # Windows has Arial, which the clock's texts are laid out in; Wine has none
 # of its own, so its metric twin from fonts-liberation stands in for it.
 "$wine_run" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
-"$wine_run" --server -w
 
 echo "== Unit and widget tests under Wine"
 unit_status=0

@@ -6,6 +6,21 @@ namespace horvane {
 
 namespace {
 
+bool SummerTime(const QTimeZone::OffsetData& data) {
+    return data.daylightTimeOffset > 0;
+}
+
+OffsetChangeKind KindOf(const QTimeZone::OffsetData& before, const QTimeZone::OffsetData& after) {
+    const bool forward = after.offsetFromUtc > before.offsetFromUtc;
+    if (!SummerTime(before) && SummerTime(after) && forward) {
+        return OffsetChangeKind::SummerTimeStarts;
+    }
+    if (SummerTime(before) && !SummerTime(after) && !forward) {
+        return OffsetChangeKind::SummerTimeEnds;
+    }
+    return OffsetChangeKind::OtherChange;
+}
+
 // Transitions that change the abbreviation alone are passed over; a zone has
 // never had this many in a row.
 constexpr int kMaxTransitionsAsked = 16;
@@ -26,14 +41,8 @@ std::optional<OffsetChange> NextOffsetChange(const QTimeZone& zone, UtcInstant a
         if (!next.atUtc.isValid()) return std::nullopt;
         const QTimeZone::OffsetData before = zone.offsetData(next.atUtc.addSecs(-1));
         if (before.offsetFromUtc != next.offsetFromUtc) {
-            OffsetChange change{sys_seconds{seconds{next.atUtc.toSecsSinceEpoch()}},
-                                before.offsetFromUtc, next.offsetFromUtc,
-                                OffsetChangeKind::StandardTimeChanges};
-            if (before.standardTimeOffset == next.standardTimeOffset) {
-                change.kind = change.amountSeconds() > 0 ? OffsetChangeKind::SummerTimeStarts
-                                                         : OffsetChangeKind::SummerTimeEnds;
-            }
-            return change;
+            return OffsetChange{sys_seconds{seconds{next.atUtc.toSecsSinceEpoch()}},
+                                before.offsetFromUtc, next.offsetFromUtc, KindOf(before, next)};
         }
         from = next.atUtc;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The next change of a zone's offset from UTC (summer time starting or
-// ending, or a government moving the zone's standard time), and when the
-// clock tells of it: in the 14 days before it in words, in the 24 hours
-// before it with a marker.
+// ending, or any other: a season of winter or Ramadan time, a government
+// moving the zone's standard time), and when the clock tells of it: in the
+// 14 days before it in words, in the 24 hours before it with a marker.
 
 #include <QTimeZone>
 #include <chrono>
@@ -12,10 +12,13 @@
 
 namespace horvane {
 
+// Named as the database names it: summer time is its daylight time ahead of
+// standard time, never a season behind it (Morocco's Ramadan, Ireland's
+// winter).
 enum class OffsetChangeKind {
-    SummerTimeStarts,     // the clocks go forward, the standard offset stays
-    SummerTimeEnds,       // the clocks go back, the standard offset stays
-    StandardTimeChanges,  // the standard offset itself changes
+    SummerTimeStarts,  // into summer time, the clocks go forward
+    SummerTimeEnds,    // out of summer time, the clocks go back
+    OtherChange,       // any other change, told by the way the clocks go
 };
 
 struct OffsetChange {

@@ -13,22 +13,24 @@ QDateTime WallClock(const OffsetChange& change, int offsetSeconds) {
         .toOffsetFromUtc(offsetSeconds);
 }
 
-const char* Sentence(OffsetChangeKind kind) {
-    switch (kind) {
+// %1 the date, %2 and %3 the times before and at the change, %4 how far
+// the clocks move: with its sign after a name, without it after a direction.
+const char* Sentence(const OffsetChange& change) {
+    switch (change.kind) {
         case OffsetChangeKind::SummerTimeStarts:
             return QT_TRANSLATE_NOOP("Changes", "Summer time starts %1, %2 → %3 (%4)");
         case OffsetChangeKind::SummerTimeEnds:
             return QT_TRANSLATE_NOOP("Changes", "Summer time ends %1, %2 → %3 (%4)");
-        case OffsetChangeKind::StandardTimeChanges:
-            return QT_TRANSLATE_NOOP("Changes", "Standard time changes %1, %2 → %3 (%4)");
+        case OffsetChangeKind::OtherChange:
+            break;
     }
-    return "";
+    return change.amountSeconds() > 0
+               ? QT_TRANSLATE_NOOP("Changes", "Clocks go forward %4 on %1, %2 → %3")
+               : QT_TRANSLATE_NOOP("Changes", "Clocks go back %4 on %1, %2 → %3");
 }
 
-}  // namespace
-
-QString OffsetAmountText(int seconds) {
-    const QString sign = seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
+// "1 h", "30 min", "1 h 30 min" with `sign` before the number.
+QString AmountText(int seconds, const QString& sign) {
     const int minutes = std::abs(seconds) / 60;
     const int hours = minutes / 60;
     if (minutes % 60 == 0) {
@@ -45,15 +47,24 @@ QString OffsetAmountText(int seconds) {
         .arg(minutes % 60);
 }
 
+}  // namespace
+
+QString OffsetAmountText(int seconds) {
+    return AmountText(seconds, seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"));
+}
+
 QString OffsetChangeText(const OffsetChange& change, const QLocale& locale) {
     const QDateTime before = WallClock(change, change.offsetBeforeSeconds);
     const QDateTime after = WallClock(change, change.offsetAfterSeconds);
     const QString dateFormat = QCoreApplication::translate(
         "Changes", "ddd d MMM yyyy", "date of a change ahead, as a Qt date format");
     const QString timeFormat = QStringLiteral("HH:mm");
-    return QCoreApplication::translate("Changes", Sentence(change.kind))
+    const QString amount = change.kind == OffsetChangeKind::OtherChange
+                               ? AmountText(change.amountSeconds(), QString())
+                               : OffsetAmountText(change.amountSeconds());
+    return QCoreApplication::translate("Changes", Sentence(change))
         .arg(locale.toString(before.date(), dateFormat), locale.toString(before.time(), timeFormat),
-             locale.toString(after.time(), timeFormat), OffsetAmountText(change.amountSeconds()));
+             locale.toString(after.time(), timeFormat), amount);
 }
 
 }  // namespace horvane

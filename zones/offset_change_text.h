@@ -2,8 +2,10 @@
 // What the clock says of a change ahead, in the interface language (the
 // installed translator, context "Changes") with the date in `locale`, the
 // interface language's locale: "Summer time ends Sun 25 Oct 2026, 03:00 →
-// 02:00 (−1 h)". The times are the zone's wall clock just before and at the
-// change; the date is the one just before it.
+// 02:00 (−1 h)", and for a change that is no start or end of summer time
+// "Clocks go back 1 h on Sun 15 Feb 2026, 03:00 → 02:00". The times are the
+// zone's wall clock just before and at the change; the date is the one just
+// before it.
 
 #include <QLocale>
 #include <QString>

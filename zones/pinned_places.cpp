@@ -1,6 +1,7 @@
 #include "zones/pinned_places.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace horvane {
@@ -27,9 +28,17 @@ PinnedPlaces PinnedPlaces::fromSettings(QStringView pinned, QStringView hidden) 
         if (!id || result.contains(*id)) continue;
         result.places_.push_back({*id, false, IsKnownPlace(*id)});
     }
+    if (result.places_.empty()) return result;
+    // Hidden names pinned places, so it is read as far as Pinned is: at most
+    // kMaxPinnedPlaces place ids, repeats and text that is no place id passed
+    // over. Whatever its length, it costs no more than a list the clock wrote.
+    std::vector<PlaceId> read;
     for (const QStringView entry : hidden.tokenize(u',')) {
+        if (read.size() >= kMaxPinnedPlaces) break;
         const std::optional<PlaceId> id = PlaceId::fromText(entry);
-        const std::size_t index = id ? result.indexOf(*id) : result.places_.size();
+        if (!id || std::ranges::find(read, *id) != read.end()) continue;
+        read.push_back(*id);
+        const std::size_t index = result.indexOf(*id);
         if (index < result.places_.size()) result.places_[index].hidden = true;
     }
     return result;
@@ -82,9 +91,15 @@ bool PinnedPlaces::setHidden(const PlaceId& place, bool hidden) {
 }
 
 std::size_t PinnedPlaces::indexOf(const PlaceId& place) const {
+    // Under the name it was pinned by first: asking the database for the
+    // other names costs far more, and a hand-edited list may repeat an id
+    // any number of times.
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        if (places_[i].id == place) return i;
+    }
     const PlaceId same = SamePlace(place);
     for (std::size_t i = 0; i < places_.size(); ++i) {
-        if (places_[i].id == place || SamePlace(places_[i].id) == same) return i;
+        if (SamePlace(places_[i].id) == same) return i;
     }
     return places_.size();
 }

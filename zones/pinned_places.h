@@ -29,8 +29,9 @@ class PinnedPlaces {
     // Reads the two stored texts as a hand-edited file may hold them: blanks
     // around ids, empty entries, text that is no place id, and a second id
     // for a place already pinned are passed over; the first
-    // kMaxPinnedPlaces places are kept, known or not. Entries of `hidden`
-    // that are not pinned are ignored.
+    // kMaxPinnedPlaces places are kept, known or not. Of `hidden` the first
+    // kMaxPinnedPlaces ids are read, a repeated one counted once, and those
+    // that name no pinned place are ignored.
     static PinnedPlaces fromSettings(QStringView pinned, QStringView hidden);
     // The texts to store: "Asia/Kolkata,row:3:2" (no blanks); empty for none.
     QString pinnedText() const;

@@ -1,32 +1,29 @@
 #include "zones/shown_zone.h"
 
+#include <QDateTime>
+
 #include "platform/time_of_day.h"
 #include "platform/utf8_text.h"
 
 namespace horvane {
 
-ShownZone ShownZone::ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds,
-                            RuleSwitchFinder switches) {
+ShownZone ShownZone::ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds) {
     std::optional<QTimeZone> database = DatabaseZone(row, rules);
     int offset = row.offsetMinutes;
     if (!database && row.selectionRule != DstRule::None && ruleHolds(row.selectionRule)) {
         offset += 60;
     }
-    return ShownZone(&row, std::move(database), offset, std::move(switches));
+    return ShownZone(&row, std::move(database), offset);
 }
 
 ShownZone ShownZone::ForDatabaseZone(QTimeZone zone, QString name) {
-    ShownZone shown(nullptr, std::move(zone), 0, {});
+    ShownZone shown(nullptr, std::move(zone), 0);
     shown.name_ = std::move(name);
     return shown;
 }
 
-ShownZone::ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
-                     RuleSwitchFinder switches)
-    : row_(row),
-      database_(std::move(database)),
-      fixedOffsetMinutes_(fixedOffsetMinutes),
-      switches_(std::move(switches)) {}
+ShownZone::ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes)
+    : row_(row), database_(std::move(database)), fixedOffsetMinutes_(fixedOffsetMinutes) {}
 
 int ShownZone::offsetMinutesAt(std::chrono::sys_seconds utc) const {
     // Asked for the very instant shown, so the line follows a summer-time
@@ -49,43 +46,23 @@ QString ShownZone::abbreviation() const {
     return QLatin1Char(' ') + FromUtf8(written.substr(0, written.find(' ', 1))) + QLatin1Char(' ');
 }
 
-QString ShownZone::tooltip() const {
+QString ShownZone::tooltip(std::chrono::sys_seconds utc) const {
     if (!row_) {
+        // The name of the time the zone keeps at that instant: its name for
+        // the whole year would be its standard time's.
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
         return QLatin1Char(' ') + name_ + QStringLiteral("  ") +
-               database_->displayName(QTimeZone::GenericTime, QTimeZone::LongName) + QLatin1Char(' ');
+               database_->displayName(at, QTimeZone::LongName) + QLatin1Char(' ');
     }
     return QLatin1Char(' ') + FromUtf8(row_->abbreviation) + QStringLiteral("  ") +
            ZoneText(row_->description) + QLatin1Char(' ');
 }
 
 std::optional<OffsetChange> ShownZone::nextOffsetChange(UtcInstant after) const {
-    if (database_) return NextOffsetChange(*database_, after);
-    return nextRuleSwitch(after);
-}
-
-std::optional<OffsetChange> ShownZone::nextRuleSwitch(UtcInstant after) const {
-    using namespace std::chrono;
-    if (!switches_ || row_->selectionRule == DstRule::None) return std::nullopt;
-    const int standard = row_->offsetMinutes * 60;
-    // The rule turns at the zone's midnight; starting a day early and
-    // skipping a switch already past finds the first one after `after`
-    // whatever the zone's offset.
-    local_days from =
-        floor<days>(local_seconds{floor<seconds>(after).time_since_epoch()} + seconds{standard}) -
-        days{1};
-    for (int tries = 0; tries < 3; ++tries) {
-        const std::optional<RuleSwitch> next = switches_(row_->selectionRule, from);
-        if (!next) return std::nullopt;
-        OffsetChange change;
-        change.offsetBeforeSeconds = standard + (next->summerStarts ? 0 : 3600);
-        change.offsetAfterSeconds = standard + (next->summerStarts ? 3600 : 0);
-        change.kind = next->summerStarts ? OffsetChangeKind::SummerTimeStarts
-                                         : OffsetChangeKind::SummerTimeEnds;
-        change.at = sys_seconds{next->day.time_since_epoch()} - seconds{change.offsetBeforeSeconds};
-        if (change.at > after) return change;
-        from = next->day;
-    }
-    return std::nullopt;
+    // A line at a fixed offset never switches: telling of its rule's switch
+    // days would announce changes it does not make.
+    if (!database_) return std::nullopt;
+    return NextOffsetChange(*database_, after);
 }
 
 }  // namespace horvane

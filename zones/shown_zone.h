@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "platform/utc_instant.h"
-#include "zones/classic/classic_rules.h"
 #include "zones/classic/dst_rule.h"
 #include "zones/offset_change.h"
 #include "zones/system_zones.h"
@@ -23,11 +22,9 @@ class ShownZone {
     // Catalogue row `row` as chosen under `rules`: from the database where the
     // row's place is known there, else at its own offset plus the summer hour
     // of its selection rule if `ruleHolds` answers yes (the PC's date at
-    // choosing). The row must outlive the value (catalogue rows always do).
-    // `switches` finds the built-in rule's switch days; without it a row
-    // without a database zone has no changes ahead.
-    static ShownZone ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds,
-                            RuleSwitchFinder switches = {});
+    // choosing), kept for good. The row must outlive the value (catalogue
+    // rows always do).
+    static ShownZone ForRow(const Zone& row, ZoneRules rules, const DstAnswer& ruleHolds);
     // A zone of the database by itself (a pinned place), called `name` in its
     // tooltip; it has no catalogue row.
     static ShownZone ForDatabaseZone(QTimeZone zone, QString name);
@@ -39,27 +36,26 @@ class ShownZone {
     // The abbreviation shown small under the line, " EST "; empty when the
     // row has none.
     QString abbreviation() const;
-    // The line's tooltip: " EST    Eastern Standard Time ", the row's
-    // abbreviation as the catalogue writes it, then its description in the
-    // interface language.
-    QString tooltip() const;
+    // The line's tooltip at `utc`: " EST    Eastern Standard Time ", the
+    // row's abbreviation as the catalogue writes it, then its description in
+    // the interface language; for a zone of the database by itself its name,
+    // then the zone's long name at that instant (" Troll  Greenwich Mean
+    // Time " in winter only).
+    QString tooltip(std::chrono::sys_seconds utc) const;
     // The next change of the zone's offset strictly after `after`: the
-    // database's next transition, or the built-in rule's next switch day,
-    // which is summer time (or standard time) from its first minute on.
+    // database's next transition; none for a row at the offset it was chosen
+    // with, which keeps it whatever its built-in rule says later.
     std::optional<OffsetChange> nextOffsetChange(UtcInstant after) const;
     // The catalogue row shown; none for a zone of the database by itself.
     const Zone* row() const { return row_; }
 
   private:
-    ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes,
-              RuleSwitchFinder switches);
-    std::optional<OffsetChange> nextRuleSwitch(UtcInstant after) const;
+    ShownZone(const Zone* row, std::optional<QTimeZone> database, int fixedOffsetMinutes);
 
     const Zone* row_;  // none for a zone of the database by itself
     QString name_;     // that zone's name
     std::optional<QTimeZone> database_;  // asked at every instant when there is one
     int fixedOffsetMinutes_;             // else the offset, summer hour included
-    RuleSwitchFinder switches_;          // the built-in rules' switch days, if asked
 };
 
 }  // namespace horvane

@@ -10,8 +10,7 @@ std::optional<ShownZone> WorldZones::zone(int region, int row,
     if (region < 0 || region >= kRegionCount) return std::nullopt;
     const auto rows = ZoneRegions()[static_cast<std::size_t>(region)].zones;
     if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
-    return ShownZone::ForRow(rows[static_cast<std::size_t>(row)], rules_, summerTimeOn(pcDate),
-                             classic_.switches());
+    return ShownZone::ForRow(rows[static_cast<std::size_t>(row)], rules_, summerTimeOn(pcDate));
 }
 
 std::optional<RegionTimes> WorldZones::region(int region) const {

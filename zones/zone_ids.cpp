@@ -1,6 +1,7 @@
 #include "zones/zone_ids.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTimeZone>
@@ -38,6 +39,28 @@ constexpr Rename kRenames[] = {
     {"Pacific/Kanton", "Pacific/Enderbury"},
 };
 
+// The folders Qt reads the system's zone files from.
+constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"};
+
+// Whether the database keeps a zone file named `id`: a name of a zone it does
+// not list, as "US/Pacific" or "Japan". The files beside the zones
+// ("zone.tab", "leapseconds", the system's own "localtime") and the
+// database's copies counted another way ("posix/", and "right/", which
+// counts leap seconds as Qt does not) are no names of zones.
+bool IsZoneFile(const QByteArray& id) {
+    if (id == "localtime" || id.startsWith("posix/") || id.startsWith("right/")) return false;
+    for (const char* folder : kZoneFolders) {
+        QFile file(QString::fromLatin1(folder) + QString::fromLatin1(id));
+        if (file.open(QIODevice::ReadOnly)) return file.read(4) == "TZif";
+    }
+    return false;
+}
+
+bool IsRenamed(const QByteArray& id) {
+    return std::ranges::any_of(
+        kRenames, [&](const Rename& rename) { return id == rename.current || id == rename.old; });
+}
+
 // Moments at which two zones with the same data show the same offset; a
 // cheap first sieve before all their transitions are compared.
 constexpr std::array<qint64, 8> kProbeSeconds = {
@@ -61,9 +84,10 @@ Probe ProbeOf(const QTimeZone& zone) {
     return probe;
 }
 
-// Every change of offset the database records from 1900 to 2040.
+// Every change of offset the database records until 2040, from before the
+// first (the ends of local mean time lie in the 19th century).
 std::vector<std::pair<qint64, int>> History(const QTimeZone& zone) {
-    const QDateTime from(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime from(QDate(1800, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime to(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
     std::vector<std::pair<qint64, int>> history;
     for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
@@ -93,10 +117,16 @@ class ZoneIds {
         // the data, tells which one an old name stands for.
         const auto renamed = renamed_.constFind(id);
         if (renamed != renamed_.constEnd()) return *renamed;
+        for (const Rename& rename : kRenames) {
+            if (id == rename.old && listed_.contains(rename.current)) return rename.current;
+        }
         const std::lock_guard lock(mutex_);
         const auto known = folded_.constFind(id);
         if (known != folded_.constEnd()) return *known;
-        return folded_[id] = fold(id);
+        const QTimeZone alias = DatabaseTimeZone(id);
+        // Kept for the database's names only: any text may be asked.
+        if (!alias.isValid()) return {};
+        return folded_[id] = fold(alias);
     }
 
   private:
@@ -119,9 +149,7 @@ class ZoneIds {
         places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
     }
 
-    QByteArray fold(const QByteArray& id) {
-        const QTimeZone alias(id);
-        if (!alias.isValid()) return {};
+    QByteArray fold(const QTimeZone& alias) {
         if (probes_.empty()) {
             for (const QByteArray& place : places_)
                 probes_.emplace_back(place, ProbeOf(DatabaseTimeZone(place)));
@@ -148,6 +176,11 @@ class ZoneIds {
 }  // namespace
 
 QTimeZone DatabaseTimeZone(const QByteArray& id) {
+    // Qt would take an id without "/" that names no zone for a POSIX TZ
+    // string: "Tokyo" a zone at UTC, "ABC-99" one 99 hours ahead.
+    if (id.isEmpty() || !(ZoneIds::instance().isListed(id) || IsRenamed(id) || IsZoneFile(id))) {
+        return {};
+    }
     QTimeZone zone(id);
     if (zone.isValid()) return zone;
     for (const Rename& rename : kRenames) {
@@ -161,13 +194,18 @@ const std::vector<QByteArray>& PlaceZoneIds() {
 }
 
 bool IsKnownZoneId(const QByteArray& id) {
-    if (id.isEmpty()) return false;
-    return ZoneIds::instance().isListed(id) || DatabaseTimeZone(id).isValid();
+    return DatabaseTimeZone(id).isValid();
 }
 
 QByteArray CanonicalZoneId(const QByteArray& id) {
     if (id.isEmpty()) return {};
     return ZoneIds::instance().canonical(id);
+}
+
+QString ZoneIdCity(QByteArrayView zoneId) {
+    QString city = QString::fromLatin1(zoneId.sliced(zoneId.lastIndexOf('/') + 1));
+    city.replace(u'_', u' ');
+    return city;
 }
 
 }  // namespace horvane

@@ -4,16 +4,20 @@
 // "US/Pacific") into the zone the database lists for it ("Asia/Kolkata").
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <QTimeZone>
 #include <vector>
 
 namespace horvane {
 
-// The database's zone `id`, also where the database knows it only by the
-// name it had before a rename: Qt without ICU on Windows names zones as the
-// Windows zone mapping does ("Asia/Calcutta", never "Asia/Kolkata"). Invalid
-// when the database knows neither name. Every zone the program shows by its
-// id is opened through this.
+// The database's zone `id`: a zone it lists, or one it keeps under another
+// name as well ("US/Pacific", "Japan"), also where the database knows it
+// only by the name it had before a rename: Qt without ICU on Windows names
+// zones as the Windows zone mapping does ("Asia/Calcutta", never
+// "Asia/Kolkata"). Invalid for any other id, a word ("Tokyo") or a POSIX TZ
+// string ("ABC-99") included, which Qt alone would open as a zone of its
+// own. Every zone the program shows by its id is opened through this.
 QTimeZone DatabaseTimeZone(const QByteArray& id);
 
 // The zones the database lists (QTimeZone::availableTimeZoneIds), sorted,
@@ -23,8 +27,7 @@ QTimeZone DatabaseTimeZone(const QByteArray& id);
 // names are not in it.
 const std::vector<QByteArray>& PlaceZoneIds();
 
-// Whether the database lists `id`, or still loads it (an alias it keeps for
-// an old name).
+// Whether DatabaseTimeZone opens `id`.
 bool IsKnownZoneId(const QByteArray& id);
 
 // The listed zone that `id` stands for: `id` itself when listed; for a name
@@ -33,5 +36,9 @@ bool IsKnownZoneId(const QByteArray& id);
 // equal data is what tells it. Empty when the database does not know `id`,
 // or no single listed zone agrees with it.
 QByteArray CanonicalZoneId(const QByteArray& id);
+
+// The city a zone id names, from the id alone: its last part with blanks for
+// underscores ("America/Sao_Paulo": "Sao Paulo").
+QString ZoneIdCity(QByteArrayView zoneId);
 
 }  // namespace horvane

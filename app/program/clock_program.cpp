@@ -12,7 +12,8 @@ ClockProgram::ClockProgram(ClockSurroundings surroundings)
     : showInformation_(std::move(surroundings.showInformation)),
       timeCheck_(std::make_unique<TimeCheck>(*surroundings.time, surroundings.clockSetter,
                                              ReadEndpoints(*surroundings.settings),
-                                             surroundings.timings.timeCheck)) {
+                                             surroundings.timings.timeCheck,
+                                             std::move(surroundings.network))) {
     ClockWindowServices services;
     services.time = surroundings.time;
     services.settings = surroundings.settings;

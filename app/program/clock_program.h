@@ -38,6 +38,7 @@ struct ClockSurroundings {
     // The user's short date format as a Qt pattern ("dd.MM.yy").
     std::string shortDatePattern = "M/d/yyyy";
     ClockTimings timings;
+    TimeCheckNetwork network;
 };
 
 class ClockProgram {

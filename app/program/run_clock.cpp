@@ -1,7 +1,6 @@
 #include "app/program/run_clock.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -75,18 +74,6 @@ bool PaintWithoutSharedMemory() {
     return true;
 }
 
-// Where a second start finds the running clock: beside the lock file, in a
-// folder private to the user. None without such a folder, nor on Windows,
-// whose lock is a named mutex.
-QString SecondStartFolder(const SingleInstanceGuard& instance) {
-#ifdef _WIN32
-    Q_UNUSED(instance);
-    return {};
-#else
-    return instance.lockPath().isEmpty() ? QString() : QFileInfo(instance.lockPath()).path();
-#endif
-}
-
 // A termination signal: every window closes the normal way (the clock saves
 // its settings) and the program ends with success. The session manager's
 // own end of a session comes as a quit, which Qt handles the same way.
@@ -97,7 +84,8 @@ void EndWithSession() {
 
 }  // namespace
 
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings) {
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings,
+             TimeCheckNetwork network) {
     const CommandLineAnswer answer = ReadCommandLine(ArgumentsOf(argc, argv));
     if (!answer.runClock) {
         Print(stdout, answer.standardOutput);
@@ -131,7 +119,7 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     // says that it runs, and ends before any window exists or the settings
     // are opened.
     SingleInstanceGuard instance(kTitle);
-    const QString secondStartFolder = SecondStartFolder(instance);
+    const QString secondStartFolder = instance.folder();
     if (!instance.tryAcquire()) {
         return AnswerSecondStart(secondStartFolder, StoredInterfaceLanguage(), &ShowMessageAndWait);
     }
@@ -148,6 +136,7 @@ int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timi
     surroundings.showSaveProblem = &ShowInformationWithoutWaiting;
     surroundings.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
     surroundings.timings = timings;
+    surroundings.network = std::move(network);
     ClockProgram clock(std::move(surroundings));
     BringBackOnSecondStart(clock.window(), secondStartFolder);
     KeepOnAllDesktops(clock.window());

@@ -9,7 +9,9 @@ class ClockSetter;
 
 // Reads the command line; unless it only asks for help or the version, makes
 // sure no other clock of this user runs, then runs the clock until its window
-// closes or a termination signal ends it. Returns the exit code.
-int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings = {});
+// closes or a termination signal ends it. Returns the exit code. Test builds
+// shorten the timings and reach the network their own way.
+int RunClock(int argc, char* argv[], ClockSetter& clockSetter, ClockTimings timings = {},
+             TimeCheckNetwork network = {});
 
 }  // namespace horvane

@@ -67,10 +67,6 @@
         <translation>Sommerzeit endet %1, %2 → %3 (%4)</translation>
     </message>
     <message>
-        <source>Standard time changes %1, %2 → %3 (%4)</source>
-        <translation>Normalzeit ändert sich %1, %2 → %3 (%4)</translation>
-    </message>
-    <message>
         <source>%1 h</source>
         <comment>hours the clocks move</comment>
         <translation>%1 Std.</translation>
@@ -89,6 +85,14 @@
         <source>ddd d MMM yyyy</source>
         <comment>date of a change ahead, as a Qt date format</comment>
         <translation>ddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %4 on %1, %2 → %3</source>
+        <translation>Die Uhren werden am %1 um %4 vorgestellt, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %4 on %1, %2 → %3</source>
+        <translation>Die Uhren werden am %1 um %4 zurückgestellt, %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -337,6 +341,85 @@
         <source>%1; %2</source>
         <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>update check: the page could not be read</source>
+        <translation>Suche nach Updates: die Seite war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>1 NTP server</source>
+        <translation>1 NTP-Server</translation>
+    </message>
+    <message>
+        <source>%1 NTP servers</source>
+        <translation>%1 NTP-Servern</translation>
+    </message>
+    <message>
+        <source>1 HTTPS site</source>
+        <translation>1 HTTPS-Website</translation>
+    </message>
+    <message>
+        <source>%1 HTTPS sites</source>
+        <translation>%1 HTTPS-Websites</translation>
+    </message>
+    <message>
+        <source>1 web site over plain HTTP</source>
+        <translation>1 Website über unverschlüsseltes HTTP</translation>
+    </message>
+    <message>
+        <source>%1 web sites over plain HTTP</source>
+        <translation>%1 Websites über unverschlüsseltes HTTP</translation>
+    </message>
+    <message>
+        <source>confirmed over HTTPS</source>
+        <translation>über HTTPS bestätigt</translation>
+    </message>
+    <message>
+        <source>confirmed over plain HTTP, not authenticated</source>
+        <translation>über unverschlüsseltes HTTP bestätigt, nicht authentifiziert</translation>
+    </message>
+    <message>
+        <source>not confirmed over HTTPS</source>
+        <translation>nicht über HTTPS bestätigt</translation>
+    </message>
+    <message>
+        <source>contradicted over HTTPS</source>
+        <translation>über HTTPS widerlegt</translation>
+    </message>
+    <message>
+        <source>contradicted over plain HTTP</source>
+        <translation>über unverschlüsseltes HTTP widerlegt</translation>
+    </message>
+    <message>
+        <source>not authenticated</source>
+        <translation>nicht authentifiziert</translation>
+    </message>
+    <message>
+        <source>Last check %1: the NTP servers disagree</source>
+        <translation>Letzte Prüfung %1: die NTP-Server widersprechen sich</translation>
+    </message>
+    <message>
+        <source>Last check %1: the web sites asked disagree</source>
+        <translation>Letzte Prüfung %1: die abgefragten Websites widersprechen sich</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from the NTP servers or the web sites</source>
+        <translation>Letzte Prüfung %1: keine Uhrzeit von den NTP-Servern oder den Websites</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 %3 from %4</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 how precisely that is known, %4 where the time came from (&quot;4 NTP servers&quot;).</extracomment>
+        <translation>Letzte Prüfung %1: %2 %3 von %4</translation>
+    </message>
+    <message>
+        <source>±%1 s</source>
+        <comment>how precisely the time is known</comment>
+        <translation>±%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the time found and whether it was authenticated.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

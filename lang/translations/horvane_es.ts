@@ -67,10 +67,6 @@
         <translation>Termina el horario de verano: %1, %2 → %3 (%4)</translation>
     </message>
     <message>
-        <source>Standard time changes %1, %2 → %3 (%4)</source>
-        <translation>Cambia la hora oficial: %1, %2 → %3 (%4)</translation>
-    </message>
-    <message>
         <source>%1 h</source>
         <comment>hours the clocks move</comment>
         <translation>%1 h</translation>
@@ -89,6 +85,14 @@
         <source>ddd d MMM yyyy</source>
         <comment>date of a change ahead, as a Qt date format</comment>
         <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %4 on %1, %2 → %3</source>
+        <translation>Los relojes se adelantan %4 el %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %4 on %1, %2 → %3</source>
+        <translation>Los relojes se atrasan %4 el %1, %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -337,6 +341,85 @@
         <source>%1; %2</source>
         <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>update check: the page could not be read</source>
+        <translation>comprobación de actualizaciones: no se pudo leer la página</translation>
+    </message>
+    <message>
+        <source>1 NTP server</source>
+        <translation>1 servidor NTP</translation>
+    </message>
+    <message>
+        <source>%1 NTP servers</source>
+        <translation>%1 servidores NTP</translation>
+    </message>
+    <message>
+        <source>1 HTTPS site</source>
+        <translation>1 sitio HTTPS</translation>
+    </message>
+    <message>
+        <source>%1 HTTPS sites</source>
+        <translation>%1 sitios HTTPS</translation>
+    </message>
+    <message>
+        <source>1 web site over plain HTTP</source>
+        <translation>1 sitio web por HTTP sin cifrar</translation>
+    </message>
+    <message>
+        <source>%1 web sites over plain HTTP</source>
+        <translation>%1 sitios web por HTTP sin cifrar</translation>
+    </message>
+    <message>
+        <source>confirmed over HTTPS</source>
+        <translation>confirmado por HTTPS</translation>
+    </message>
+    <message>
+        <source>confirmed over plain HTTP, not authenticated</source>
+        <translation>confirmado por HTTP sin cifrar, sin autenticar</translation>
+    </message>
+    <message>
+        <source>not confirmed over HTTPS</source>
+        <translation>sin confirmar por HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over HTTPS</source>
+        <translation>contradicho por HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over plain HTTP</source>
+        <translation>contradicho por HTTP sin cifrar</translation>
+    </message>
+    <message>
+        <source>not authenticated</source>
+        <translation>sin autenticar</translation>
+    </message>
+    <message>
+        <source>Last check %1: the NTP servers disagree</source>
+        <translation>Última comprobación %1: los servidores NTP no coinciden</translation>
+    </message>
+    <message>
+        <source>Last check %1: the web sites asked disagree</source>
+        <translation>Última comprobación %1: los sitios web consultados no coinciden</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from the NTP servers or the web sites</source>
+        <translation>Última comprobación %1: sin hora de los servidores NTP ni de los sitios web</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 %3 from %4</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 how precisely that is known, %4 where the time came from (&quot;4 NTP servers&quot;).</extracomment>
+        <translation>Última comprobación %1: %2 %3 de %4</translation>
+    </message>
+    <message>
+        <source>±%1 s</source>
+        <comment>how precisely the time is known</comment>
+        <translation>±%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the time found and whether it was authenticated.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -67,10 +67,6 @@
         <translation>L’heure d’été finit : %1, %2 → %3 (%4)</translation>
     </message>
     <message>
-        <source>Standard time changes %1, %2 → %3 (%4)</source>
-        <translation>L’heure légale change : %1, %2 → %3 (%4)</translation>
-    </message>
-    <message>
         <source>%1 h</source>
         <comment>hours the clocks move</comment>
         <translation>%1 h</translation>
@@ -89,6 +85,14 @@
         <source>ddd d MMM yyyy</source>
         <comment>date of a change ahead, as a Qt date format</comment>
         <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %4 on %1, %2 → %3</source>
+        <translation>Les horloges avancent de %4 le %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %4 on %1, %2 → %3</source>
+        <translation>Les horloges reculent de %4 le %1, %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -337,6 +341,85 @@
         <source>%1; %2</source>
         <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>update check: the page could not be read</source>
+        <translation>recherche de mise à jour : la page n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>1 NTP server</source>
+        <translation>1 serveur NTP</translation>
+    </message>
+    <message>
+        <source>%1 NTP servers</source>
+        <translation>%1 serveurs NTP</translation>
+    </message>
+    <message>
+        <source>1 HTTPS site</source>
+        <translation>1 site HTTPS</translation>
+    </message>
+    <message>
+        <source>%1 HTTPS sites</source>
+        <translation>%1 sites HTTPS</translation>
+    </message>
+    <message>
+        <source>1 web site over plain HTTP</source>
+        <translation>1 site web en HTTP non chiffré</translation>
+    </message>
+    <message>
+        <source>%1 web sites over plain HTTP</source>
+        <translation>%1 sites web en HTTP non chiffré</translation>
+    </message>
+    <message>
+        <source>confirmed over HTTPS</source>
+        <translation>confirmé par HTTPS</translation>
+    </message>
+    <message>
+        <source>confirmed over plain HTTP, not authenticated</source>
+        <translation>confirmé par HTTP non chiffré, non authentifié</translation>
+    </message>
+    <message>
+        <source>not confirmed over HTTPS</source>
+        <translation>non confirmé par HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over HTTPS</source>
+        <translation>contredit par HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over plain HTTP</source>
+        <translation>contredit par HTTP non chiffré</translation>
+    </message>
+    <message>
+        <source>not authenticated</source>
+        <translation>non authentifié</translation>
+    </message>
+    <message>
+        <source>Last check %1: the NTP servers disagree</source>
+        <translation>Dernière vérification %1 : les serveurs NTP ne concordent pas</translation>
+    </message>
+    <message>
+        <source>Last check %1: the web sites asked disagree</source>
+        <translation>Dernière vérification %1 : les sites web consultés ne concordent pas</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from the NTP servers or the web sites</source>
+        <translation>Dernière vérification %1 : pas d’heure des serveurs NTP ni des sites web</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 %3 from %4</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 how precisely that is known, %4 where the time came from (&quot;4 NTP servers&quot;).</extracomment>
+        <translation>Dernière vérification %1 : %2 %3 de %4</translation>
+    </message>
+    <message>
+        <source>±%1 s</source>
+        <comment>how precisely the time is known</comment>
+        <translation>±%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the time found and whether it was authenticated.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -67,10 +67,6 @@
         <translation>Zomertijd eindigt %1, %2 → %3 (%4)</translation>
     </message>
     <message>
-        <source>Standard time changes %1, %2 → %3 (%4)</source>
-        <translation>Standaardtijd verandert %1, %2 → %3 (%4)</translation>
-    </message>
-    <message>
         <source>%1 h</source>
         <comment>hours the clocks move</comment>
         <translation>%1 u</translation>
@@ -89,6 +85,14 @@
         <source>ddd d MMM yyyy</source>
         <comment>date of a change ahead, as a Qt date format</comment>
         <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %4 on %1, %2 → %3</source>
+        <translation>De klok gaat %4 vooruit op %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %4 on %1, %2 → %3</source>
+        <translation>De klok gaat %4 terug op %1, %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -337,6 +341,85 @@
         <source>%1; %2</source>
         <extracomment>Joins what the last time check found and how the system keeps the time.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>update check: the page could not be read</source>
+        <translation>zoeken naar updates: de pagina kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>1 NTP server</source>
+        <translation>1 NTP-server</translation>
+    </message>
+    <message>
+        <source>%1 NTP servers</source>
+        <translation>%1 NTP-servers</translation>
+    </message>
+    <message>
+        <source>1 HTTPS site</source>
+        <translation>1 HTTPS-website</translation>
+    </message>
+    <message>
+        <source>%1 HTTPS sites</source>
+        <translation>%1 HTTPS-websites</translation>
+    </message>
+    <message>
+        <source>1 web site over plain HTTP</source>
+        <translation>1 website via onversleuteld HTTP</translation>
+    </message>
+    <message>
+        <source>%1 web sites over plain HTTP</source>
+        <translation>%1 websites via onversleuteld HTTP</translation>
+    </message>
+    <message>
+        <source>confirmed over HTTPS</source>
+        <translation>bevestigd via HTTPS</translation>
+    </message>
+    <message>
+        <source>confirmed over plain HTTP, not authenticated</source>
+        <translation>bevestigd via onversleuteld HTTP, niet geauthenticeerd</translation>
+    </message>
+    <message>
+        <source>not confirmed over HTTPS</source>
+        <translation>niet bevestigd via HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over HTTPS</source>
+        <translation>tegengesproken via HTTPS</translation>
+    </message>
+    <message>
+        <source>contradicted over plain HTTP</source>
+        <translation>tegengesproken via onversleuteld HTTP</translation>
+    </message>
+    <message>
+        <source>not authenticated</source>
+        <translation>niet geauthenticeerd</translation>
+    </message>
+    <message>
+        <source>Last check %1: the NTP servers disagree</source>
+        <translation>Laatste controle %1: de NTP-servers spreken elkaar tegen</translation>
+    </message>
+    <message>
+        <source>Last check %1: the web sites asked disagree</source>
+        <translation>Laatste controle %1: de geraadpleegde websites spreken elkaar tegen</translation>
+    </message>
+    <message>
+        <source>Last check %1: no time from the NTP servers or the web sites</source>
+        <translation>Laatste controle %1: geen tijd van de NTP-servers of de websites</translation>
+    </message>
+    <message>
+        <source>Last check %1: %2 %3 from %4</source>
+        <extracomment>%1 the time of the check, %2 how far the PC&apos;s clock was off, %3 how precisely that is known, %4 where the time came from (&quot;4 NTP servers&quot;).</extracomment>
+        <translation>Laatste controle %1: %2 %3 van %4</translation>
+    </message>
+    <message>
+        <source>±%1 s</source>
+        <comment>how precisely the time is known</comment>
+        <translation>±%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the time found and whether it was authenticated.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

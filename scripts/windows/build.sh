@@ -2,12 +2,16 @@
 # Builds Horvane and its unit and widget tests for 64-bit Windows against the
 # Qt that build-qt.sh made, with warnings as errors, then packs the installer
 # horvane-<version>-win64.exe and the zip of the same folder.
-#   HORVANE_QT_MINGW        the Windows Qt (default /var/tmp/horvane-qt-mingw)
+#   HORVANE_QT_MINGW        the Windows Qt (default horvane-qt-mingw in the
+#                           user's cache folder, as build-qt.sh makes it)
 #   HORVANE_WINDOWS_BUILD   the build folder (default build-windows in the checkout)
 #   HORVANE_JOBS            parallel compile jobs (default: number of cores)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-qt=${HORVANE_QT_MINGW:-/var/tmp/horvane-qt-mingw}
+source "$root/scripts/windows/qt-folders.sh"
+# Qt's toolchain and CMake files run in this build: only a Qt folder that is
+# the user's own and writable by no one else is used.
+qt=$(trusted_qt_folder "the Windows Qt (HORVANE_QT_MINGW)" "${HORVANE_QT_MINGW:-$(qt_mingw_default)}")
 build=${HORVANE_WINDOWS_BUILD:-$root/build-windows}
 jobs=${HORVANE_JOBS:-$(nproc)}
 started=$SECONDS

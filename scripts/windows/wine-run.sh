@@ -14,7 +14,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko prompt in a new prefix.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-qt=${HORVANE_QT_MINGW:-/var/tmp/horvane-qt-mingw}
+# The programs load Qt's DLLs from there: only from a folder that is the
+# user's own and writable by no one else.
+source "$(dirname "$0")/qt-folders.sh"
+qt=$(trusted_qt_folder "the Windows Qt (HORVANE_QT_MINGW)" "${HORVANE_QT_MINGW:-$(qt_mingw_default)}")
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 # Wine's Z: drive is the host's root.

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "about/about_texts.h"
 #include "about_window_fixture.h"
 #include "lang/interface_language.h"
 #include "platform/screen_metrics.h"
+#include "tests/support/wait_limit.h"
 
 namespace horvane {
 namespace {
@@ -63,7 +64,11 @@ TEST_F(AboutWindowWidgetTest, WindowIsAFixedSizeIndependentWindowWithACloseBoxOn
     EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(window.size(), QSize(460, 443));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    // A fixed dialog: window managers draw a normal window's minimise and
+    // maximise boxes whatever its hints say.
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
     const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -132,13 +137,13 @@ TEST_F(AboutWindowWidgetTest, ElevenTicksRunThroughAllPhotosAndWrapToZero) {
 
 TEST_F(AboutWindowWidgetTest, TheTimerAdvancesTheSlideshow) {
     AboutWindow& window = Open();
-    window.slideTimer()->setInterval(1);
-    QElapsedTimer waited;
-    waited.start();
-    while (window.photoIndex() == 0 && waited.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    EXPECT_NE(window.photoIndex(), 0);
+    QTimer& timer = *window.slideTimer();
+    // One turn, then the timer stops: ten quick turns would bring photo 0 back.
+    QObject::connect(&timer, &QTimer::timeout, &timer, &QTimer::stop);
+    timer.setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.photoIndex() != 0; }, test_support::kWaitMs))
+        << "the timer did not turn the photo";
+    EXPECT_EQ(window.photoIndex(), 1);
 }
 
 TEST_F(AboutWindowWidgetTest, EnglishWindowShowsTheCreditsLineByLine) {

@@ -10,11 +10,14 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
+#include "http/test_certificates.h"
+#include "ntp/local_ntp_server.h"
 #include "platform/settings_store.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
 
@@ -72,8 +75,9 @@ class ClockProgramTest : public ::testing::Test {
 
     void ProbeSiteAt(const QString& url) { store_->setValue("Network", "ProbeSite", url); }
 
-    ClockProgram& Make(TimeCheckTimings timings = {}) {
+    ClockProgram& Make(TimeCheckTimings timings = {}, TimeCheckNetwork network = {}) {
         ClockSurroundings surroundings;
+        surroundings.network = std::move(network);
         surroundings.time = &clock;
         surroundings.settings = store_.get();
         surroundings.clockSetter = &setter;
@@ -159,6 +163,50 @@ TEST_F(ClockProgramTest, SynchronizeWithAConnectionChecksTheTime) {
     EXPECT_EQ(probeSite.Requests().size(), 1u);
     EXPECT_EQ(setter.calls.size(), 1u);
     EXPECT_TRUE(informations.empty());
+}
+
+// The update check is no check of the time: a maker's page that answers 404
+// leaves a right clock with the green notice alone, and the tooltip tells of it.
+TEST_F(ClockProgramTest, AMakersPageThatAnswers404LeavesARightClockGreen) {
+    test_support::TestCertificates certificates;
+    if (!certificates.Make()) GTEST_SKIP() << certificates.error().toStdString();
+    const auto realNow = [] {
+        return std::chrono::time_point_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now());
+    };
+    test_support::LocalNtpServer ntp(realNow);
+    ASSERT_TRUE(ntp.Start());
+    LocalHttpServer site;
+    ASSERT_TRUE(site.StartTls(certificates.ServerTls()));
+    site.SetRoute("/", test_support::DatePage());
+    server.SetRoute("/", test_support::Status(404));
+    store_->setValue("Network", "TimePage", "");
+    store_->setValue("Network", "NtpServers", ntp.HostAndPort());
+    store_->setValue("Network", "DateSites", site.Url("/"));
+    // The PC's clock right to the millisecond, running.
+    const UtcInstant now = realNow();
+    const auto second = std::chrono::floor<std::chrono::seconds>(now);
+    clock.Set(second, test_support::LocalOf(second),
+              static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - second).count()));
+    clock.Run();
+    ClockProgram& program = Make({}, TimeCheckNetwork{certificates.Authority(), {}});
+    program.window().load();
+    std::set<QString> titles;
+    QObject::connect(&program.window(), &QWidget::windowTitleChanged,
+                     [&](const QString& title) { titles.insert(title); });
+    program.timeCheck().check();
+    ASSERT_TRUE(WaitForTitle(program, "UTC  sync ok"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program.window().menu().checkTime->toolTip().contains("update check"); },
+        kWaitMs));
+    QTest::qWait(200);
+    EXPECT_FALSE(titles.contains("UTC  sync failed"));
+    EXPECT_TRUE(setter.calls.empty());
+    EXPECT_TRUE(program.window().menu().checkTime->toolTip().endsWith(
+        "from 1 NTP server, confirmed over HTTPS; update check: the page could not be read"))
+        << program.window().menu().checkTime->toolTip().toStdString();
+    EXPECT_EQ(ntp.Requests(), 1);
+    EXPECT_EQ(server.Requests().size(), 1u);  // the maker's page alone
 }
 
 }  // namespace

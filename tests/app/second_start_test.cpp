@@ -16,6 +16,7 @@
 #include <string>
 
 #include "lang/interface_texts.h"
+#include "platform/single_instance.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 
 namespace horvane {
@@ -84,6 +85,30 @@ TEST_F(SecondStartTest, BringsBackTheMinimisedClockAndEndsQuietly) {
     EXPECT_TRUE(saveProblems.empty());
     clockWindow.menu().minimize->trigger();
     EXPECT_EQ(SecondStart(runtime(), Language::English), 0);
+    EXPECT_FALSE(clockWindow.isMinimized());
+}
+
+TEST_F(SecondStartTest, BringsBackTheClockWhenTheRuntimeFolderIsALinkToAPrivateOne) {
+    // XDG_RUNTIME_DIR names a link; the folder it leads to is the user's alone.
+    QTemporaryDir links;
+    ASSERT_TRUE(links.isValid());
+    const QString link = links.filePath("runtime");
+    ASSERT_TRUE(QFile::link(runtime(), link));
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(link));
+    SingleInstanceGuard running("Horvane");
+    SingleInstanceGuard second("Horvane");
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    ASSERT_TRUE(running.tryAcquire());
+    ASSERT_FALSE(second.tryAcquire());
+    EXPECT_EQ(QFileInfo(running.lockPath()).path(), running.folder());
+
+    ClockWindow& clockWindow = Load();
+    BringBackOnSecondStart(clockWindow, running.folder());
+    clockWindow.menu().minimize->trigger();
+    ASSERT_TRUE(clockWindow.isMinimized());
+    EXPECT_EQ(SecondStart(second.folder(), Language::English), 0);
+    EXPECT_TRUE(told.empty()) << "the second start could not reach the clock";
     EXPECT_FALSE(clockWindow.isMinimized());
 }
 

@@ -107,6 +107,9 @@ class TimeCheckTest : public ::testing::Test {
         program_ = std::make_unique<ClockProgram>(std::move(surroundings));
         QObject::connect(&program_->timeCheck(), &TimeCheck::finished,
                          [this](const TimeCheckResult&) { ++results_; });
+        // The maker's page says "Horvane 1.0": no newer version.
+        QObject::connect(&program_->timeCheck(), &TimeCheck::updateWithdrawn,
+                         [this] { ++makerPagesRead_; });
         // Checks start when a test asks, not five seconds after the load:
         // the window is loaded, but the time check's schedule is not started.
         clockWindow_ = &program_->window();
@@ -123,18 +126,17 @@ class TimeCheckTest : public ::testing::Test {
     }
 
     // Starts a check and waits until the time page has reported, the
-    // maker's page has been read and `notice` shows.
+    // maker's page has been read and `notice` shows: then nothing more comes.
     void CheckAndWaitFor(const QString& notice) {
-        const int before = results_;
+        const int results = results_;
+        const int makerPages = makerPagesRead_;
         program_->timeCheck().check();
         const bool reported = QTest::qWaitFor(
             [&] {
-                return results_ > before && server_.Requests().size() >= 2 &&
+                return results_ > results && makerPagesRead_ > makerPages &&
                        clockWindow_->windowTitle() == notice;
             },
             kWaitMs);
-        // Whatever the maker's page brings has come meanwhile.
-        QTest::qWait(50);
         ASSERT_TRUE(reported) << "titles meanwhile: " << Joined(titles_);
     }
 
@@ -171,6 +173,7 @@ class TimeCheckTest : public ::testing::Test {
     std::unique_ptr<ClockProgram> program_;
     ClockWindow* clockWindow_ = nullptr;
     int results_ = 0;  // results the time check has reported
+    int makerPagesRead_ = 0;
 
   private:
     // Declared before the store and the window so that it outlives both.

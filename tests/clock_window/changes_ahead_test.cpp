@@ -58,7 +58,7 @@ class ChangesAheadTest : public ClockWindowTest {
         ClockWindow& w = Load();
         item_ = ItemOf(place);
         test_support::ChooseZone(w, item_.region, item_.row);
-        ownTooltip_ = w.shownZone()->tooltip();
+        ownTooltip_ = w.shownZone()->tooltip(utc);
         Tick(w);
         return w;
     }
@@ -176,23 +176,64 @@ TEST_F(ChangesAheadTest, AnotherZoneChosenSaysItsOwn) {
     item_ = ItemOf("Asia/Tokyo");
     test_support::ChooseZone(w, item_.region, item_.row);
     Tick(w);
-    EXPECT_EQ(ZoneLine(w).toolTip(), w.shownZone()->tooltip());
+    EXPECT_EQ(ZoneLine(w).toolTip(), w.shownZone()->tooltip(UtcAt(2026, 10, 24, 12, 0, 0)));
     EXPECT_EQ(ItemSays(paris), "");
     EXPECT_TRUE(Marker(w, "zoneLine").isHidden());
 }
 
-// Under the built-in rules the whole switch day is on the new side: the
-// change comes at the zone's midnight.
-TEST_F(ChangesAheadTest, BuiltInRuleChangesAtTheZonesMidnight) {
+// Under the built-in rules a chosen zone keeps the offset it had when it was
+// chosen: its line never switches, so neither its tooltip, nor its menu
+// item, nor a marker tells of the rule's switches, before, on or after a
+// switch day, whether it was chosen in winter or in summer.
+TEST_F(ChangesAheadTest, BuiltInRulesTellOfNoSwitchTheLineNeverMakes) {
     Store("Zones", "Rules", "classic");
-    ClockWindow& w = ShowAt("Europe/Paris", UtcAt(2026, 10, 23, 21, 59, 59));
-    EXPECT_EQ(TooltipAdded(w), "\nSummer time ends Sun 25 Oct 2026, 00:00 → 23:00 (−1 h)");
-    QLabel& marker = Marker(w, "zoneLine");
-    EXPECT_TRUE(marker.isHidden());
-    MoveTo(w, UtcAt(2026, 10, 23, 22, 0, 0));
-    EXPECT_FALSE(marker.isHidden());
-    MoveTo(w, UtcAt(2026, 10, 24, 22, 0, 0));
-    EXPECT_TRUE(marker.isHidden());
+    struct Case {
+        const char* place;
+        sys_seconds chosen;
+        int offsetMinutes;               // as chosen, for good
+        std::vector<sys_seconds> later;  // around the rule's switch days
+    };
+    const Case cases[] = {
+        // CET chosen in January: the rule's summer time starts on 29 March.
+        {"Europe/Paris",
+         UtcAt(2026, 1, 15, 12, 0, 0),
+         60,
+         {UtcAt(2026, 3, 15, 12, 0, 0), UtcAt(2026, 3, 28, 22, 59, 59),
+          UtcAt(2026, 3, 28, 23, 0, 0), UtcAt(2026, 10, 24, 12, 0, 0)}},
+        // Chosen within two weeks of the switch.
+        {"Europe/Paris",
+         UtcAt(2026, 3, 20, 12, 0, 0),
+         60,
+         {UtcAt(2026, 3, 28, 12, 0, 0), UtcAt(2026, 3, 29, 12, 0, 0)}},
+        // Chosen in summer: the rule's summer time ends on 25 October.
+        {"Europe/Paris",
+         UtcAt(2026, 10, 20, 12, 0, 0),
+         120,
+         {UtcAt(2026, 10, 24, 12, 0, 0), UtcAt(2026, 10, 24, 22, 0, 0),
+          UtcAt(2026, 11, 1, 0, 0, 0)}},
+        {"America/New_York",
+         UtcAt(2026, 3, 1, 12, 0, 0),
+         -300,
+         {UtcAt(2026, 3, 7, 12, 0, 0), UtcAt(2026, 3, 8, 12, 0, 0)}},
+        {"Australia/Sydney",
+         UtcAt(2026, 3, 30, 0, 0, 0),
+         660,
+         {UtcAt(2026, 4, 4, 0, 0, 0), UtcAt(2026, 4, 5, 0, 0, 0)}},
+    };
+    for (const Case& c : cases) {
+        ClockWindow& w = ShowAt(c.place, c.chosen);
+        QLabel& marker = Marker(w, "zoneLine");
+        for (const sys_seconds utc : c.later) {
+            SCOPED_TRACE(std::string(c.place) + " chosen at " +
+                         std::to_string(c.chosen.time_since_epoch().count()) + ", now " +
+                         std::to_string(utc.time_since_epoch().count()));
+            MoveTo(w, utc);
+            EXPECT_EQ(w.shownZone()->offsetMinutesAt(utc), c.offsetMinutes);
+            EXPECT_EQ(TooltipAdded(w), "");
+            EXPECT_EQ(ItemSays(Item(w)), "");
+            EXPECT_TRUE(marker.isHidden());
+        }
+    }
 }
 
 // TZ names the PC's own zone while this object lives.
@@ -319,6 +360,53 @@ TEST_F(PlaceLineChangesTest, APlacesLineTellsOfItsChangeAsTheZoneLineDoes) {
             EXPECT_TRUE(PlaceMarker(*lines[1]).isHidden());
         }
     }
+}
+
+// A pinned row of the zone menu under the built-in rules keeps its offset
+// as its line was made: it tells of no switch either.
+TEST_F(PlaceLineChangesTest, BuiltInRulesTellOfNoSwitchOnAPlacesLine) {
+    Store("Zones", "Rules", "classic");
+    // Central European Time and North America's Eastern row.
+    ClockWindow& w = PinnedAt("row:6:3,row:16:3", UtcAt(2026, 10, 20, 12, 0, 0));
+    const std::vector<PlaceLine*> lines = PlaceLinesOf(w);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const sys_seconds utc : {UtcAt(2026, 10, 24, 12, 0, 0), UtcAt(2026, 10, 31, 12, 0, 0),
+                                  UtcAt(2026, 11, 1, 12, 0, 0)}) {
+        MoveTo(w, utc);
+        for (PlaceLine* line : lines) {
+            EXPECT_EQ(line->toolTip().toStdString(), "") << utc.time_since_epoch().count();
+            EXPECT_TRUE(PlaceMarker(*line).isHidden()) << utc.time_since_epoch().count();
+        }
+    }
+}
+
+// A place on the zone line is named for the instant shown: Troll is on
+// Greenwich Mean Time in winter only, two hours ahead of it in summer.
+TEST_F(PlaceLineChangesTest, APlaceOnTheZoneLineIsNamedForTheInstantShown) {
+    const sys_seconds summer = UtcAt(2026, 3, 29, 1, 0, 0);
+    if (const std::string missing = test_support::MissingChange("Antarctica/Troll", summer);
+        !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    Store("Zones", "Displayed", "place:Antarctica/Troll");
+    ClockWindow& w = PinnedAt("Antarctica/Troll", summer - seconds{1});
+    ASSERT_TRUE(w.showsZone());
+    const QTimeZone troll("Antarctica/Troll");
+    const auto nameAt = [&](sys_seconds utc) {
+        return QString(" Troll  " +
+                       troll.displayName(test_support::ToQt(utc), QTimeZone::LongName) + " ")
+            .toStdString();
+    };
+    const std::string winter = ZoneLine(w).toolTip().toStdString();
+    EXPECT_EQ(winter.substr(0, nameAt(summer - seconds{1}).size()), nameAt(summer - seconds{1}));
+    MoveTo(w, summer);
+    const std::string summerTip = ZoneLine(w).toolTip().toStdString();
+    EXPECT_EQ(summerTip, nameAt(summer));
+    EXPECT_NE(summerTip, nameAt(summer - seconds{1}));
+    EXPECT_EQ(summerTip.find("Greenwich Mean Time"), std::string::npos) << summerTip;
+    MoveTo(w, UtcAt(2026, 10, 25, 1, 0, 0));
+    EXPECT_EQ(ZoneLine(w).toolTip().toStdString(),
+              winter.substr(0, nameAt(summer - seconds{1}).size()));
 }
 
 TEST_F(PlaceLineChangesTest, ThePlacesTooltipFollowsTheLanguage) {

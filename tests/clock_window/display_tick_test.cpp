@@ -14,6 +14,7 @@
 
 #include "platform/time_of_day.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
+#include "tests/support/wait_limit.h"
 
 namespace horvane {
 namespace {
@@ -294,7 +295,7 @@ TEST_F(DisplayTickTest, TicksLandJustAfterEachSecondAlsoAfterTheClockJumps) {
     });
     const auto waitForTicks = [&](std::size_t count) {
         const std::size_t wanted = ticks.size() + count;
-        return QTest::qWaitFor([&] { return ticks.size() >= wanted; }, 5000);
+        return QTest::qWaitFor([&] { return ticks.size() >= wanted; }, test_support::kWaitMs);
     };
     ASSERT_TRUE(waitForTicks(2));
     stretch = 1;

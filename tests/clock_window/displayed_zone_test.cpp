@@ -49,12 +49,15 @@ TEST_F(DisplayedZoneTest, StoredTextsAndWhatTheyShow) {
         {"row:1:1", " AFT    Afghanistan Time "},
         {" row:1:1 ", " AFT    Afghanistan Time "},
         {"", "<no zone>"},
-        {"row:1:99", "<no zone>"},   // a row the region lacks
-        {"row:99:1", "<no zone>"},   // a region the menu lacks
+        {"row:1:99", "<no zone>"},  // a row the region lacks
+        {"row:99:1", "<no zone>"},  // a region the menu lacks
         {"row:0:1", "<no zone>"},
         {"row:1", "<no zone>"},
         {"Tokyo", "<no zone>"},
         {"place:Mars/Olympus_Mons", "<no zone>"},
+        // Words and time-zone strings are no zones.
+        {"place:Tokyo", "<no zone>"},
+        {"place:ABC-99", "<no zone>"},
     };
     for (const Case& c : cases) {
         Store("Zones", "Displayed", c.stored);

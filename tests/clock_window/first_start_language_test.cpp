@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/wait_limit.h"
+
 #ifndef FIRST_START_LANGUAGE_PROBE
 #error "FIRST_START_LANGUAGE_PROBE must name the helper program"
 #endif
@@ -68,7 +70,7 @@ TEST(FirstStartLanguage, FollowsTheSystemLocaleUntilALanguageIsStored) {
         QStringList arguments;
         if (c.stored) arguments << c.stored;
         probe.start(FIRST_START_LANGUAGE_PROBE, arguments);
-        ASSERT_TRUE(probe.waitForFinished(30000));
+        ASSERT_TRUE(probe.waitForFinished(test_support::kWaitMs)) << "the probe did not end";
         ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString(),
                   c.expected);

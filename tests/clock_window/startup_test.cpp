@@ -14,6 +14,7 @@
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/stored_settings.h"
 #include "tests/clock_window/support/expected_captions.h"
+#include "tests/support/wait_limit.h"
 
 namespace horvane {
 namespace {
@@ -387,7 +388,9 @@ TEST_F(StartupTest, ADraggedWindowIsSavedWhenItComesToRest) {
     QCoreApplication::sendEvent(&timeLine, &press);
     for (int step = 1; step <= 5; ++step) clockWindow.move(WorkAreaOrigin() + QPoint(10 * step, 7 * step));
     const ExpectedLayout e = ExpectedLayoutForScreen();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == std::to_string(e.Device(50)); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return OnDisk("Geometry/Left") == std::to_string(e.Device(50)); }, test_support::kWaitMs))
+        << "Geometry/Left is " << OnDisk("Geometry/Left");
     EXPECT_EQ(OnDisk("Geometry/Top"), std::to_string(e.Device(35)));
 }
 
@@ -404,7 +407,8 @@ TEST_F(StartupTest, APressOnTheTimeLineStartsADrag) {
         EXPECT_TRUE(press.isAccepted()) << type;
         clockWindow.move(WorkAreaOrigin() + QPoint(21, 13));
         const std::string left = std::to_string(ExpectedLayoutForScreen().Device(21));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == left; }, 5000)) << type;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OnDisk("Geometry/Left") == left; }, test_support::kWaitMs))
+            << type << ": Geometry/Left is " << OnDisk("Geometry/Left");
         clockWindow_.reset();
     }
 }

@@ -20,6 +20,21 @@ colours=$(convert x:root -crop "40x40+$((X + WIDTH / 2 - 20))+$((Y + 150))" -for
 [ "$colours" -gt 50 ] || fail "no photograph shown ($colours colours)"
 import -window root "$E2E_TMP/about.png"
 
+# A fixed dialog: window managers give a dialog no maximise box (openbox 3.6
+# draws the same three boxes on every window, whatever its type, and lets
+# none be used that the window does not allow). It is the program's dialog,
+# not the clock's: minimising the clock leaves it on screen.
+xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -qw _NET_WM_WINDOW_TYPE_DIALOG ||
+    fail "the About window is no dialog: $(xprop -id "$about" _NET_WM_WINDOW_TYPE)"
+! xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x$' "$CLOCK_WID")" ||
+    fail "the About window belongs to the clock: $(xprop -id "$about" WM_TRANSIENT_FOR)"
+xdotool windowminimize "$CLOCK_WID"
+wait_until 5 'xwininfo -id "$CLOCK_WID" | grep -q IsUnMapped' || fail "the clock did not minimise"
+sleep 0.5
+xwininfo -id "$about" | grep -q IsViewable || fail "minimising the clock hid the About window"
+wmctrl -i -a "$CLOCK_WID"
+wait_until 5 'xwininfo -id "$CLOCK_WID" | grep -q IsViewable' || fail "the clock did not come back"
+
 # Its size is fixed: the window manager offers neither maximising nor
 # resizing, and a request to maximise changes nothing.
 offered=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)

@@ -132,7 +132,7 @@ write_settings() {
     mkdir -p "$(dirname "$SETTINGS_FILE")"
     cat >"$SETTINGS_FILE"
     if ! grep -q '^\[Network\]' "$SETTINGS_FILE"; then
-        printf '\n[Network]\nTimePage=http://127.0.0.1:9/cgi-bin/timer.pl\nMakerPage=http://127.0.0.1:9/\nProbeSite=http://127.0.0.1:9/\n' >>"$SETTINGS_FILE"
+        printf '\n[Network]\nTimePage=http://127.0.0.1:9/cgi-bin/timer.pl\nNtpServers=127.0.0.1:9\nDateSites=http://127.0.0.1:9/\nMakerPage=http://127.0.0.1:9/\nProbeSite=http://127.0.0.1:9/\n' >>"$SETTINGS_FILE"
     fi
 }
 write_settings </dev/null
@@ -248,4 +248,60 @@ TimePage=http://127.0.0.1:$HTTP_PORT$1
 MakerPage=http://127.0.0.1:$HTTP_PORT/
 ProbeSite=http://127.0.0.1:$HTTP_PORT/
 INI
+}
+
+# make_test_certificates: a certificate authority of the test's own
+# ($E2E_TMP/ca.pem) and a certificate it signed for 127.0.0.1
+# ($E2E_TMP/server.pem, server.key), made with openssl and valid from a day
+# ago, so that a program shown an earlier time still takes it. Only the
+# program under test is told to trust the authority (HORVANE_TEST_CA_FILE);
+# the machine's store never is.
+make_test_certificates() {
+    command -v openssl >/dev/null || fail "openssl is missing (scripts/install-deps.sh test)"
+    local dayago=(env "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1" "FAKETIME=-1d")
+    local key=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes)
+    (
+        cd "$E2E_TMP"
+        printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' >server.ext
+        "${dayago[@]}" openssl req -x509 "${key[@]}" -keyout ca.key -out ca.pem -days 3 \
+            -subj "/CN=Horvane end-to-end test authority" \
+            -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign
+        "${dayago[@]}" openssl req "${key[@]}" -keyout server.key -out server.csr -subj /CN=127.0.0.1
+        "${dayago[@]}" openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial \
+            -out server.pem -days 3 -extfile server.ext
+    ) >"$E2E_TMP/openssl.log" 2>&1 || fail "openssl: $(cat "$E2E_TMP/openssl.log")"
+    export HORVANE_TEST_CA_FILE="$E2E_TMP/ca.pem"
+}
+
+# free_udp_port: a UDP port on 127.0.0.1 that nothing uses now.
+free_udp_port() {
+    /usr/bin/python3 -c 'import socket
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])'
+}
+
+# start_chronyd BUILD_DIR: Debian's chronyd, unpacked into the build folder
+# and never installed, as an NTP server on 127.0.0.1 at a free high port
+# (NTP_PORT). -x: it never touches this machine's clock; no control port, pid
+# and drift files of its own; it serves this machine's time at stratum 3.
+start_chronyd() {
+    local chronyd
+    chronyd=$("$(dirname "${BASH_SOURCE[0]}")/../../scripts/unpack-chrony.sh" "$1") ||
+        fail "no chronyd to start"
+    NTP_PORT=$(free_udp_port)
+    cat >"$E2E_TMP/chrony.conf" <<CONF
+port $NTP_PORT
+bindaddress 127.0.0.1
+allow 127.0.0.1
+local stratum 3
+cmdport 0
+bindcmdaddress /
+pidfile $E2E_TMP/chronyd.pid
+driftfile $E2E_TMP/chronyd.drift
+CONF
+    "$chronyd" -x -d -u root -f "$E2E_TMP/chrony.conf" >"$E2E_TMP/chronyd.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 5 'grep -q "Disabled control of system clock" "$E2E_TMP/chronyd.log"' ||
+        fail "chronyd did not start: $(cat "$E2E_TMP/chronyd.log")"
 }

@@ -17,7 +17,7 @@ deb=$(ls "$E2E_TMP"/package/horvane_*_"$arch".deb 2>/dev/null) ||
 # The libraries come from dpkg-shlibdeps; what the program loads or reads at
 # run time is named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins fonts-liberation tzdata; do
+for needed in libqt6widgets6 libqt6network6 libgeonames0 libc6 qt6-qpa-plugins fonts-liberation tzdata; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 

@@ -55,10 +55,13 @@ std::vector<QString> AllTexts() {
     }
     for (const OffsetChangeKind kind :
          {OffsetChangeKind::SummerTimeStarts, OffsetChangeKind::SummerTimeEnds,
-          OffsetChangeKind::StandardTimeChanges}) {
-        const OffsetChange change{std::chrono::sys_days{std::chrono::year{2026} / 10 / 25}, 7200,
-                                  5400, kind};
-        texts.push_back(OffsetChangeText(change, QLocale(QLocale::English, QLocale::UnitedStates)));
+          OffsetChangeKind::OtherChange}) {
+        for (const int after : {5400, 9000}) {
+            const OffsetChange change{std::chrono::sys_days{std::chrono::year{2026} / 10 / 25},
+                                      7200, after, kind};
+            texts.push_back(
+                OffsetChangeText(change, QLocale(QLocale::English, QLocale::UnitedStates)));
+        }
     }
     for (const QString& caption : PhotoCaptions()) texts.push_back(caption);
     texts.push_back(LeftCreditsText("Horvane 1.00"));

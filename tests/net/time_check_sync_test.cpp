@@ -15,17 +15,20 @@
 #include <utility>
 #include <vector>
 
+#include "caught_warnings.h"
 #include "dbus/private_system_bus_test.h"
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
 #include "net/time_check.h"
+#include "platform/system_clock_setter.h"
 #include "platform/time_sync_status.h"
 
 namespace horvane {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::CaughtWarnings;
 using test_support::FakeTimeService;
 using test_support::FakeTimeServiceOptions;
 using test_support::LocalAt;
@@ -37,26 +40,6 @@ constexpr char kTimePath[] = "/cgi-bin/timer.pl";
 // 03:48:10 UTC; the fake PC shows 15:04:05 unless a test puts it there.
 const QByteArray kTimePage = "<BR>Dec. 12, 03:48:10 UTC";
 constexpr int kWaitMs = 10000;
-
-// Warnings the code under test writes, caught while an instance lives.
-class CaughtWarnings {
-  public:
-    CaughtWarnings() {
-        lines_.clear();
-        previous_ = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg && text.startsWith("Horvane:")) {
-                    lines_.push_back(text.toStdString());
-                }
-            });
-    }
-    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
-    const std::vector<std::string>& Lines() const { return lines_; }
-
-  private:
-    static inline std::vector<std::string> lines_;
-    QtMessageHandler previous_;
-};
 
 class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
   protected:
@@ -79,10 +62,12 @@ class TimeCheckSyncTest : public test_support::PrivateSystemBusTest {
         clock.Set(UtcAt(2009, 10, 14, 3, 48, 10), LocalAt(2009, 10, 13, 23, 48, 10));
     }
 
-    TimeCheck& Make() {
-        check = std::make_unique<TimeCheck>(
-            clock, &setter,
-            Endpoints{QUrl(server.Url(kTimePath)), QUrl(server.Url("/")), QUrl(server.Url("/"))});
+    TimeCheck& Make(ClockSetter* clockSetter = nullptr) {
+        Endpoints endpoints;
+        endpoints.timePage = QUrl(server.Url(kTimePath));
+        endpoints.makerPage = QUrl(server.Url("/"));
+        endpoints.probeSite = QUrl(server.Url("/"));
+        check = std::make_unique<TimeCheck>(clock, clockSetter ? clockSetter : &setter, endpoints);
         QObject::connect(check.get(), &TimeCheck::finished,
                          [this](const TimeCheckResult& result) { results.push_back(result); });
         QObject::connect(check.get(), &TimeCheck::lastCheckChanged,
@@ -115,6 +100,7 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
         bool serviceRuns;
         bool ntp;
         bool synchronized;
+        bool hasCanNtp;
         bool clockRight;
         TimeCheckOutcome outcome;
         bool asksToSet;      // the check asks the clock setter (today's way)
@@ -123,26 +109,34 @@ TEST_F(TimeCheckSyncTest, FollowsHowTheSystemKeepsTheClock) {
     };
     const char* notSynchronised = "automatic time synchronisation is on but not synchronised";
     const Case cases[] = {
-        {"kept by the system, right", true, true, true, true, TimeCheckOutcome::ClockRight, false,
-         "", TimeService::Answered},
-        {"kept by the system, off", true, true, true, false, TimeCheckOutcome::Failed, false,
-         "keeps the clock, and the time page differs", TimeService::Answered},
-        {"synchronisation on but not synchronised, off", true, true, false, false,
-         TimeCheckOutcome::Failed, false, notSynchronised, TimeService::Answered},
-        {"synchronisation on but not synchronised, right", true, true, false, true,
-         TimeCheckOutcome::ClockRight, false, "", TimeService::Answered},
-        {"synchronisation off, off", true, false, false, false, TimeCheckOutcome::ClockSet, true,
-         "", TimeService::Answered},
-        {"synchronisation off, right", true, false, false, true, TimeCheckOutcome::ClockRight,
+        {"kept by the system, right", true, true, true, true, true, TimeCheckOutcome::ClockRight,
          false, "", TimeService::Answered},
-        {"no time service, off", false, false, false, false, TimeCheckOutcome::Failed, true,
+        {"kept by the system, off", true, true, true, true, false, TimeCheckOutcome::Failed, false,
+         "keeps the clock, and the time found differs", TimeService::Answered},
+        // What decides is NTP and NTPSynchronized; a service may leave CanNTP out.
+        {"kept by the system without CanNTP, off", true, true, true, false, false,
+         TimeCheckOutcome::Failed, false, "keeps the clock, and the time found differs",
+         TimeService::Answered},
+        {"synchronisation on but not synchronised, off", true, true, false, true, false,
+         TimeCheckOutcome::Failed, false, notSynchronised, TimeService::Answered},
+        {"synchronisation on but not synchronised, right", true, true, false, true, true,
+         TimeCheckOutcome::ClockRight, false, "", TimeService::Answered},
+        {"synchronisation off, off", true, false, false, true, false, TimeCheckOutcome::ClockSet,
+         true, "", TimeService::Answered},
+        {"synchronisation off without CanNTP, off", true, false, false, false, false,
+         TimeCheckOutcome::ClockSet, true, "", TimeService::Answered},
+        {"synchronisation off, right", true, false, false, true, true, TimeCheckOutcome::ClockRight,
+         false, "", TimeService::Answered},
+        {"no time service, off", false, false, false, true, false, TimeCheckOutcome::Failed, true,
          "the clock was not set", TimeService::Absent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         service.Stop();
         if (c.serviceRuns) {
-            ASSERT_TRUE(service.Start(Synchronisation(c.ntp, c.synchronized)));
+            FakeTimeServiceOptions options = Synchronisation(c.ntp, c.synchronized);
+            options.hasCanNtp = c.hasCanNtp;
+            ASSERT_TRUE(service.Start(options));
         }
         setter.calls.clear();
         // Without the service the clock cannot be set.
@@ -184,6 +178,35 @@ TEST_F(TimeCheckSyncTest, SynchronisationOnButNotSynchronisedIsLoggedOnce) {
               "Horvane: the clock was not set: automatic time synchronisation is on but not "
               "synchronised");
     EXPECT_TRUE(setter.calls.empty());
+}
+
+// While the service holds one SetTime call (a password prompt may wait up to
+// two minutes), a check sends no second one: it says so and sets nothing.
+TEST_F(TimeCheckSyncTest, OneSetTimeCallAtATime) {
+    FakeTimeServiceOptions prompting;
+    prompting.setTimeAnswerMs = 1500;
+    ASSERT_TRUE(service.Start(prompting));
+    SystemClockSetter serviceSetter(
+        PrivateConnection, {[] { return false; }, [](UtcInstant, std::string*) { return false; }});
+    Make(&serviceSetter);
+    check->check();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.Calls().size() == 1; }, kWaitMs));
+    EXPECT_TRUE(results.empty());
+    CaughtWarnings warnings;
+    for (int round = 0; round < 2; ++round) {
+        const TimeCheckResult meanwhile = CheckOnce();
+        EXPECT_EQ(meanwhile.outcome, TimeCheckOutcome::Failed);
+        EXPECT_EQ(meanwhile.reason, "the clock was not set: " + std::string(kChangePendingReason));
+    }
+    EXPECT_EQ(warnings.Count(std::string(kChangePendingReason)), 1);
+    // The service answers the one call; its check reports the clock set.
+    results.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMs));
+    EXPECT_EQ(results[0].outcome, TimeCheckOutcome::ClockSet);
+    EXPECT_EQ(service.Calls().size(), 1);
+    // Then a check may ask again.
+    EXPECT_EQ(CheckOnce().outcome, TimeCheckOutcome::ClockSet);
+    EXPECT_EQ(service.Calls().size(), 2);
 }
 
 TEST_F(TimeCheckSyncTest, TheTimePageIsAskedOnlyOnceTheSynchronisationIsRead) {

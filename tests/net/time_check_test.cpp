@@ -1,11 +1,13 @@
-// The time check on its own, without a window: the pages it reads from local
-// servers, the clock it sets through a recording setter, its schedule and the
-// user's check, all seen through its signals. The PC's clock is a fake that
-// stands still, so a page's answer takes no time at all.
+// The time check with the time page the settings name, on its own, without a
+// window: the pages it reads from local servers, the clock it sets through a
+// recording setter, its schedule and the user's check, all seen through its
+// signals. The PC's clock is a fake that stands still, so a page's answer
+// takes no time at all.
 #include "net/time_check.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "caught_warnings.h"
 #include "fake_time_source.h"
 #include "http/local_http_server.h"
 #include "http/recording_clock_setter.h"
@@ -30,6 +33,7 @@ namespace horvane {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::CaughtWarnings;
 using test_support::FakeTimeSource;
 using test_support::kWaitMs;
 using test_support::LocalHttpServer;
@@ -58,24 +62,6 @@ std::vector<std::string> RequestedPaths(const LocalHttpServer& server) {
 
 const std::vector<std::string> kBothPages = {"GET /", std::string("GET ") + kTimePath};
 
-// Warnings the code under test writes, caught while an instance lives.
-class CaughtWarnings {
-  public:
-    CaughtWarnings() {
-        lines_.clear();
-        previous_ = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg && text.startsWith("Horvane:")) lines_.push_back(text.toStdString());
-            });
-    }
-    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
-    const std::vector<std::string>& Lines() const { return lines_; }
-
-  private:
-    static inline std::vector<std::string> lines_;
-    QtMessageHandler previous_;
-};
-
 // What one time check told the world.
 struct Reports {
     std::vector<TimeCheckResult> results;
@@ -94,8 +80,15 @@ class TimeCheckTest : public ::testing::Test {
     // The time page and the maker's page on the test's server; the probe
     // site on `probeSite`, or else on a closed port.
     Endpoints ServerEndpoints(const QString& probeSite = {}) const {
-        return Endpoints{QUrl(server.Url(kTimePath)), QUrl(server.Url("/")),
-                         QUrl(probeSite.isEmpty() ? ClosedPortUrl() : probeSite)};
+        return PageEndpoints(QUrl(server.Url(kTimePath)), QUrl(server.Url("/")),
+                             QUrl(probeSite.isEmpty() ? ClosedPortUrl() : probeSite));
+    }
+    static Endpoints PageEndpoints(QUrl timePage, QUrl makerPage, QUrl probeSite) {
+        Endpoints endpoints;
+        endpoints.timePage = std::move(timePage);
+        endpoints.makerPage = std::move(makerPage);
+        endpoints.probeSite = std::move(probeSite);
+        return endpoints;
     }
     static QString ClosedPortUrl() {
         return QString("http://127.0.0.1:%1/").arg(test_support::UnusedLocalPort());
@@ -206,41 +199,71 @@ TEST_F(TimeCheckTest, ARefusedChangeFailsTheCheckAndIsLoggedOnce) {
 TEST_F(TimeCheckTest, EveryKindOfFailureFailsTheCheck) {
     struct Case {
         const char* name;
-        const char* unreadable;  // the page that cannot be read; null: the time page below arrives
-        QByteArray page;
+        QByteArray page;      // null: the page cannot be read
         const char* refusal;  // the clock setter's answer
         std::size_t setterCalls;
     };
     const Case cases[] = {
-        {"time page not read", kTimePath, {}, "", 0},
-        {"maker's page not read", "/", kTimePage, "", 1},
-        {"empty time page", nullptr, "", "", 0},
-        {"no BR on the page", nullptr, "<html>Dec. 12, 03:48:10 UTC</html>", "", 0},
-        {"no time after the BR", nullptr, "<BR>Dec. 12, no time here", "", 0},
-        {"page ends before the time", nullptr, "<BR>Dec. 12, ", "", 0},
-        {"impossible time", nullptr, "<BR>Dec. 12, 24:48:10 UTC", "", 0},
-        {"lowercase br only", nullptr, "<br>Dec. 12, 03:48:10 UTC", "", 0},
-        {"clock may not be set", nullptr, kTimePage, "no right to set the time", 1},
+        {"time page not read", {}, "", 0},
+        {"empty time page", "", "", 0},
+        {"no BR on the page", "<html>Dec. 12, 03:48:10 UTC</html>", "", 0},
+        {"no time after the BR", "<BR>Dec. 12, no time here", "", 0},
+        {"page ends before the time", "<BR>Dec. 12, ", "", 0},
+        {"impossible time", "<BR>Dec. 12, 24:48:10 UTC", "", 0},
+        {"lowercase br only", "<br>Dec. 12, 03:48:10 UTC", "", 0},
+        {"clock may not be set", kTimePage, "no right to set the time", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setter.calls.clear();
         setter.refusal = c.refusal;
-        server.SetRoute(kTimePath, Page(c.page));
-        server.SetRoute("/", Page("<html>Horvane 1.0</html>"));
-        if (c.unreadable) server.SetRoute(c.unreadable, test_support::Status(404));
+        server.SetRoute(kTimePath, c.page.isNull() ? test_support::Status(404) : Page(c.page));
         reports = {};
         Make(ServerEndpoints()).check();
-        // A failed maker's page is its own result; the time page then sets the clock.
-        const std::size_t expected = std::string(c.name) == "maker's page not read" ? 2 : 1;
-        ASSERT_TRUE(WaitFor(expected));
+        ASSERT_TRUE(WaitFor(1, 1));
         QTest::qWait(50);
         EXPECT_EQ(setter.calls.size(), c.setterCalls);
-        EXPECT_EQ(std::count_if(reports.results.begin(), reports.results.end(),
-                                [](const TimeCheckResult& r) { return !r.succeeded(); }),
-                  1);
-        EXPECT_EQ(reports.results.size(), expected);
+        ASSERT_EQ(reports.results.size(), 1u);
+        EXPECT_FALSE(reports.results[0].succeeded());
     }
+}
+
+// The maker's page is read for the update check alone: whatever comes of it,
+// the notice tells of the time.
+TEST_F(TimeCheckTest, AMakersPageThatCannotBeReadIsNoFailureOfTheTime) {
+    server.SetRoute("/", test_support::Status(404));
+    clock.Set(test_support::UtcAt(2009, 10, 14, 3, 48, 10),
+              test_support::LocalAt(2009, 10, 13, 22, 48, 10));
+    CaughtWarnings warnings;
+    Make(ServerEndpoints());
+    for (int round = 0; round < 2; ++round) {
+        reports = {};
+        check->check();
+        ASSERT_TRUE(WaitFor(1));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return server.Requests().size() >= 2u * (round + 1); }, kWaitMs));
+        QTest::qWait(100);
+        ASSERT_EQ(reports.results.size(), 1u);
+        EXPECT_EQ(reports.results[0].outcome, TimeCheckOutcome::ClockRight);
+        EXPECT_TRUE(reports.updates.empty());
+    }
+    ASSERT_TRUE(check->lastCheck());
+    EXPECT_EQ(check->lastCheck()->update, UpdateProblem::PageUnreadable);
+    EXPECT_EQ(warnings.Count("update check: the page could not be read"), 1);
+    // Read again, the trouble is gone from the record.
+    server.SetRoute("/", Page("<p>Horvane 1.0</p>"));
+    reports = {};
+    check->check();
+    ASSERT_TRUE(WaitFor(1, 1));
+    EXPECT_EQ(check->lastCheck()->update, UpdateProblem::None);
+}
+
+TEST_F(TimeCheckTest, WithoutAMakersPageThereIsNoUpdateCheckAndNoRequest) {
+    Make(PageEndpoints(QUrl(server.Url(kTimePath)), QUrl(), QUrl(ClosedPortUrl()))).check();
+    ASSERT_TRUE(WaitFor(1));
+    QTest::qWait(100);
+    EXPECT_EQ(RequestedPaths(server), std::vector<std::string>{std::string("GET ") + kTimePath});
+    EXPECT_EQ(check->lastCheck()->update, UpdateProblem::None);
 }
 
 TEST_F(TimeCheckTest, ACheckWithoutAClockSetterFailsWhenTheClockIsOff) {
@@ -309,15 +332,24 @@ TEST_F(TimeCheckTest, MakersPageAnnouncesOrWithdrawsTheUpdate) {
 
 TEST_F(TimeCheckTest, TheFirstCheckComesOnceAfterStartAndThenOneEachPeriod) {
     Make(ServerEndpoints(), TimeCheckTimings{50ms, 1000ms});
+    // When each request arrived, counted from the start: a busy machine may
+    // hold any of them up, but none may come early.
+    QElapsedTimer sinceStart;
+    std::vector<qint64> arrivals;
+    QObject arrivalsSeen;
+    QObject::connect(&server, &LocalHttpServer::RequestReceived, &arrivalsSeen,
+                     [&] { arrivals.push_back(sinceStart.elapsed()); });
+    sinceStart.start();
     check->start();
     EXPECT_TRUE(server.Requests().empty());
     ASSERT_TRUE(WaitFor(1));
     EXPECT_EQ(RequestedPaths(server), kBothPages);
-    // Nothing more until the period has passed.
-    QTest::qWait(300);
-    EXPECT_EQ(server.Requests().size(), 2u);
     ASSERT_TRUE(WaitFor(2));
-    EXPECT_EQ(server.Requests().size(), 4u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals.size() >= 4; }, kWaitMs))
+        << arrivals.size() << " requests";
+    // Nothing more until the period has passed (a coarse timer may fire up
+    // to 5 % early).
+    EXPECT_GE(arrivals[2], 950);
     EXPECT_EQ(setter.calls.size(), 2u);
 }
 
@@ -331,9 +363,11 @@ TEST_F(TimeCheckTest, AnAutomaticCheckOfflineAsksNoProbeAndFails) {
     LocalHttpServer probeSite;
     ASSERT_TRUE(probeSite.Start());
     const QString closed = ClosedPortUrl();
-    Make(Endpoints{QUrl(closed + "cgi-bin/timer.pl"), QUrl(closed), QUrl(probeSite.Url("/"))});
+    Make(PageEndpoints(QUrl(closed + "cgi-bin/timer.pl"), QUrl(closed), QUrl(probeSite.Url("/"))));
     check->check();
-    ASSERT_TRUE(WaitFor(2));
+    ASSERT_TRUE(WaitFor(1));
+    QTest::qWait(100);
+    EXPECT_EQ(reports.results.size(), 1u);
     for (const TimeCheckResult& result : reports.results) {
         EXPECT_EQ(result.outcome, TimeCheckOutcome::Failed);
     }
@@ -403,7 +437,7 @@ TEST_F(TimeCheckAddressesTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest
         {"javascript:alert(1)", ""},
         {"/usr/bin/xterm", ""},
         {"http://", ""},
-        {"", kDefaultMakerPage},
+        {"", kDefaultMakerPage},  // none unless the build names one
         {server.Url("/maker/"), server.Url("/maker/")},
     };
     for (const Case& c : cases) {
@@ -412,7 +446,6 @@ TEST_F(TimeCheckAddressesTest, AStoredAddressThatIsNotAWebPageDisablesItsRequest
                   c.used.toStdString())
             << c.stored.toStdString();
     }
-    EXPECT_EQ(QUrl(kDefaultMakerPage).scheme().toStdString(), "https");
 }
 
 TEST_F(TimeCheckAddressesTest, StoredAddressesWithEscapesAreFetchedExactlyAsWritten) {
@@ -446,10 +479,11 @@ TEST_F(TimeCheckAddressesTest, DisabledAddressesSendNothingAnywhereAndFailTheChe
 
         reports = {};
         check->check();
-        // Both pages fail at once, without asking anyone.
-        ASSERT_EQ(reports.results.size(), 2u);
+        // The time page fails without asking anyone; the maker's page is
+        // not read at all.
+        ASSERT_TRUE(WaitFor(1));
         check->checkNow();
-        ASSERT_EQ(reports.results.size(), 3u);
+        ASSERT_EQ(reports.results.size(), 2u);
         for (const TimeCheckResult& result : reports.results) {
             EXPECT_EQ(result.outcome, TimeCheckOutcome::Failed);
         }

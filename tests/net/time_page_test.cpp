@@ -141,38 +141,36 @@ TEST(TimePage, NearestInstantKeepsTheRightDateAcrossMidnightAndSummerTimeChanges
     }
 }
 
-TEST(TimePage, TheClockIsRightWithinThePagesResolutionAndHalfTheRoundTrip) {
+TEST(TimePage, TheTrueTimeIsTheMiddleOfTheShownSecondPlusHalfTheRoundTrip) {
     struct Case {
         const char* name;
         TimeOfDay page;
         UtcInstant pc;
         microseconds roundTrip;
-        bool right;
-        UtcInstant trueNow;  // the middle of the second the page shows, plus half the trip
+        UtcInstant trueNow;
     };
     const UtcInstant noon = Utc(2026, 12, 13, 12, 0, 0);
     const Case cases[] = {
-        {"exactly in the middle", {12, 0, 0}, noon + 500ms, 0us, true, noon + 500ms},
-        {"a second ahead of the middle", {12, 0, 0}, noon + 1500ms, 0us, true, noon + 500ms},
-        {"just over a second ahead", {12, 0, 0}, noon + 1501ms, 0us, false, noon + 500ms},
-        {"a second behind the middle", {12, 0, 0}, noon - 500ms, 0us, true, noon + 500ms},
-        {"just over a second behind", {12, 0, 0}, noon - 501ms, 0us, false, noon + 500ms},
-        {"ten seconds fast", {12, 0, 0}, noon + 10500ms, 0us, false, noon + 500ms},
-        {"ten seconds slow", {12, 0, 10}, noon + 500ms, 0us, false, noon + 10500ms},
-        // A slow answer is older: it moves the estimate and widens the tolerance.
-        {"two second round trip, right", {12, 0, 0}, noon + 3500ms, 2s, true, noon + 1500ms},
-        {"two second round trip, too far", {12, 0, 0}, noon + 3501ms, 2s, false, noon + 1500ms},
-        {"two second round trip, behind", {12, 0, 0}, noon - 500ms, 2s, true, noon + 1500ms},
-        {"a day's date at midnight", {0, 0, 5}, Utc(2026, 12, 13, 23, 59, 57), 0us, false,
+        {"the PC in the middle", {12, 0, 0}, noon + 500ms, 0us, noon + 500ms},
+        {"the PC ten seconds fast", {12, 0, 0}, noon + 10500ms, 0us, noon + 500ms},
+        {"the PC ten seconds slow", {12, 0, 10}, noon + 500ms, 0us, noon + 10500ms},
+        // A slow answer is older: the true time has moved on by half the trip.
+        {"two second round trip", {12, 0, 0}, noon + 3500ms, 2s, noon + 1500ms},
+        {"a day's date at midnight",
+         {0, 0, 5},
+         Utc(2026, 12, 13, 23, 59, 57),
+         0us,
          Utc(2026, 12, 14, 0, 0, 5, 500000us)},
-        {"right across midnight", {23, 59, 59}, Utc(2026, 12, 14, 0, 0, 0, 200000us), 0us, true,
+        {"across midnight",
+         {23, 59, 59},
+         Utc(2026, 12, 14, 0, 0, 0, 200000us),
+         0us,
          Utc(2026, 12, 13, 23, 59, 59, 500000us)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClockReading reading = ReadClock(c.page, c.pc, c.roundTrip);
-        EXPECT_EQ(reading.clockIsRight, c.right);
-        EXPECT_EQ(test_support::UtcText(reading.trueNow), test_support::UtcText(c.trueNow));
+        EXPECT_EQ(test_support::UtcText(TrueTimeOnPage(c.page, c.pc, c.roundTrip)),
+                  test_support::UtcText(c.trueNow));
     }
 }
 

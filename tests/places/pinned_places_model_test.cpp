@@ -238,7 +238,7 @@ TEST_F(PinnedPlacesModelTest, EachChangeIsAnnouncedForTheRowsItTouches) {
 }
 
 TEST_F(PinnedPlacesModelTest, EachRowTellsItsPlaceByRole) {
-    WriteFile("[Places]\nPinned=America/Sao_Paulo,row:16:3,Mars/Olympus_Mons\nHidden=row:16:3\n");
+    WriteFile("[Places]\nPinned=Asia/Tokyo,row:16:3,Mars/Olympus_Mons\nHidden=row:16:3\n");
     const PinnedPlacesModel model(*settings_);
     struct Row {
         const char* name;
@@ -247,7 +247,7 @@ TEST_F(PinnedPlacesModelTest, EachRowTellsItsPlaceByRole) {
         bool known;
     };
     const Row rows[] = {
-        {"Sao Paulo", "America/Sao_Paulo", false, true},
+        {"Tokyo", "Asia/Tokyo", false, true},
         {"EST", "row:16:3", true, true},
         {"Mars/Olympus_Mons (unknown place)", "Mars/Olympus_Mons", false, false},
     };
@@ -307,6 +307,19 @@ TEST_F(PinnedPlacesModelTest, OnlyUnpinningTheDisplayedPlaceIsToldAsItsRemoval) 
         ASSERT_TRUE(model.unpin(Id(c.unpinned)));
         EXPECT_EQ(removed.count(), c.removalTold ? 1 : 0);
     }
+}
+
+TEST_F(PinnedPlacesModelTest, WorkingHoursFromTheFileElseNineToSix) {
+    using namespace std::chrono;
+    EXPECT_EQ(PinnedPlacesModel(*settings_).workingHours(), (WorkingHours{9h, 18h}));
+    WriteFile("[Places]\nWorkStart=08:30\nWorkEnd=17:00\n");
+    EXPECT_EQ(PinnedPlacesModel(*settings_).workingHours(), (WorkingHours{510min, 17h}));
+    // Each that is no time of day keeps its default; none is written back.
+    WriteFile("[Places]\nWorkStart=morning\nWorkEnd=16:00\n");
+    PinnedPlacesModel model(*settings_);
+    EXPECT_EQ(model.workingHours(), (WorkingHours{9h, 16h}));
+    ASSERT_TRUE(model.pin(Id("Asia/Tokyo")));
+    EXPECT_EQ(Stored("WorkStart"), "morning");
 }
 
 }  // namespace

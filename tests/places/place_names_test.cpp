@@ -3,18 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include "lang/interface_language.h"
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
+#include "zones/geo/world_cities.h"
 
 namespace horvane {
 namespace {
+
+using test_support::kIcuNames;
 
 TEST(PlaceShortName, CityOfAZoneAbbreviationOfARow) {
     const struct {
         const char* id;
         const char* name;
+        const char* withoutIcu = nullptr;  // where it differs
     } cases[] = {
         {"Asia/Kolkata", "Kolkata"},
-        {"America/Sao_Paulo", "Sao Paulo"},
+        {"America/Sao_Paulo", "São Paulo", "Sao Paulo"},
+        {"Europe/Busingen", "Büsingen", "Busingen"},
         {"America/Argentina/Buenos_Aires", "Buenos Aires"},
         {"Mars/Olympus_Mons", "Olympus Mons"},  // unknown to the database
         {"UTC", "UTC"},
@@ -22,9 +29,30 @@ TEST(PlaceShortName, CityOfAZoneAbbreviationOfARow) {
         {"row:999:1", "row:999:1"},  // not in the catalogue
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlaceShortName(PlaceId::fromText(QString::fromLatin1(c.id)).value()), c.name)
+        const char* name = !kIcuNames && c.withoutIcu ? c.withoutIcu : c.name;
+        EXPECT_EQ(PlaceShortName(PlaceId::fromText(QString::fromLatin1(c.id)).value()),
+                  QString::fromUtf8(name))
             << c.id;
     }
+}
+
+TEST(PlaceShortName, InTheLanguageOfTheInterface) {
+    const PlaceId munich = *PlaceId::fromText(u"city:2867714:Europe/Berlin:48.1374:11.5755:Munich");
+    const PlaceId brussels = *PlaceId::zone("Europe/Brussels");
+    // A city the data does not have keeps the name it was stored with.
+    const PlaceId gone = *PlaceId::fromText(u"city:4000000000:Europe/Berlin:52.5:13.4:Ränder%2C Süd");
+    // The data's name where the build has it, else the stored one.
+    const char* englishMunich = "Munich";
+    const char* germanMunich = HasWorldCities() ? "München" : "Munich";
+    EXPECT_EQ(PlaceShortName(gone), "Ränder, Süd");
+    EXPECT_EQ(PlaceShortName(brussels), "Brussels");
+    EXPECT_EQ(PlaceShortName(munich), englishMunich);
+
+    InterfaceLanguage german;
+    ASSERT_TRUE(german.use(Language::German));
+    EXPECT_EQ(PlaceShortName(gone), "Ränder, Süd");
+    EXPECT_EQ(PlaceShortName(brussels), kIcuNames ? "Brüssel" : "Brussels");
+    EXPECT_EQ(PlaceShortName(munich), germanMunich);
 }
 
 TEST(PlaceShortName, ARowWithoutAbbreviationReadsItsDescription) {

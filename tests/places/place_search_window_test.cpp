@@ -3,6 +3,8 @@
 #include "places/place_search_window.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,17 +12,27 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <chrono>
+#include <string_view>
 
 #include "fixed_time_source.h"
 #include "lang/interface_language.h"
 #include "places/open_place_search_window.h"
 #include "places_settings_fixture.h"
 #include "tests/lang/qstring_printer.h"
+#include "tests/support/icu_names.h"
+#include "tests/support/wait_limit.h"
+#include "zones/geo/world_cities.h"
 
 namespace horvane {
 namespace {
 
 using namespace std::chrono;
+using namespace std::string_view_literals;
+
+// Text with any characters, NUL included.
+QString Utf16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // 12:00 UTC: 17:30 in Kolkata, 17:45 in Kathmandu, 13:00 in Berlin.
 const UtcInstant kNoon = sys_days{2026y / January / 15} + 12h;
@@ -57,6 +69,11 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
     static QString EnglishTime(int hour, int minute) {
         return kEnglish.toString(QTime(hour, minute), QLocale::ShortFormat);
     }
+    // Whether the window leaves the screen, waited for: under Wine on a busy
+    // machine one was seen still showing right after the key that closed it.
+    static bool Closes(const QWidget& window) {
+        return QTest::qWaitFor([&] { return !window.isVisible(); }, test_support::kWaitMs);
+    }
 
     test_support::FixedTimeSource time_{kNoon};
     std::unique_ptr<PinnedPlacesModel> model_;
@@ -85,13 +102,66 @@ TEST_F(PlaceSearchWindowTest, TypingFindsThePlaceWithItsCountryTimeAndOffset) {
     }
 }
 
+TEST_F(PlaceSearchWindowTest, PastedTextIsOneLineAsItLooks) {
+    // White space of any kind folds into one blank; control and format
+    // characters, which show as nothing, are dropped: the field holds what
+    // it shows, and that is what is searched.
+    const struct {
+        QString pasted;
+        QString field;
+        const char* firstFound;  // null: nothing
+    } cases[] = {
+        {Utf16(u"Lima\0x"sv), "Limax", nullptr},
+        {Utf16(u"Lima\0"sv), "Lima", "Lima"},
+        {Utf16(u"Lima\n"sv), "Lima ", "Lima"},
+        {Utf16(u"\r\nLima\r\n\r\n"sv), " Lima ", "Lima"},
+        {Utf16(u"New\tYork"sv), "New York", "New York"},
+        {Utf16(u"New \t \n York"sv), "New York", "New York"},
+        {Utf16(u"New\u00a0\u2028York"sv), "New York", "New York"},
+        {Utf16(u"Li\u200bma\u202e"sv), "Lima", "Lima"},
+        {Utf16(u"\x1b[2JLima\x07\x7f"sv), "[2JLima", nullptr},
+        {Utf16(u"\u0085S\u00e3o\u0091 Paulo"sv), Utf16(u" S\u00e3o Paulo"sv),
+         test_support::kIcuNames ? "S\u00e3o Paulo" : "Sao Paulo"},
+        {Utf16(u"\t\n\r"sv), " ", nullptr},
+    };
+    auto window = Open();
+    QLineEdit* field = Field(*window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        field->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(field, QKeySequence::Paste);
+        EXPECT_EQ(field->text(), c.field);
+        EXPECT_EQ(field->cursorPosition(), c.field.size()) << "the cursor after what was pasted";
+        QTreeWidget* results = Results(*window);
+        if (c.firstFound == nullptr) {
+            EXPECT_EQ(results->topLevelItemCount(), 0);
+        } else {
+            ASSERT_GT(results->topLevelItemCount(), 0);
+            EXPECT_EQ(results->topLevelItem(0)->text(0), c.firstFound);
+        }
+    }
+
+    // Pasted into the middle of a word, the rest stays where it was.
+    field->setText("Saopaulo");
+    field->setCursorPosition(3);
+    QGuiApplication::clipboard()->setText("\n\n");
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), "Sao paulo");
+    EXPECT_EQ(field->cursorPosition(), 4);
+    // Typed blanks fold as well.
+    field->clear();
+    QTest::keyClicks(field, "New  York");
+    EXPECT_EQ(field->text(), "New York");
+}
+
 TEST_F(PlaceSearchWindowTest, EnterPinsTheChosenPlaceAndCloses) {
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_EQ(Ids(*model_), QStringList{"Asia/Kolkata"});
     EXPECT_EQ(Stored("Pinned"), "Asia/Kolkata");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
@@ -115,11 +185,21 @@ TEST_F(PlaceSearchWindowTest, ArrowsChooseAmongTheResults) {
     EXPECT_EQ(Ids(*model_), QStringList{"Europe/Busingen"});
 }
 
+TEST_F(PlaceSearchWindowTest, ACityOfTheWorldIsFoundWithItsStateAndPinned) {
+    if (!HasWorldCities()) GTEST_SKIP() << "built without the world's cities";
+    auto window = Open();
+    QTest::keyClicks(Field(*window), "Munich");
+    EXPECT_EQ(Current(*window), "Munich | Bavaria, Germany | " + EnglishTime(13, 0) + " | UTC+1");
+    QTest::keyClick(Field(*window), Qt::Key_Return);
+    EXPECT_EQ(Stored("Pinned"), "city:2867714:Europe/Berlin:48.1374:11.5755:Munich");
+    EXPECT_EQ(Ids(*model_), QStringList{"city:2867714:Europe/Berlin:48.1374:11.5755:Munich"});
+}
+
 TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_TRUE(model_->pinned().places().empty());
     EXPECT_EQ(Stored("Pinned"), "(absent)");
@@ -171,7 +251,7 @@ TEST_F(PlaceSearchWindowTest, WithEveryPlaceTakenItSaysSoAndPinsNothing) {
     EXPECT_TRUE(Status(*window).isEmpty());
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_TRUE(model_->pinned().contains(Id("Asia/Kolkata")));
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Closes(*window)) << "the window stayed open";
 }
 
 TEST_F(PlaceSearchWindowTest, NothingFoundSaysSo) {
@@ -238,7 +318,8 @@ TEST_F(PlaceSearchWindowTest, TheTimesFollowTheClockMinuteByMinute) {
     EXPECT_EQ(Current(*window), "Kolkata | India | " + EnglishTime(17, 29) + " | UTC+5:30");
     time_.Set(kNoon + 100ms);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); }, 5000))
+        QTest::qWaitFor([&] { return Current(*window).contains(EnglishTime(17, 30)); },
+                        test_support::kWaitMs))
         << Current(*window).toStdString();
 }
 
@@ -250,8 +331,9 @@ TEST_F(PlaceSearchWindowTest, OneWindowAtATimeGoneOnceClosed) {
     EXPECT_EQ(OpenPlaceSearchWindow(*model_, time_, kEnglish, nullptr), window);
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CurrentPlaceSearchWindow(), nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CurrentPlaceSearchWindow() == nullptr; }, test_support::kWaitMs))
+        << "the closed window was not deleted";
     EXPECT_EQ(Ids(*model_), QStringList{"Asia/Kolkata"});
 }
 

@@ -50,11 +50,11 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefaultAndSavedOnesComeBack) {
 }
 
 TEST_F(SettingsStoreTest, ACommaListWrittenByHandReadsAsTheTextWritten) {
-    // Unquoted, QSettings reads these as lists; quoted, as one text.
+    // Unquoted or quoted, a list is one text.
     WriteFile("[Places]\nPinned=Europe/Paris,row:1:1, Asia/Tokyo\nHidden=\"row:1:1,Asia/Tokyo\"\n"
               "One=Europe/Paris\nEmpty=\n");
     SettingsStore store("Horvane");
-    EXPECT_EQ(store.value("Places", "Pinned", ""), "Europe/Paris,row:1:1,Asia/Tokyo");
+    EXPECT_EQ(store.value("Places", "Pinned", ""), "Europe/Paris,row:1:1, Asia/Tokyo");
     EXPECT_EQ(store.value("Places", "Hidden", ""), "row:1:1,Asia/Tokyo");
     EXPECT_EQ(store.value("Places", "One", ""), "Europe/Paris");
     EXPECT_EQ(store.value("Places", "Empty", "x"), "");
@@ -117,8 +117,6 @@ TEST_F(SettingsStoreTest, APeekAtNoFileOrAFifoGivesTheDefaultAtOnce) {
 }
 
 TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSucceed) {
-    // Qt reads a section only when a key of it is asked for; this file looks
-    // fine until then.
     const QByteArray broken = "[Geometry]\nLeft 300\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=4\n";
     WriteFile(broken);
     SettingsStore store("Horvane");
@@ -131,7 +129,54 @@ TEST_F(SettingsStoreTest, ABrokenLineInsideASectionIsCopiedAsideAndLaterSavesSuc
         EXPECT_TRUE(store.flush()) << style;
     }
     EXPECT_TRUE(store.problem().isEmpty()) << store.problem().toStdString();
-    EXPECT_TRUE(ReadFile(FilePath()).contains("STYLE=6"));
+    // Only the broken line is gone from the file; it is in the one copy.
+    EXPECT_EQ(ReadFile(FilePath()), "[Geometry]\nTop=222\n; placed by hand\n[FRAME]\nSTYLE=6\n");
+    EXPECT_FALSE(QFile::exists(FilePath() + ".unreadable.2"));
+}
+
+TEST_F(SettingsStoreTest, WhatTheClockDoesNotChangeStaysByteForByte) {
+    WriteFile("; my settings\n"
+              "[Geometry]\n"
+              "Language=2\n"
+              "Left=10 ; dragged here\n"
+              "[Network]\n"
+              "TimePage=http://127.0.0.1:9/t?a=1;b=2\n"
+              "[Places]\n"
+              "Pinned=Asia/Tokyo ; note\n"
+              "[Mine]\n"
+              "Caf\xE9=\xFF\xFE not UTF-8\n");
+    SettingsStore store("Horvane");
+    EXPECT_EQ(store.value("Network", "TimePage", ""), "http://127.0.0.1:9/t?a=1;b=2");
+    EXPECT_EQ(store.value("Places", "Pinned", ""), "Asia/Tokyo");
+    store.setValue("Geometry", "Language", "2");  // as it was
+    store.setValue("Geometry", "Left", "40");
+    store.setValue("FRAME", "STYLE", "3");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(ReadFile(FilePath()),
+              "; my settings\n"
+              "[Geometry]\n"
+              "Language=2\n"
+              "Left=40 ; dragged here\n"
+              "[Network]\n"
+              "TimePage=http://127.0.0.1:9/t?a=1;b=2\n"
+              "[Places]\n"
+              "Pinned=Asia/Tokyo ; note\n"
+              "[Mine]\n"
+              "Caf\xE9=\xFF\xFE not UTF-8\n"
+              "\n"
+              "[FRAME]\n"
+              "STYLE=3\n");
+    EXPECT_TRUE(store.unparsableCopy().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, ChangesMadeToTheFileWhileTheClockRunsAreKept) {
+    WriteFile("[FRAME]\nSTYLE=1\n");
+    SettingsStore store("Horvane");
+    WriteFile("[FRAME]\nSTYLE=1\n[Places]\nPinned=Europe/Paris ; added meanwhile\n");
+    store.setValue("FRAME", "STYLE", "2");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(ReadFile(FilePath()), "[FRAME]\nSTYLE=2\n[Places]\nPinned=Europe/Paris ; added meanwhile\n");
+    EXPECT_EQ(store.value("Places", "Pinned", ""), "Europe/Paris");
 }
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsFineAndNeedsNoCopy) {

@@ -6,12 +6,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <future>
+#include <iostream>
 
 namespace horvane {
 namespace {
@@ -83,13 +86,65 @@ TEST_F(ShowRequestChannelTest, WithoutAnAnswerTheRequestFailsInTime) {
     EXPECT_EQ(requests.count(), 0);
 }
 
-TEST_F(ShowRequestChannelTest, WhatIsLeftAtTheSocketsPlaceIsReplaced) {
-    QFile leftover(ShowRequestChannelPath(folder()));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
-    ShowRequestServer server;
-    ASSERT_TRUE(server.listen(folder())) << server.problem().toStdString();
-    EXPECT_TRUE(RequestWhileAnswering(folder(), 5s));
+TEST_F(ShowRequestChannelTest, WhateverStandsAtTheSocketsPlaceIsClearedAway) {
+    struct Case {
+        const char* what;
+        // Puts something at the socket's path; false when this machine cannot.
+        std::function<bool(const QString& socket, const QString& elsewhere)> prepare;
+        bool listens;
+    };
+    const auto file = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    const Case cases[] = {
+        {"a file", [&](const QString& socket, const QString&) { return file(socket); }, true},
+        {"a folder", [](const QString& socket, const QString&) { return QDir().mkdir(socket); }, true},
+        {"a fifo",
+         [](const QString& socket, const QString&) {
+             return ::mkfifo(QFile::encodeName(socket).constData(), 0600) == 0;
+         },
+         true},
+        {"a link to a file elsewhere",
+         [&](const QString& socket, const QString& elsewhere) {
+             return file(elsewhere) && QFile::link(elsewhere, socket);
+         },
+         true},
+        {"another user's file",
+         [&](const QString& socket, const QString&) {
+             return ::geteuid() == 0 && file(socket) &&
+                    ::chown(QFile::encodeName(socket).constData(), 65534, 65534) == 0;
+         },
+         true},
+        {"a folder with a file in it",
+         [&](const QString& socket, const QString&) { return QDir().mkdir(socket) && file(socket + "/kept"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir runtime;
+        QTemporaryDir other;
+        ASSERT_TRUE(runtime.isValid() && other.isValid());
+        const QString socket = ShowRequestChannelPath(runtime.path());
+        const QString elsewhere = other.filePath("elsewhere");
+        if (!c.prepare(socket, elsewhere)) {
+            std::cout << "skipped, this machine cannot set it up: " << c.what << "\n";
+            continue;
+        }
+        ShowRequestServer server;
+        EXPECT_EQ(server.listen(runtime.path()), c.listens) << c.what << ": " << server.problem().toStdString();
+        if (c.listens) {
+            EXPECT_TRUE(RequestWhileAnswering(runtime.path(), 5s)) << c.what;
+        } else {
+            EXPECT_TRUE(server.problem().contains("in the way")) << c.what << ": " << server.problem().toStdString();
+            EXPECT_TRUE(QFile::exists(socket + "/kept")) << c.what;
+        }
+        // What a link led to is not the link's to lose.
+        if (QFile::exists(elsewhere)) {
+            QFile kept(elsewhere);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "x") << c.what;
+        }
+    }
 }
 
 TEST_F(ShowRequestChannelTest, OnlyAFolderOfTheUsersOwnIsUsed) {

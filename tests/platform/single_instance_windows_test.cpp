@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/single_instance.h"
+#include "tests/support/wait_limit.h"
 
 #ifndef INSTANCE_PROBE
 #error "INSTANCE_PROBE must name the helper program"
@@ -29,19 +30,19 @@ TEST(SingleInstanceWindows, OnlyTheFirstGuardWinsUntilItIsGone) {
 TEST(SingleInstanceWindows, AnotherProcessHoldsTheLockUntilItEndsHoweverItEnds) {
     QProcess holder;
     holder.start(INSTANCE_PROBE, {"HorvaneTest", "60000"});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.waitForReadyRead(test_support::kWaitMs)) << "the holder said nothing";
     EXPECT_EQ(holder.readAll().trimmed(), "won");
 
     SingleInstanceGuard meanwhile("HorvaneTest");
     EXPECT_FALSE(meanwhile.tryAcquire());
     holder.kill();  // TerminateProcess: no destructor runs
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.waitForFinished(test_support::kWaitMs)) << "the holder did not end";
     SingleInstanceGuard after("HorvaneTest");
     EXPECT_TRUE(after.tryAcquire());
 
     QProcess late;
     late.start(INSTANCE_PROBE, {"HorvaneTest", "0"});
-    ASSERT_TRUE(late.waitForFinished(10000));
+    ASSERT_TRUE(late.waitForFinished(test_support::kWaitMs)) << "the late probe did not end";
     EXPECT_EQ(late.readAll().trimmed(), "lost");
 }
 

@@ -47,25 +47,29 @@ class TimeSyncReaderTest : public test_support::PrivateSystemBusTest {
     FakeTimeService service{*bus_, HORVANE_FAKE_TIMEDATE};
 };
 
-TEST_F(TimeSyncReaderTest, ReadsTheThreeProperties) {
+TEST_F(TimeSyncReaderTest, ReadsNtpAndNtpSynchronizedWhateverCanNtpSays) {
     struct Case {
         bool ntp;
-        bool canNtp;
         bool synchronized;
+        bool hasCanNtp;
+        bool canNtp;
     };
-    const Case cases[] = {
-        {true, true, true}, {true, true, false}, {false, true, false}, {false, false, false}};
+    const Case cases[] = {{true, true, true, true},    {true, false, true, true},
+                          {false, false, true, true},  {false, false, true, false},
+                          // A service without CanNTP is read by the two that decide.
+                          {true, true, false, false},  {false, false, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ntp << c.canNtp << c.synchronized);
+        SCOPED_TRACE(testing::Message() << c.ntp << c.synchronized << c.hasCanNtp << c.canNtp);
         service.Stop();
         FakeTimeServiceOptions options;
         options.ntp = c.ntp;
         options.canNtp = c.canNtp;
+        options.hasCanNtp = c.hasCanNtp;
         options.ntpSynchronized = c.synchronized;
         ASSERT_TRUE(service.Start(options));
         TimeSyncReader reader;
         const auto status = Read(reader);
-        const TimeSyncStatus expected{TimeService::Answered, c.ntp, c.canNtp, c.synchronized};
+        const TimeSyncStatus expected{TimeService::Answered, c.ntp, c.synchronized};
         EXPECT_EQ(status, expected);
         EXPECT_EQ(reader.last(), expected);
     }

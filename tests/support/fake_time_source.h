@@ -40,6 +40,10 @@ class FakeTimeSource final : public TimeSource {
     std::chrono::sys_seconds nowUtc() const override { return utc_ + Elapsed(); }
     std::chrono::local_seconds nowLocal() const override { return local_ + Elapsed(); }
     int millisecondsIntoSecond() const override { return static_cast<int>(MsFromSet() % 1000); }
+    // To the millisecond.
+    UtcInstant nowUtcInstant() const override {
+        return utc_ + std::chrono::milliseconds{MsFromSet()};
+    }
     // Stands still like the rest of this clock until it runs: a time check
     // answered meanwhile took no time at all.
     std::chrono::steady_clock::time_point steadyNow() const override {

@@ -7,22 +7,16 @@ source "$(dirname "$0")/lib.sh"
 fresh_settings
 start_clock "$CLOCK"
 first=$(xdotool getwindowname "$CLOCK_WID")
-wait_until 5 '[ "$(xdotool getwindowname "$CLOCK_WID")" != "$first" ]' || fail "the title stays at '$first'"
+wait_until "$LIMIT" '[ "$(xdotool getwindowname "$CLOCK_WID")" != "$first" ]' || fail "the title stays at '$first'"
 [[ "$(xdotool getwindowname "$CLOCK_WID")" =~ ^UTC\ \ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
     fail "the title is '$(xdotool getwindowname "$CLOCK_WID")'"
 
-# Frame is the fifth item from the bottom (Frame, Size, Language, About,
-# Close); two down from its first entry is style 2.
-open_menu
-xdotool key Up Up Up Up Up Right
-sleep 0.5
-xdotool key Down Down Return
-sleep 1
+choose_frame 2
 
 # "Close" is the last item.
 open_menu
 xdotool key Up Return
-wait_until 15 '! kill -0 "$CLOCK_PID" 2>/dev/null' || fail "Close did not end the program"
+wait_until "$LIMIT" '! kill -0 "$CLOCK_PID" 2>/dev/null' || fail "Close did not end the program"
 status=0
 wait "$CLOCK_PID" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

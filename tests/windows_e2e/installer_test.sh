@@ -7,13 +7,13 @@ source "$(dirname "$0")/lib.sh"
 installer=$(ls "$BUILD"/horvane-*-win64.exe)
 folder="$WINEPREFIX/drive_c/Program Files/Horvane"
 "$WINE_RUN" "$installer" /S >"$E2E_TMP/install.log" 2>&1 || fail "the installer failed: $(cat "$E2E_TMP/install.log")"
-"$WINE_RUN" --server -w
 for file in horvane.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll libstdc++-6.dll \
     platforms/qwindows.dll imageformats/qjpeg.dll tls/qschannelbackend.dll Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "not installed: $file"
 done
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Horvane.lnk' | head -n1)
-[ -n "$shortcut" ] || fail "no Start-menu entry"
+start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Horvane.lnk' | head -n1; }
+wait_until "$LIMIT" '[ -n "$(start_menu_entry)" ]' || fail "no Start-menu entry"
+shortcut=$(start_menu_entry)
 
 version=$("$WINE_RUN" "C:\\Program Files\\Horvane\\horvane.exe" --version 2>/dev/null | tr -d '\r')
 [ "$version" = "Horvane 1.00" ] || fail "the installed program says '$version'"
@@ -21,8 +21,6 @@ version=$("$WINE_RUN" "C:\\Program Files\\Horvane\\horvane.exe" --version 2>/dev
 # The uninstaller copies itself away and runs from there: wait for it to finish.
 "$WINE_RUN" "C:\\Program Files\\Horvane\\Uninstall.exe" /S >"$E2E_TMP/uninstall.log" 2>&1 ||
     fail "the uninstaller failed: $(cat "$E2E_TMP/uninstall.log")"
-wait_until 60 '[ ! -e "$folder/horvane.exe" ]' || fail "horvane.exe is still installed"
-"$WINE_RUN" --server -w
-[ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . -type f | head)"
-[ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
+wait_until "$LIMIT" '[ ! -e "$folder" ] && [ ! -e "$shortcut" ]' ||
+    fail "left behind: $(cd "$folder" 2>/dev/null && find . -type f | head)$(ls "$shortcut" 2>/dev/null)"
 echo PASS

@@ -41,6 +41,27 @@ TEST(PinnedPlaces, ReadsWhatTheSettingsHoldAndWritesItBack) {
     EXPECT_EQ(none.hiddenText(), "");
 }
 
+TEST(PinnedPlaces, CitiesWithCommasInTheirNamesAmongTheOthers) {
+    const QString brokenHill = "city:1:Australia/Broken_Hill:-31.9500:141.4333:Broken Hill%2C NSW";
+    const PinnedPlaces pinned = PinnedPlaces::fromSettings(
+        "Asia/Kolkata," + brokenHill + ",city:2867714:Europe/Berlin:48.1374:11.5755:München",
+        brokenHill);
+    EXPECT_EQ(Described(pinned),
+              QStringList({"Asia/Kolkata", "-" + brokenHill,
+                           "city:2867714:Europe/Berlin:48.1374:11.5755:München"}));
+    EXPECT_EQ(pinned.places()[1].id.cityName(), "Broken Hill, NSW");
+    const PinnedPlaces again = PinnedPlaces::fromSettings(pinned.pinnedText(), pinned.hiddenText());
+    EXPECT_EQ(Described(again), Described(pinned));
+
+    // A city is pinned once whatever its stored name.
+    PinnedPlaces changed = again;
+    EXPECT_FALSE(changed.pin(Id("city:2867714:Europe/Berlin:48.1374:11.5755:Munich")));
+    EXPECT_TRUE(changed.pin(Id("city:2950159:Europe/Berlin:52.5244:13.4105:Berlin")));
+    EXPECT_TRUE(changed.unpin(Id("city:2867714:Europe/Berlin:0:0:Munich")));
+    EXPECT_EQ(changed.pinnedText(),
+              "Asia/Kolkata," + brokenHill + ",city:2950159:Europe/Berlin:52.5244:13.4105:Berlin");
+}
+
 TEST(PinnedPlaces, BadInputKeepsAtMostEightValidPlaces) {
     struct Case {
         const char* name;
@@ -87,6 +108,46 @@ TEST(PinnedPlaces, BadInputKeepsAtMostEightValidPlaces) {
     }
 }
 
+// "Hidden" names pinned places: as many place ids are read from it as
+// "Pinned" may hold places, whatever its length; text that is no place id
+// and an id read already are passed over, as in "Pinned".
+TEST(PinnedPlaces, HiddenIsReadAsFarAsPinnedIs) {
+    QStringList unknown;
+    for (int i = 1; i <= 8; ++i) unknown << QString("Mars/Base_%1").arg(i);
+    QStringList repeats;
+    for (int i = 0; i < 1000; ++i) repeats << "Asia/Tokyo";
+    QStringList garbage;
+    for (int i = 0; i < 1000; ++i)
+        garbage << ""
+                << " "
+                << "row:0:0"
+                << "\x01" << QString(100, u'A');
+    const struct {
+        const char* name;
+        QString hidden;
+        QStringList expected;
+    } cases[] = {
+        {"eight ids first, none of them pinned",
+         unknown.join(',') + ",Europe/Paris,row:1:1",
+         {"Asia/Tokyo", "Europe/Paris", "row:1:1"}},
+        {"seven ids first",
+         unknown.mid(1).join(',') + ",Europe/Paris,row:1:1",
+         {"Asia/Tokyo", "-Europe/Paris", "row:1:1"}},
+        {"one id repeated",
+         repeats.join(',') + ",Europe/Paris",
+         {"-Asia/Tokyo", "-Europe/Paris", "row:1:1"}},
+        {"text that is no place id",
+         garbage.join(',') + ",row:1:1",
+         {"Asia/Tokyo", "Europe/Paris", "-row:1:1"}},
+    };
+    for (const auto& c : cases) {
+        const PinnedPlaces pinned =
+            PinnedPlaces::fromSettings(u"Asia/Tokyo,Europe/Paris,row:1:1", c.hidden);
+        EXPECT_EQ(Described(pinned), c.expected) << c.name;
+    }
+    EXPECT_TRUE(PinnedPlaces::fromSettings(u"", unknown.join(',')).places().empty());
+}
+
 TEST(PinnedPlaces, AnUnknownZoneIsKeptInItsPlaceAndWrittenBack) {
     PinnedPlaces pinned =
         PinnedPlaces::fromSettings(u"Asia/Tokyo,Europe/Atlantis,Europe/Paris", u"Europe/Atlantis");
@@ -95,6 +156,14 @@ TEST(PinnedPlaces, AnUnknownZoneIsKeptInItsPlaceAndWrittenBack) {
     EXPECT_TRUE(pinned.unpin(Id("Asia/Tokyo")));
     EXPECT_EQ(pinned.pinnedText(), "Europe/Atlantis,Europe/Paris");
     EXPECT_EQ(pinned.hiddenText(), "Europe/Atlantis");
+}
+
+TEST(PinnedPlaces, WordsAreUnknownPlacesAndTheGenuineOnesAfterThemStay) {
+    const PinnedPlaces pinned = PinnedPlaces::fromSettings(
+        u"Paris,Tokyo,ABC-99,Europe/Paris,Asia/Tokyo,Tokyo,Asia/Kolkata", u"Tokyo");
+    EXPECT_EQ(Described(pinned), QStringList({"?Paris", "-?Tokyo", "?ABC-99", "Europe/Paris",
+                                              "Asia/Tokyo", "Asia/Kolkata"}));
+    EXPECT_EQ(pinned.pinnedText(), "Paris,Tokyo,ABC-99,Europe/Paris,Asia/Tokyo,Asia/Kolkata");
 }
 
 TEST(PinnedPlaces, PinUnpinMoveAndHide) {

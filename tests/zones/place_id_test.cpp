@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include <cmath>
+
 #include "tests/lang/qstring_printer.h"
 #include "tests/support/zone_database.h"
 #include "zones/zone_ids.h"
@@ -87,6 +91,98 @@ TEST(PlaceId, RowsAndZonesAreTheirParts) {
     EXPECT_NE(row, zone);
 }
 
+TEST(PlaceId, ACityKeepsItsIdZonePositionAndName) {
+    const auto city = PlaceId::city(2867714, "Europe/Berlin", {48.13743, 11.57549}, u" München ");
+    ASSERT_TRUE(city);
+    EXPECT_TRUE(city->isCity());
+    EXPECT_FALSE(city->isCatalogueRow());
+    EXPECT_EQ(city->cityId(), 2867714u);
+    EXPECT_EQ(city->zoneId(), "Europe/Berlin");  // what its time is shown by
+    EXPECT_EQ(city->cityPosition(), (GeoPosition{48.13743, 11.57549}));
+    EXPECT_EQ(city->cityName(), "München");
+    EXPECT_EQ(city->text(), "city:2867714:Europe/Berlin:48.1374:11.5755:München");
+
+    // The same city under any stored zone, position or name; another city
+    // of the same zone is another place.
+    EXPECT_EQ(city, PlaceId::fromText(u"city:2867714:Europe/Busingen:0:0:Munich"));
+    EXPECT_NE(city, PlaceId::fromText(u"city:2950159:Europe/Berlin:52.5244:13.4105:Berlin"));
+    EXPECT_NE(city, PlaceId::zone("Europe/Berlin"));
+    EXPECT_EQ(SamePlace(*city), city);
+    EXPECT_TRUE(IsKnownPlace(*city));
+    EXPECT_FALSE(IsKnownPlace(*PlaceId::city(1, "Mars/Base", {0, 0}, u"Base")));
+
+    EXPECT_FALSE(PlaceId::city(0, "Europe/Berlin", {0, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/../Berlin", {0, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {90.5, 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, -180.5}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {std::nan(""), 0}, u"Nowhere"));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, u"  "));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, u"Line\nbreak"));
+    EXPECT_TRUE(PlaceId::city(1, "Europe/Berlin", {0, 0}, QString(kMaxCityNameLength, u'x')));
+    EXPECT_FALSE(PlaceId::city(1, "Europe/Berlin", {0, 0}, QString(kMaxCityNameLength + 1, u'x')));
+}
+
+TEST(PlaceId, ACitysNameIsStoredSafeFromTheListsCommas) {
+    struct Case {
+        const char* name;
+        const char* text;  // after "city:1:Europe/Berlin:1.0000:-2.5000:"
+    };
+    const Case cases[] = {
+        {"São Paulo", "São Paulo"},
+        {"Ränder, Süd", "Ränder%2C Süd"},
+        {"100% Stadt", "100%25 Stadt"},
+        {"a:b", "a:b"},  // the name is last: its colons need nothing
+        {"%2C,", "%252C%2C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto city = PlaceId::city(1, "Europe/Berlin", {1, -2.5}, QString::fromUtf8(c.name));
+        ASSERT_TRUE(city);
+        const QString text = city->text();
+        EXPECT_EQ(text, "city:1:Europe/Berlin:1.0000:-2.5000:" + QString::fromUtf8(c.text));
+        EXPECT_FALSE(text.contains(u','));
+        const auto read = PlaceId::fromText(text);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->cityName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(read->text(), text);
+    }
+}
+
+TEST(PlaceId, CityTextsOfAnyOtherShapeAreRefused) {
+    const char* refused[] = {
+        "city:",
+        "city:1",
+        "city:1:Europe/Berlin:1:2",          // no name
+        "city:1:Europe/Berlin:1:2:",         // an empty name
+        "city:0:Europe/Berlin:1:2:Zero",
+        "city:01:Europe/Berlin:1:2:Zero",
+        "city:4294967296:Europe/Berlin:1:2:Too big",
+        "city:-1:Europe/Berlin:1:2:Negative",
+        "city:1:../../etc/passwd:1:2:Path",
+        "city:1:Europe/Zürich:1:2:Accent",
+        "city:1:Europe/Berlin:91:2:North of the pole",
+        "city:1:Europe/Berlin:1:181:East of the date line",
+        "city:1:Europe/Berlin:1e1:2:Exponent",
+        "city:1:Europe/Berlin:nan:2:Not a number",
+        "city:1:Europe/Berlin:inf:2:Infinite",
+        "city:1:Europe/Berlin: 1:2:Blank",
+        "city:1:Europe/Berlin:1.2.3:2:Two points",
+        "city:1:Europe/Berlin:1:2:%41 other escape",
+        "city:1:Europe/Berlin:1:2:cut %2",
+        "city:1:Europe/Berlin:1:2:%00",
+        "City:1:Europe/Berlin:1:2:Case",
+    };
+    for (const char* text : refused) EXPECT_FALSE(PlaceId::fromText(QString::fromUtf8(text))) << text;
+    // Bounded: the longest a city's text can be, and no more.
+    const QString longest = "city:4294967295:Europe/" + QString(kMaxPlaceIdLength - 7, u'x') +
+                            ":-89.12345678:-179.1234567:" +
+                            QStringLiteral("%2C").repeated(kMaxCityNameLength);
+    EXPECT_EQ(longest.size(), kMaxCityTextLength);
+    EXPECT_TRUE(PlaceId::fromText(longest));
+    EXPECT_FALSE(PlaceId::fromText(longest + "x"));
+    EXPECT_FALSE(PlaceId::fromText("city:1:Europe/Berlin:1:2:" + QString(100000, u'x')));
+}
+
 TEST(PlaceId, RowIdsCountFromOneAsTheMenuDoes) {
     struct Case {
         int region;
@@ -121,6 +217,123 @@ TEST(PlaceId, ZonesTheDatabaseKnows) {
     EXPECT_TRUE(IsKnownPlace(*PlaceId::zone("Asia/Kathmandu")));
     EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Mars/Olympus_Mons")));
     EXPECT_FALSE(IsKnownPlace(*PlaceId::zone("Europe/Atlantis")));
+}
+
+// Qt takes an id it finds no zone for, if it has no "/", for a POSIX TZ
+// string: "Tokyo" would be a zone at UTC called "Tokyo", "ABC-99" one 99
+// hours ahead. Only the database's own names are zones.
+TEST(ZoneIds, WordsAndTimeZoneStringsAreNoZones) {
+    const char* notZones[] = {
+        "Paris",
+        "Tokyo",
+        "Lima",
+        "Zzz",
+        "ABC-99",
+        "ABC+5",
+        "EST5",
+        "XYZ-5:30",
+        "CET-1CEST",
+        "UTC0",
+        "GMT+5",
+        // Files beside the zones, and the database's copies with other counting.
+        "leapseconds",
+        "zone.tab",
+        "zone1970.tab",
+        "tzdata.zi",
+        "iso3166.tab",
+        "localtime",
+        "posix/Europe/Paris",
+        "right/Europe/Paris",
+        // Folders, and zones no database has.
+        "Europe",
+        "Etc",
+        "Mars/Olympus_Mons",
+        "Europe/Atlantis",
+    };
+    for (const char* id : notZones) {
+        EXPECT_FALSE(IsKnownZoneId(id)) << id;
+        EXPECT_FALSE(DatabaseTimeZone(id).isValid()) << id;
+        EXPECT_EQ(CanonicalZoneId(id), "") << id;
+        if (const auto place = PlaceId::zone(id)) {
+            EXPECT_FALSE(IsKnownPlace(*place)) << id;
+        }
+    }
+}
+
+// The names the database keeps for a zone besides the one it lists are
+// zones, with that zone's times.
+TEST(ZoneIds, OldNamesAreTheZonesTheyName) {
+    struct Case {
+        const char* alias;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"Japan", "Asia/Tokyo"},
+        {"GB", "Europe/London"},
+        {"Singapore", "Asia/Singapore"},
+        {"EST5EDT", "America/New_York"},
+        {"Zulu", "UTC"},
+        {"US/Pacific", "America/Los_Angeles"},
+        {"Etc/GMT+5", "America/Bogota"},
+        {"Asia/Calcutta", "Asia/Kolkata"},
+    };
+    test_support::NotCheckedHere notChecked;
+    for (const Case& c : cases) {
+        // Windows' zones have none of the names without "/" nor "US/Pacific".
+        if (notChecked(test_support::MissingZone(c.alias))) continue;
+        EXPECT_TRUE(IsKnownZoneId(c.alias)) << c.alias;
+        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
+            const QDateTime noon(day, QTime(12, 0), Qt::UTC);
+            EXPECT_EQ(DatabaseTimeZone(c.alias).offsetFromUtc(noon),
+                      DatabaseTimeZone(c.listed).offsetFromUtc(noon))
+                << c.alias;
+        }
+    }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
+}
+
+// The whole class: a city's name alone ("Tokyo" for Asia/Tokyo) is a zone
+// only where the database keeps a zone by that name, and then it is that
+// city's ("Singapore").
+TEST(ZoneIds, ACitysNameAloneIsNoOtherZone) {
+    int cities = 0;
+    int zones = 0;
+    for (const QByteArray& listed : PlaceZoneIds()) {
+        const QByteArray city = listed.mid(listed.lastIndexOf('/') + 1);
+        if (city == listed) continue;
+        ++cities;
+        if (!IsKnownZoneId(city)) continue;
+        ++zones;
+        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
+            const QDateTime noon(day, QTime(12, 0), Qt::UTC);
+            EXPECT_EQ(DatabaseTimeZone(city).offsetFromUtc(noon),
+                      DatabaseTimeZone(listed).offsetFromUtc(noon))
+                << city.data() << " is not " << listed.data();
+        }
+    }
+    EXPECT_GT(cities, 300);
+    EXPECT_LT(zones, 10) << "most cities have no zone of their own name";
+}
+
+// Two zones are one place only where their clocks agree at every moment the
+// database records, from the first change it knows.
+TEST(ZoneIds, ZonesWithOtherPastsAreOtherPlaces) {
+    struct Case {
+        const char* a;
+        const char* b;
+    };
+    // Africa/Lome left its local mean time in 1893; Etc/UTC never had one.
+    const Case cases[] = {{"Etc/UTC", "Africa/Lome"}, {"Zulu", "Africa/Lome"}};
+    test_support::NotCheckedHere notChecked;
+    for (const Case& c : cases) {
+        if (notChecked(test_support::MissingZone(c.a)) ||
+            notChecked(test_support::MissingZone(c.b))) {
+            continue;
+        }
+        EXPECT_NE(SamePlace(*PlaceId::zone(c.a)), SamePlace(*PlaceId::zone(c.b)))
+            << c.a << " " << c.b;
+    }
+    SKIP_WHAT_WAS_NOT_CHECKED(notChecked);
 }
 
 TEST(ZoneIds, PlacesAreTheListedZonesWithoutBareOffsets) {

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "tests/support/zone_database.h"
 #include "tests/zones/forced_rules.h"
 #include "zones/world_zones.h"
+#include "zones/zone_ids.h"
 
 namespace horvane {
 namespace {
@@ -117,14 +120,9 @@ const Zone& RowOf(std::string_view place) {
     return ZoneRegions()[0].zones[0];
 }
 
-TEST(ShownZone, NextOffsetChangeFromTheDatabaseOrTheBuiltInRule) {
-    const ClassicRules builtIn("dd.MM.yyyy");
+TEST(ShownZone, NextOffsetChangeFromTheDatabase) {
     const auto system = [](std::string_view place) {
         return ShownZone::ForRow(RowOf(place), ZoneRules::System, ForcedRules{}.Answer());
-    };
-    const auto classic = [&](std::string_view place) {
-        return ShownZone::ForRow(RowOf(place), ZoneRules::Classic, ForcedRules{}.Answer(),
-                                 builtIn.switches());
     };
     using enum OffsetChangeKind;
     struct Case {
@@ -134,42 +132,75 @@ TEST(ShownZone, NextOffsetChangeFromTheDatabaseOrTheBuiltInRule) {
         std::optional<OffsetChange> next;
     };
     const Case cases[] = {
-        {"Paris, database", system("Europe/Paris"), At(2026, 10, 1, 0, 0, 0),
+        {"Paris", system("Europe/Paris"), At(2026, 10, 1, 0, 0, 0),
          OffsetChange{At(2026, 10, 25, 1, 0, 0), 7200, 3600, SummerTimeEnds}},
-        {"Paris, database, the change's own second", system("Europe/Paris"),
-         At(2026, 10, 25, 1, 0, 0), OffsetChange{At(2027, 3, 28, 1, 0, 0), 3600, 7200, SummerTimeStarts}},
+        {"Paris, the change's own second", system("Europe/Paris"), At(2026, 10, 25, 1, 0, 0),
+         OffsetChange{At(2027, 3, 28, 1, 0, 0), 3600, 7200, SummerTimeStarts}},
         {"Tokyo never changes", system("Asia/Tokyo"), At(2026, 10, 1, 0, 0, 0), std::nullopt},
-        // The built-in rule: the whole switch day is on the new side, so the
-        // change comes at the zone's midnight.
-        {"Paris, built-in rule", classic("Europe/Paris"), At(2026, 10, 1, 0, 0, 0),
-         OffsetChange{At(2026, 10, 24, 22, 0, 0), 7200, 3600, SummerTimeEnds}},
-        {"Paris, built-in rule, a second before", classic("Europe/Paris"), At(2026, 10, 24, 21, 59, 59),
-         OffsetChange{At(2026, 10, 24, 22, 0, 0), 7200, 3600, SummerTimeEnds}},
-        {"Paris, built-in rule, across the year", classic("Europe/Paris"), At(2026, 10, 24, 22, 0, 0),
-         OffsetChange{At(2027, 3, 27, 23, 0, 0), 3600, 7200, SummerTimeStarts}},
-        {"New York, built-in rule", classic("America/New_York"), At(2026, 2, 20, 0, 0, 0),
-         OffsetChange{At(2026, 3, 8, 5, 0, 0), -18000, -14400, SummerTimeStarts}},
-        {"Sydney, built-in rule", classic("Australia/Sydney"), At(2026, 3, 30, 0, 0, 0),
-         OffsetChange{At(2026, 4, 4, 13, 0, 0), 39600, 36000, SummerTimeEnds}},
-        {"Cairo's line has no built-in rule", classic("Africa/Cairo"), At(2026, 4, 20, 0, 0, 0),
-         std::nullopt},
-        {"No switch days asked: none", ShownZone::ForRow(RowOf("Europe/Paris"), ZoneRules::Classic,
-                                                         ForcedRules{}.Answer()),
-         At(2026, 10, 1, 0, 0, 0), std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.zone.nextOffsetChange(c.after), c.next) << c.what;
     }
 }
 
+// The whole class: a row at the offset it was chosen with (every row under
+// the built-in rules, a band of one offset under either) keeps it for good,
+// so it has no change ahead, whatever its rule says later.
+TEST(ShownZone, ARowAtAFixedOffsetHasNoChangeAhead) {
+    const sys_seconds instants[] = {At(2026, 1, 1, 0, 0, 0), At(2026, 3, 28, 23, 59, 59),
+                                    At(2026, 3, 29, 0, 0, 0), At(2026, 10, 24, 12, 0, 0),
+                                    At(2026, 12, 31, 23, 0, 0)};
+    for (const bool summer : {false, true}) {
+        ForcedRules rules = summer ? ForcedRules{DstRule::EU, DstRule::US, DstRule::AU,
+                                                 DstRule::NZ, DstRule::CL, DstRule::BR}
+                                   : ForcedRules{};
+        for (const ZoneRegion& region : ZoneRegions()) {
+            for (const Zone& row : region.zones) {
+                const ShownZone classic =
+                    ShownZone::ForRow(row, ZoneRules::Classic, rules.Answer());
+                for (const sys_seconds utc : instants) {
+                    EXPECT_EQ(classic.nextOffsetChange(UtcInstant{utc}), std::nullopt)
+                        << row.description << " " << utc.time_since_epoch().count();
+                    EXPECT_EQ(classic.offsetMinutesAt(utc), classic.offsetMinutesAt(instants[0]))
+                        << row.description;
+                }
+                if (row.place == kFixedOffset) {
+                    const ShownZone band =
+                        ShownZone::ForRow(row, ZoneRules::System, rules.Answer());
+                    EXPECT_EQ(band.nextOffsetChange(UtcInstant{instants[0]}), std::nullopt)
+                        << row.description;
+                }
+            }
+        }
+    }
+}
+
 TEST(ShownZone, TooltipCarriesAbbreviationAndDescription) {
+    const sys_seconds now = At(2026, 7, 1, 12, 0, 0);
     const ShownZone newfoundland = Classic(15, 0, {});
-    EXPECT_EQ(newfoundland.tooltip().toStdString(), " NST    Newfoundland Standard Time ");
-    EXPECT_EQ(newfoundland.tooltip().size(), 35);
+    EXPECT_EQ(newfoundland.tooltip(now).toStdString(), " NST    Newfoundland Standard Time ");
+    EXPECT_EQ(newfoundland.tooltip(now).size(), 35);
     const ShownZone oman = Classic(16, 0, {});
-    EXPECT_EQ(oman.tooltip().toStdString(), "     Oman ");
-    EXPECT_EQ(oman.tooltip().size(), 10);
-    EXPECT_EQ(Classic(0, 0, {}).tooltip().toStdString(), " AFT    Afghanistan Time ");
+    EXPECT_EQ(oman.tooltip(now).toStdString(), "     Oman ");
+    EXPECT_EQ(oman.tooltip(now).size(), 10);
+    EXPECT_EQ(Classic(0, 0, {}).tooltip(now).toStdString(), " AFT    Afghanistan Time ");
+}
+
+// A zone of the database by itself is named for the instant: Troll keeps
+// Greenwich Mean Time in winter only, and two hours more in summer.
+TEST(ShownZone, AZoneOfTheDatabaseIsNamedForTheInstant) {
+    const std::string missing =
+        test_support::MissingChange("Antarctica/Troll", At(2026, 3, 29, 1, 0, 0));
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    const QTimeZone troll = DatabaseTimeZone("Antarctica/Troll");
+    const ShownZone shown = ShownZone::ForDatabaseZone(troll, "Troll");
+    for (const sys_seconds utc : {At(2026, 1, 15, 12, 0, 0), At(2026, 7, 15, 12, 0, 0)}) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), Qt::UTC);
+        EXPECT_EQ(shown.tooltip(utc),
+                  " Troll  " + troll.displayName(at, QTimeZone::LongName) + " ");
+    }
+    EXPECT_NE(shown.tooltip(At(2026, 1, 15, 12, 0, 0)), shown.tooltip(At(2026, 7, 15, 12, 0, 0)));
+    EXPECT_FALSE(shown.tooltip(At(2026, 7, 15, 12, 0, 0)).contains("Greenwich Mean Time"));
 }
 
 TEST(ShownZone, AbbreviationIsTheRowsBetweenBlanks) {

@@ -5,7 +5,9 @@
 // "SetNTP use_ntp interactive received_usec". It answers them, or refuses
 // them with --refuse NAME[:MESSAGE]. Its properties NTP, CanNTP and
 // NTPSynchronized are --ntp, --can-ntp and --ntp-synchronized ("true" or
-// "false"); with --hang-properties a read of them is never answered. It never
+// "false"; --can-ntp absent leaves CanNTP out); with --hang-properties a read
+// of them is never answered. With --answer-after MS it holds each SetTime
+// call that long before it answers, as a password prompt would. It never
 // changes any clock or synchronisation. Prints "ready" once the name is owned.
 
 #include <QCommandLineParser>
@@ -16,6 +18,7 @@
 #include <QDBusVirtualObject>
 #include <QDateTime>
 #include <QFile>
+#include <QTimer>
 #include <QVariantMap>
 #include <cstdio>
 
@@ -30,6 +33,7 @@ struct Behaviour {
     QString refusal;
     QVariantMap properties;
     bool hangProperties = false;
+    int answerAfterMs = 0;
 };
 
 // Handles every message to its path itself, so that it can leave a read
@@ -62,6 +66,10 @@ class FakeTimedate : public QDBusVirtualObject {
             record(QStringLiteral("%1 %2 %3")
                        .arg(args[0].toLongLong())
                        .arg(Flag(args[1]), Flag(args[2])));
+            if (behaviour_.answerAfterMs > 0) {
+                QTimer::singleShot(behaviour_.answerAfterMs, [this, message] { answer(message); });
+                return true;
+            }
             return answer(message);
         }
         if (member == "SetNTP" && args.size() == 2) {
@@ -119,8 +127,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption synchronizedOption("ntp-synchronized", "The NTPSynchronized property.",
                                                 "BOOL", "false");
     const QCommandLineOption hangOption("hang-properties", "Never answer a property read.");
+    const QCommandLineOption answerAfterOption("answer-after", "Hold each SetTime call this long.",
+                                               "MS", "0");
     parser.addOptions({busOption, recordOption, refuseOption, ntpOption, canNtpOption,
-                       synchronizedOption, hangOption});
+                       synchronizedOption, hangOption, answerAfterOption});
     parser.process(app);
     if (!parser.isSet(busOption) || !parser.isSet(recordOption)) {
         std::fprintf(stderr, "--bus and --record are required\n");
@@ -139,13 +149,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot connect to %s\n", qPrintable(parser.value(busOption)));
         return 1;
     }
-    Behaviour behaviour{
-        parser.value(recordOption), parser.value(refuseOption), {}, parser.isSet(hangOption)};
+    Behaviour behaviour{parser.value(recordOption),
+                        parser.value(refuseOption),
+                        {},
+                        parser.isSet(hangOption),
+                        parser.value(answerAfterOption).toInt()};
     behaviour.properties = {
         {"NTP", parser.value(ntpOption) == "true"},
-        {"CanNTP", parser.value(canNtpOption) == "true"},
         {"NTPSynchronized", parser.value(synchronizedOption) == "true"},
     };
+    if (parser.value(canNtpOption) != "absent") {
+        behaviour.properties.insert("CanNTP", parser.value(canNtpOption) == "true");
+    }
     FakeTimedate service(bus, behaviour);
     if (!bus.registerVirtualObject(kPath, &service) || !bus.registerService(kService)) {
         std::fprintf(stderr, "cannot own %s\n", kService);

@@ -87,11 +87,14 @@ bool FakeTimeService::Start(const FakeTimeServiceOptions& options) {
                           "--ntp",
                           flag(options.ntp),
                           "--can-ntp",
-                          flag(options.canNtp),
+                          options.hasCanNtp ? flag(options.canNtp) : QStringLiteral("absent"),
                           "--ntp-synchronized",
                           flag(options.ntpSynchronized)};
     if (!options.refusal.isEmpty()) arguments << "--refuse" << options.refusal;
     if (options.hangProperties) arguments << "--hang-properties";
+    if (options.setTimeAnswerMs > 0) {
+        arguments << "--answer-after" << QString::number(options.setTimeAnswerMs);
+    }
     service_.start(program_, arguments);
     if (!service_.waitForStarted(kStartMs)) return false;
     while (!service_.canReadLine()) {

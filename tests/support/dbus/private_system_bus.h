@@ -34,8 +34,10 @@ struct FakeTimeServiceOptions {
     QString refusal;  // non-empty ("NAME:MESSAGE"): every SetTime and SetNTP is refused
     bool ntp = false;
     bool canNtp = true;
+    bool hasCanNtp = true;  // false: the service has no CanNTP property at all
     bool ntpSynchronized = false;
     bool hangProperties = false;  // a property read is never answered
+    int setTimeAnswerMs = 0;      // how long SetTime waits before it answers (a password prompt)
 };
 
 // The fake org.freedesktop.timedate1 (horvane_fake_timedate) on a private bus.

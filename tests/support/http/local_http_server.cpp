@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QLocale>
 #include <QList>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -180,20 +181,45 @@ Route UtcTimePage(std::chrono::seconds ahead) {
     return route;
 }
 
-LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent) {
-    connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::Accept);
+Route DatePage(std::chrono::milliseconds ahead) {
+    Route route;
+    route.dateAhead = ahead;
+    return route;
 }
 
+Route DateText(QByteArray date) {
+    Route route;
+    route.dateText = std::move(date);
+    return route;
+}
+
+LocalHttpServer::LocalHttpServer(QObject* parent)
+    : QObject(parent), server_(std::make_unique<QTcpServer>()) {}
+
 bool LocalHttpServer::Start(quint16 port) {
-    return server_.listen(QHostAddress::LocalHost, port);
+    return Listen(port);
+}
+
+bool LocalHttpServer::StartTls(const QSslConfiguration& tls, quint16 port) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    server_ = std::move(server);
+    tls_ = true;
+    return Listen(port);
+}
+
+bool LocalHttpServer::Listen(quint16 port) {
+    // A connection counts once its TLS handshake, if any, is done.
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::Accept);
+    return server_->listen(QHostAddress::LocalHost, port);
 }
 
 QString LocalHttpServer::Url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(Port()).arg(path);
 }
 
 void LocalHttpServer::Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         ++openConnections_;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             --openConnections_;
@@ -215,23 +241,25 @@ void LocalHttpServer::ReadRequest(QTcpSocket* socket) {
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     const std::optional<ReceivedRequest> request = ParseHead(socket->read(end + 4));
     if (!request) {
-        Answer(socket, Status(400));
+        Answer(socket, Status(400), false);
         return;
     }
     requests_.push_back(*request);
     socket->setProperty(kPathProperty, request->path);
     emit RequestReceived(request->method, request->path);
     const auto route = routes_.constFind(request->path);
-    Answer(socket, route != routes_.cend() ? *route : Status(404, "not found"));
+    Answer(socket, route != routes_.cend() ? *route : Status(404, "not found"),
+           request->method == "HEAD");
 }
 
-void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
+void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route, bool headOnly) {
     using Delivery = Route::Delivery;
     if (route.delivery == Delivery::kNeverAnswer) return;
     if (route.waitBeforeBody > std::chrono::milliseconds::zero()) {
         Route now = route;
         now.waitBeforeBody = {};
-        QTimer::singleShot(route.waitBeforeBody, socket, [this, socket, now] { Answer(socket, now); });
+        QTimer::singleShot(route.waitBeforeBody, socket,
+                           [this, socket, now, headOnly] { Answer(socket, now, headOnly); });
         return;
     }
     const QByteArray plain = route.makeBody ? route.makeBody() : route.body;
@@ -240,7 +268,8 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
         made.makeBody = nullptr;
         made.body = plain;
         made.waitAfterBody = {};
-        QTimer::singleShot(route.waitAfterBody, socket, [this, socket, made] { Answer(socket, made); });
+        QTimer::singleShot(route.waitAfterBody, socket,
+                           [this, socket, made, headOnly] { Answer(socket, made, headOnly); });
         return;
     }
     const QByteArray body = route.delivery == Delivery::kGzip ? Gzip(plain) : plain;
@@ -248,6 +277,13 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(route.status) + " " + ReasonPhrase(route.status) + "\r\n";
     head += "Content-Type: text/html\r\nConnection: close\r\n";
+    if (route.dateAhead) {
+        const QDateTime now = QDateTime::currentDateTimeUtc().addMSecs(route.dateAhead->count());
+        head += "Date: " +
+                QLocale::c().toString(now, "ddd, dd MMM yyyy hh:mm:ss 'GMT'").toLatin1() + "\r\n";
+    } else if (!route.dateText.isEmpty()) {
+        head += "Date: " + route.dateText + "\r\n";
+    }
     if (!route.location.isEmpty()) head += "Location: " + route.location + "\r\n";
     const bool gzip = route.delivery == Delivery::kGzip || route.delivery == Delivery::kEndlessGzip;
     if (gzip) head += "Content-Encoding: gzip\r\n";
@@ -261,6 +297,10 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Route& route) {
                 "\r\n";
     }
     socket->write(head + "\r\n");
+    if (headOnly) {
+        socket->disconnectFromHost();
+        return;
+    }
     if (IsEndless(route.delivery)) {
         SendEndless(socket, route);
         return;

@@ -1,24 +1,26 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers with a
-// configured route, well-behaved or hostile. One request per connection; every
-// answer ends by closing the connection.
+// A small HTTP/1.1 server on 127.0.0.1 for tests, plain or over TLS: each
+// path answers with a configured route, well-behaved or hostile. One request
+// per connection; every answer ends by closing the connection. An answer to
+// HEAD has no body.
 
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "../wait_limit.h"
 
 class QTcpSocket;
 
 namespace horvane::test_support {
-
-// How long a test waits for what a local server sends to arrive.
-inline constexpr int kWaitMs = 5000;
 
 struct Route {
     enum class Delivery {
@@ -46,6 +48,11 @@ struct Route {
     // shows a later time), and this long between making and sending it.
     std::chrono::milliseconds waitBeforeBody{0};
     std::chrono::milliseconds waitAfterBody{0};
+    // A Date header: the server's clock `dateAhead` ahead as the request is
+    // read, in the preferred form, or else `dateText` as it is; none when
+    // neither is set.
+    std::optional<std::chrono::milliseconds> dateAhead;
+    QByteArray dateText;
 };
 
 // Shorthands for the routes tests use most.
@@ -58,6 +65,10 @@ Route Silent();
 Route Endless(Route::Delivery delivery);
 // A time page showing this server's own UTC time, `ahead` later, at each request.
 Route UtcTimePage(std::chrono::seconds ahead = {});
+// An empty page whose Date header shows this server's clock, `ahead` later.
+Route DatePage(std::chrono::milliseconds ahead = {});
+// An empty page with this Date header.
+Route DateText(QByteArray date);
 
 struct ReceivedRequest {
     QByteArray method;
@@ -73,8 +84,10 @@ class LocalHttpServer : public QObject {
 
     // Listens on 127.0.0.1; port 0 picks a free one.
     bool Start(quint16 port = 0);
-    quint16 Port() const { return server_.serverPort(); }
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // The same over TLS, with `tls`'s certificate and key.
+    bool StartTls(const QSslConfiguration& tls, quint16 port = 0);
+    quint16 Port() const { return server_->serverPort(); }
+    // "http://127.0.0.1:<port>" (https: over TLS) followed by `path`.
     QString Url(const QString& path) const;
 
     // Paths without a route answer 404.
@@ -89,11 +102,13 @@ class LocalHttpServer : public QObject {
     void ConnectionClosed(const QByteArray& path);
 
   private:
+    bool Listen(quint16 port);
     void Accept();
     void ReadRequest(QTcpSocket* socket);
-    void Answer(QTcpSocket* socket, const Route& route);
+    void Answer(QTcpSocket* socket, const Route& route, bool headOnly);
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     QHash<QByteArray, Route> routes_;
     std::vector<ReceivedRequest> requests_;
     int openConnections_ = 0;

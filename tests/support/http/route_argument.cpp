@@ -83,6 +83,17 @@ bool ReadBehaviour(QString answer, Route* route, QString* error) {
         route->waitAfterBody = std::chrono::milliseconds(number);
         return true;
     }
+    if (behaviour == u"date") {
+        // Ahead by MS, which may be negative: behind.
+        bool ok = true;
+        const qint64 ahead = answer.isEmpty() ? 0 : answer.toLongLong(&ok);
+        if (!ok) {
+            *error = QStringLiteral("not a number of milliseconds: \"%1\"").arg(answer);
+            return false;
+        }
+        *route = DatePage(std::chrono::milliseconds(ahead));
+        return true;
+    }
     if (behaviour == u"huge") {
         if (!ReadCount(answer, &number, error)) return false;
         route->body = QByteArray(static_cast<qsizetype>(number), 'x');

@@ -18,6 +18,8 @@
 //   PATH=!utcpage[:SECONDS]   a time page with the server's UTC time, SECONDS ahead
 //   PATH=!slowutcpage:BEFORE:AFTER  a time page with the server's UTC time,
 //                             made BEFORE ms after the request and sent AFTER ms later
+//   PATH=!date[:MS]           an empty page whose Date header shows the server's
+//                             clock MS milliseconds ahead (negative: behind)
 //
 // BODY is TEXT or @FILE as above.
 

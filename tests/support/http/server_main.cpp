@@ -1,10 +1,14 @@
 // horvane_test_http_server: the local test server as a program, for shell tests.
 // Prints its port, optionally writes it to a file, logs each request and each closed connection to stderr
-// and runs until it is killed.
+// and runs until it is killed. With --tls-cert and --tls-key it serves HTTPS.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <cstdio>
 
 #include "local_http_server.h"
@@ -23,6 +27,20 @@ bool WritePortFile(const QString& fileName, quint16 port) {
     return file.commit();
 }
 
+// The server's side of TLS from PEM files; an empty configuration when either cannot be read.
+QSslConfiguration ReadTls(const QString& certificateFile, const QString& keyFile) {
+    QFile certificate(certificateFile);
+    QFile key(keyFile);
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) return {};
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certificate.readAll());
+    const QSslKey privateKey(key.readAll(), QSsl::Ec);
+    if (chain.isEmpty() || privateKey.isNull()) return {};
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(privateKey);
+    return tls;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,7 +53,10 @@ int main(int argc, char** argv) {
                                          "PATH=ANSWER");
     const QCommandLineOption portOption("port", "Listen on PORT instead of a free port.", "PORT");
     const QCommandLineOption portFileOption("port-file", "Write the port number to FILE.", "FILE");
-    parser.addOptions({routeOption, portOption, portFileOption});
+    const QCommandLineOption certificateOption("tls-cert", "Serve HTTPS with this certificate (PEM).",
+                                               "FILE");
+    const QCommandLineOption keyOption("tls-key", "The certificate's EC private key (PEM).", "FILE");
+    parser.addOptions({routeOption, portOption, portFileOption, certificateOption, keyOption});
     parser.process(app);
 
     LocalHttpServer server;
@@ -49,7 +70,19 @@ int main(int argc, char** argv) {
         server.SetRoute(route->path, std::move(route->route));
     }
     const quint16 port = static_cast<quint16>(parser.value(portOption).toUInt());
-    if (!server.Start(port)) {
+    bool listening = false;
+    if (parser.isSet(certificateOption)) {
+        const QSslConfiguration tls =
+            ReadTls(parser.value(certificateOption), parser.value(keyOption));
+        if (tls.localCertificate().isNull()) {
+            std::fprintf(stderr, "cannot read the certificate or its key\n");
+            return 2;
+        }
+        listening = server.StartTls(tls, port);
+    } else {
+        listening = server.Start(port);
+    }
+    if (!listening) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", unsigned{port});
         return 1;
     }
