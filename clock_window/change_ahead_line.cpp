@@ -1,7 +1,5 @@
 #include "clock_window/change_ahead_line.h"
 
-#include <QAction>
-#include <QMenu>
 #include <algorithm>
 
 #include "zones/offset_change_text.h"
@@ -9,10 +7,6 @@
 namespace horvane {
 
 namespace {
-
-// A zone without changes is asked again now and then: the database may be
-// updated while the clock runs.
-constexpr std::chrono::hours kAskAgainWithoutChange{1};
 
 const QString kTooltipGap = QStringLiteral("\n");
 
@@ -24,13 +18,13 @@ ChangeAheadLine::ChangeAheadLine(QWidget& line) : line_(line), marker_(new QLabe
     marker_->hide();
 }
 
-void ChangeAheadLine::follow(const QString& key, Finder finder, QAction* item) {
-    if (key == key_ && item == item_) return;
-    setItemText({});
-    itemText_.clear();
+void ChangeAheadLine::follow(const QString& key, Finder finder, Teller teller) {
+    if (key == key_) return;
+    tell({});
+    told_.clear();
     key_ = key;
     finder_ = std::move(finder);
-    item_ = item;
+    tell_ = std::move(teller);
     found_.reset();
     foundFrom_.reset();
     shownFrom_.reset();
@@ -66,7 +60,7 @@ void ChangeAheadLine::show(UtcInstant now, const QLocale& locale) {
     const QString text =
         change && WithinNotice(*change, now) ? OffsetChangeText(*change, locale) : QString();
     appendToTooltip(text);
-    setItemText(text);
+    tell(text);
     if (change && MarkerDue(*change, now)) {
         marker_->setText(change->amountSeconds() > 0 ? QStringLiteral("\u2191")
                                                      : QStringLiteral("\u2193"));
@@ -109,15 +103,10 @@ void ChangeAheadLine::showTooltip() {
     shownTooltip_ = whole;
 }
 
-void ChangeAheadLine::setItemText(const QString& text) {
-    if (!item_ || text == itemText_) return;
-    // An empty tooltip gives the item back the one Qt makes of its caption.
-    item_->setToolTip(text);
-    itemText_ = text;
-    // A menu shows its items' tooltips only when asked to.
-    for (QObject* shown : item_->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(shown)) menu->setToolTipsVisible(true);
-    }
+void ChangeAheadLine::tell(const QString& text) {
+    if (!tell_ || text == told_) return;
+    tell_(text);
+    told_ = text;
 }
 
 }  // namespace horvane

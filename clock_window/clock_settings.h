@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_window/display_mode.h"
 #include "clock_window/frame_palette.h"
 #include "lang/language.h"
 #include "platform/settings_store.h"
@@ -19,9 +20,6 @@
 #include "zones/system_zones.h"
 
 namespace horvane {
-
-// What the first line shows.
-enum class DisplayMode { Utc = 0, Local12Hour = 1, Local24Hour = 2 };
 
 struct ClockSettings {
     WindowPlacement placement;

@@ -28,8 +28,8 @@ void MarkOnly(const std::vector<QAction*>& items, std::optional<int> index) {
 
 }  // namespace
 
-void GroupMenuChoices(ClockMenu& menu) {
-    QObject* owner = menu.popup.get();
+void GroupMenuChoices(ClockMenuItems& menu) {
+    QObject* owner = menu.popup;
     // The display modes and every zone are one choice: what the clock shows.
     QActionGroup* shown = ExclusiveGroup(owner);
     AddChoices(shown, menu.displayModes);
@@ -45,7 +45,7 @@ void GroupMenuChoices(ClockMenu& menu) {
     AddChoices(ExclusiveGroup(owner), menu.languages);
 }
 
-void ShowMenuMarks(const ClockMenu& menu, const MenuMarks& marks) {
+void ShowMenuMarks(const ClockMenuItems& menu, const MenuMarks& marks) {
     MarkOnly(menu.displayModes, marks.zone ? std::nullopt : std::optional(marks.displayMode));
     for (std::size_t r = 0; r < menu.regions.size(); ++r) {
         const RegionMenu& region = menu.regions[r];

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "clock_window/clock_menu.h"
+#include "clock_window/clock_menu_items.h"
 
 namespace horvane {
 
@@ -29,9 +29,9 @@ struct MenuMarks {
 };
 
 // Puts each group's items into its exclusive group; once, after the menu is built.
-void GroupMenuChoices(ClockMenu& menu);
+void GroupMenuChoices(ClockMenuItems& menu);
 
 // Marks exactly the choices in `marks`.
-void ShowMenuMarks(const ClockMenu& menu, const MenuMarks& marks);
+void ShowMenuMarks(const ClockMenuItems& menu, const MenuMarks& marks);
 
 }  // namespace horvane

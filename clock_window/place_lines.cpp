@@ -13,14 +13,6 @@
 
 namespace horvane {
 
-namespace {
-
-// A zone without changes ahead is asked again now and then: the database may
-// be updated while the clock runs.
-constexpr std::chrono::hours kAskAgainWithoutChange{1};
-
-}  // namespace
-
 PlaceLines::PlaceLines(QWidget& window) : window_(window) {}
 
 PlaceLines::~PlaceLines() = default;  // the window deletes its lines
@@ -64,7 +56,7 @@ void PlaceLines::setPlaces(std::span<const PinnedPlace> places, const WorldZones
         line.widget = widget;
         if (line.known) {
             line.change = std::make_unique<ChangeAheadLine>(*widget);
-            line.change->follow(place.id.text(), line.nextChange, nullptr);
+            line.change->follow(place.id.text(), line.nextChange, {});
         }
         lines_.push_back(std::move(line));
     }

@@ -2,12 +2,12 @@
 
 #include <QEvent>
 
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "places/places_texts.h"
 
 namespace horvane {
 
-MyPlacesMenu::MyPlacesMenu(PinnedPlacesStore& places, Caption caption, QWidget* parent)
+MyPlacesMenu::MyPlacesMenu(PinnedPlacesModel& places, Caption caption, QWidget* parent)
     : QMenu(parent), places_(places), caption_(std::move(caption)) {
     setObjectName(QStringLiteral("myPlaces"));
     // Eight items made once and shown as places come and go: an item is
@@ -37,7 +37,7 @@ MyPlacesMenu::MyPlacesMenu(PinnedPlacesStore& places, Caption caption, QWidget* 
             };
         };
         connect(item.use, &QAction::triggered, this, onPlace([this](const PinnedPlace& place) {
-                    // The mark follows setDisplayed, not the click.
+                    // The mark follows what the model says is displayed, not the click.
                     refreshItems();
                     emit displayRequested(place.id);
                 }));
@@ -56,14 +56,11 @@ MyPlacesMenu::MyPlacesMenu(PinnedPlacesStore& places, Caption caption, QWidget* 
     add_->setObjectName(QStringLiteral("addPlace"));
     connect(add_, &QAction::triggered, this, &MyPlacesMenu::addRequested);
 
-    connect(&places_, &PinnedPlacesStore::changed, this, &MyPlacesMenu::refreshItems);
+    connect(&places_, &PinnedPlacesModel::changed, this, &MyPlacesMenu::refreshItems);
+    // The displayed place's mark.
+    connect(&places_, &PinnedPlacesModel::dataChanged, this, &MyPlacesMenu::refreshItems);
     connect(this, &QMenu::aboutToShow, this, &MyPlacesMenu::refreshCaptions);
     setTexts();
-}
-
-void MyPlacesMenu::setDisplayed(const std::optional<PlaceId>& place) {
-    displayed_ = place;
-    refreshItems();
 }
 
 void MyPlacesMenu::refreshCaptions() {
@@ -87,8 +84,6 @@ const PinnedPlace* MyPlacesMenu::placeAt(std::size_t index) const {
 
 void MyPlacesMenu::refreshItems() {
     const std::size_t count = places_.pinned().places().size();
-    const std::optional<PlaceId> displayed =
-        displayed_ ? std::optional(SamePlace(*displayed_)) : std::nullopt;
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const PlaceItem& item = items_[index];
         const PinnedPlace* place = placeAt(index);
@@ -97,7 +92,9 @@ void MyPlacesMenu::refreshItems() {
         item.use->setEnabled(place->known);
         // Checkable only while checked, as every item of the clock's menu:
         // the style draws an empty box on an unchecked checkable item.
-        const bool displayedHere = place->known && SamePlace(place->id) == displayed;
+        const bool displayedHere =
+            places_.data(places_.index(static_cast<int>(index)), PinnedPlacesModel::DisplayedRole)
+                .toBool();
         item.use->setCheckable(displayedHere);
         item.use->setChecked(displayedHere);
         item.show->setText(PlacesText(place->hidden ? PlacesWord::Show : PlacesWord::Hide));

@@ -2,20 +2,20 @@
 // The "My places" submenu: one item per pinned place, captioned by the clock
 // (the place and its time now), each a submenu of what can be done with it
 // ("Use as displayed time", "Show" or "Hide", "Move up", "Move down",
-// "Remove"), and "Add a place…" at the end. Changes go to the store; the
-// items follow the store at once. A place the database no longer knows is
-// captioned as unknown and cannot be displayed.
+// "Remove"), and "Add a place…" at the end: a view of the pinned places'
+// model, whose changes it makes and follows at once. The place the zone line
+// shows has its "Use as displayed time" checked. A place the database no
+// longer knows is captioned as unknown and cannot be displayed.
 
 #include <QMenu>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "zones/pinned_places.h"
 
 namespace horvane {
 
-class PinnedPlacesStore;
+class PinnedPlacesModel;
 
 class MyPlacesMenu : public QMenu {
     Q_OBJECT
@@ -27,11 +27,8 @@ class MyPlacesMenu : public QMenu {
     // "place<k>"; its actions are named "usePlace", "showPlace" (its text
     // "Show" or "Hide"), "movePlaceUp", "movePlaceDown" and "removePlace".
     // The last item is "addPlace".
-    MyPlacesMenu(PinnedPlacesStore& places, Caption caption, QWidget* parent = nullptr);
+    MyPlacesMenu(PinnedPlacesModel& places, Caption caption, QWidget* parent = nullptr);
 
-    // Marks `place` as the displayed time (its "Use as displayed time" is
-    // checked); nothing marks none.
-    void setDisplayed(const std::optional<PlaceId>& place);
     // Fetches every caption again: when the menu opens, and whenever the
     // clock's time moves on while it is open.
     void refreshCaptions();
@@ -58,13 +55,12 @@ class MyPlacesMenu : public QMenu {
 
     // The place of item `index`, when that item is in use.
     const PinnedPlace* placeAt(std::size_t index) const;
-    // Brings every item in line with the store.
+    // Brings every item in line with the model.
     void refreshItems();
     void setTexts();
 
-    PinnedPlacesStore& places_;
+    PinnedPlacesModel& places_;
     Caption caption_;
-    std::optional<PlaceId> displayed_;
     std::array<PlaceItem, kMaxPinnedPlaces> items_;
     QAction* separator_ = nullptr;
     QAction* add_ = nullptr;

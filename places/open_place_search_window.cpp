@@ -16,7 +16,7 @@ QPointer<PlaceSearchWindow>& ThePlaceSearchWindow() {
 
 }  // namespace
 
-PlaceSearchWindow* OpenPlaceSearchWindow(PinnedPlacesStore& places, const TimeSource& time,
+PlaceSearchWindow* OpenPlaceSearchWindow(PinnedPlacesModel& places, const TimeSource& time,
                                          const QLocale& locale, QWidget* parent) {
     QPointer<PlaceSearchWindow>& window = ThePlaceSearchWindow();
     if (!window) {

@@ -8,14 +8,14 @@ class QWidget;
 
 namespace horvane {
 
-class PinnedPlacesStore;
+class PinnedPlacesModel;
 class PlaceSearchWindow;
 class TimeSource;
 
 // Creates and shows the window when none is open, above `parent` (the clock);
 // otherwise brings the open one forward as it is. The window deletes itself
 // when closed. `places` and `time` must outlive it.
-PlaceSearchWindow* OpenPlaceSearchWindow(PinnedPlacesStore& places, const TimeSource& time,
+PlaceSearchWindow* OpenPlaceSearchWindow(PinnedPlacesModel& places, const TimeSource& time,
                                          const QLocale& locale, QWidget* parent);
 
 // The window on screen, or nullptr once it has been closed.

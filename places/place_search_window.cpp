@@ -14,7 +14,7 @@
 #include <chrono>
 
 #include "places/one_line_text_validator.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "places/place_names.h"
 #include "places/places_texts.h"
 #include "platform/time_source.h"
@@ -44,7 +44,7 @@ QString WithoutColon(QString text) {
 
 }  // namespace
 
-PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesStore& places, const TimeSource& time,
+PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesModel& places, const TimeSource& time,
                                      const QLocale& locale, QWidget* parent)
     : QDialog(parent),
       places_(places),
@@ -117,7 +117,7 @@ PlaceSearchWindow::PlaceSearchWindow(PinnedPlacesStore& places, const TimeSource
     connect(results_, &QTreeWidget::itemActivated, this, &PlaceSearchWindow::pinChosen);
     connect(add_, &QPushButton::clicked, this, &PlaceSearchWindow::pinChosen);
     // Pinned or removed elsewhere while the window is open.
-    connect(&places_, &PinnedPlacesStore::changed, this, [this] { findPlaces(true); });
+    connect(&places_, &PinnedPlacesModel::changed, this, [this] { findPlaces(true); });
 
     field_->setFocus();
     findPlaces(false);

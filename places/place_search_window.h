@@ -26,7 +26,7 @@ class QTreeWidget;
 
 namespace horvane {
 
-class PinnedPlacesStore;
+class PinnedPlacesModel;
 class TimeSource;
 
 class PlaceSearchWindow : public QDialog {
@@ -39,7 +39,7 @@ class PlaceSearchWindow : public QDialog {
     // "placeSearchField", the list "placeResults" (one item per place, its
     // columns place, country, time and offset), the line below it
     // "placeSearchStatus" and the button "addPlaceButton".
-    PlaceSearchWindow(PinnedPlacesStore& places, const TimeSource& time, const QLocale& locale,
+    PlaceSearchWindow(PinnedPlacesModel& places, const TimeSource& time, const QLocale& locale,
                       QWidget* parent = nullptr);
 
   protected:
@@ -54,7 +54,7 @@ class PlaceSearchWindow : public QDialog {
     void updateCanPin();
     void refreshOnNextMinute();
 
-    PinnedPlacesStore& places_;
+    PinnedPlacesModel& places_;
     const TimeSource& time_;
     QLocale locale_;
     PlaceSearch search_;

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "bench/micro/loaded_clock_window.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "platform/second_aligned_timer.h"
 
 namespace horvane::bench {

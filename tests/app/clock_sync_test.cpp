@@ -117,9 +117,9 @@ TEST_F(ClockSyncTest, AClockTheSystemKeepsShowsTheGreenNoticeAndIsNeverSet) {
     ASSERT_TRUE(service.Start(Synchronisation(true, true)));
     PutTheClockOnThePagesTime();
     ClockProgram& program = Make();
-    const ClockMenu& menu = program.window().menu();
+    const ClockMenuItems& menu = program.window().menu();
     menu.popup->popup(program.window().mapToGlobal(QPoint(0, program.window().height())));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popup.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popup));
     // Before any check the item has nothing to tell; items without a
     // tooltip of their own never show their caption as one.
     EXPECT_EQ(ShownTooltipOver(menu.minimize), "");
@@ -135,7 +135,7 @@ TEST_F(ClockSyncTest, AClockTheSystemKeepsShowsTheGreenNoticeAndIsNeverSet) {
         "Last check 03:48 UTC: \u22120.5 s against 127.0.0.1; the system keeps the time";
     EXPECT_EQ(Tooltip().toStdString(), expected);
     menu.popup->popup(program.window().mapToGlobal(QPoint(0, program.window().height())));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popup.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.popup));
     EXPECT_EQ(ShownTooltipOver(menu.minimize), "");
     EXPECT_EQ(ShownTooltipOver(menu.checkTime).toStdString(), expected);
     menu.popup->close();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTime>
 #include <optional>
@@ -94,6 +96,19 @@ TEST_F(DisplayTickTest, AdjustHeightLaysOutOneOrTwoLines) {
     // The second line sits directly below the first, the same size.
     EXPECT_EQ(test_support::ZoneLine(clockWindow).geometry(),
               test_support::TimeLine(clockWindow).geometry().translated(0, e.labelHeight));
+}
+
+// Grown by its second line at the bottom of the screen, the clock moves up
+// to stay on it.
+TEST_F(DisplayTickTest, ASecondLineAtTheBottomOfTheScreenKeepsTheClockOnIt) {
+    ClockWindow& clockWindow = Load();
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    clockWindow.move(workArea.left() + 10, workArea.bottom() + 1 - clockWindow.height());
+    ASSERT_TRUE(workArea.contains(clockWindow.geometry()));
+    test_support::ShowLines(clockWindow, 2);
+    EXPECT_TRUE(workArea.contains(clockWindow.geometry()));
+    EXPECT_EQ(clockWindow.geometry().bottom(), workArea.bottom());
+    EXPECT_EQ(clockWindow.x(), workArea.left() + 10);
 }
 
 TEST_F(DisplayTickTest, DisplayModeChoiceLeavesZoneMode) {

@@ -1,5 +1,6 @@
-// Frame styles drawn into the window's image, the see-through style and the
-// text colours.
+// The frame styles as the window shows them round its lines, the see-through
+// style and the text colours; the face's own tests check its drawing pixel
+// by pixel.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -69,7 +70,9 @@ class FramesTest : public ClockWindowTest {
     ExpectedLayout e;
 };
 
-TEST_F(FramesTest, GradientStylesDrawOneRingPerDevicePixelOfTheBand) {
+// Each style's band goes round the lines at their height, one ring per device
+// pixel; the face's own tests check every ring and the strip.
+TEST_F(FramesTest, GradientStylesShowTheirBandRoundTheLines) {
     ClockWindow& clockWindow = Load();
     ASSERT_GT(e.frameWidth, 1);
     // At a scale factor the band is as many times wider, in as many rings.
@@ -86,31 +89,17 @@ TEST_F(FramesTest, GradientStylesDrawOneRingPerDevicePixelOfTheBand) {
                 std::string(g.name) + ", " + std::to_string(lines) + " line(s): ";
             EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, DrawnHeight(lines) + e.growth))
                 << what;
-            const QImage& image = clockWindow.drawingImage();
-            EXPECT_EQ(image.devicePixelRatio(), e.ratio) << what;
-            const int W = e.Device(e.Width()) - 1;
-            const int H = e.Device(DrawnHeight(lines)) - 1;
-            const int midX = W / 2;
-            const int midY = H / 2;
-            for (int i = 0; i < rings; ++i) {
-                const std::string ring = what + "ring " + std::to_string(i);
-                EXPECT_EQ(PixelAt(image, i, midY), Hex(left[i])) << ring << " left";
-                EXPECT_EQ(PixelAt(image, midX, i), Hex(left[i])) << ring << " top";
-                EXPECT_EQ(PixelAt(image, W - i, midY), Hex(right[i])) << ring << " right";
-                EXPECT_EQ(PixelAt(image, midX, H - i), Hex(right[i])) << ring << " bottom";
-            }
-            EXPECT_EQ(PixelAt(image, rings, midY), Hex(g.back)) << what << "inside";
-            EXPECT_EQ(PixelAt(image, midX, midY), Hex(g.back)) << what << "centre";
-            // The strip the style adds at the right and bottom shows the background.
             const int grownW = e.Device(e.Width() + e.growth) - 1;
             const int grownH = e.Device(DrawnHeight(lines) + e.growth) - 1;
-            EXPECT_EQ(PixelAt(image, grownW, midY), Hex(g.back)) << what << "growth";
-            EXPECT_EQ(PixelAt(image, midX, grownH), Hex(g.back)) << what << "growth";
+            const int H = e.Device(DrawnHeight(lines)) - 1;
+            const int midY = H / 2;
             // What is drawn is what the window shows, pixel for pixel.
             const QImage shot = clockWindow.grab().toImage();
             EXPECT_EQ(shot.size(), QSize(grownW + 1, grownH + 1)) << what;
             EXPECT_EQ(PixelAt(shot, 0, midY), Hex(left[0])) << what << "shown";
             EXPECT_EQ(PixelAt(shot, rings - 1, midY), Hex(left[rings - 1])) << what << "shown";
+            EXPECT_EQ(PixelAt(shot, e.Device(e.Width() / 2), H), Hex(right[0])) << what << "bottom";
+            EXPECT_EQ(PixelAt(shot, e.Device(e.Width() / 2), grownH), Hex(g.back)) << what << "strip";
             ExpectLabelsOpaque(clockWindow, true, what);
             EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
         }
@@ -148,7 +137,7 @@ TEST_F(FramesTest, TheBandOnScreenBlendsInDevicePixels) {
     }
 }
 
-TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
+TEST_F(FramesTest, OriginalShowsAnAmberBoxAndGreyTopAndLeftLines) {
     ClockWindow& clockWindow = Load();
     test_support::ApplyFrame(clockWindow, 5);
     for (int lines : {1, 2}) {
@@ -156,29 +145,19 @@ TEST_F(FramesTest, OriginalDrawsAnAmberBoxAndGreyTopAndLeftLines) {
         const std::string what = std::to_string(lines) + " line(s): ";
         const int width = e.Width();
         const int height = DrawnHeight(lines);
-        const int midX = width / 2;
         const int midY = height / 2;
         EXPECT_EQ(clockWindow.size(), QSize(width + e.growth, height + e.growth)) << what;
-        const QImage& image = clockWindow.drawingImage();
-        // Pixels of the layout, each as many device pixels as the scale
-        // factor: the lines are as wide.
+        const QImage shot = clockWindow.grab().toImage();
         const auto at = [&](int x, int y) {
             const QPoint d = e.DeviceCentre(QPoint(x, y));
-            return PixelAt(image, d.x(), d.y());
+            return PixelAt(shot, d.x(), d.y());
         };
         EXPECT_EQ(at(0, midY), Hex(kGrey)) << what << "left line";
-        EXPECT_EQ(at(midX, 0), Hex(kGrey)) << what << "top line";
-        EXPECT_EQ(at(0, 0), Hex(kGrey)) << what << "corner";
-        EXPECT_EQ(PixelAt(image, e.Device(1) - 1, e.Device(1) - 1), Hex(kGrey)) << what << "line width";
         EXPECT_EQ(at(1, midY), Hex(kAmber)) << what << "box left";
-        EXPECT_EQ(at(midX, 1), Hex(kAmber)) << what << "box top";
         EXPECT_EQ(at(width - 2, midY), Hex(kAmber)) << what << "box right";
-        EXPECT_EQ(at(midX, height - 2), Hex(kAmber)) << what << "box bottom";
+        EXPECT_EQ(at(width / 2, height - 2), Hex(kAmber)) << what << "box bottom";
         // Outside the box the near-black key colour stays visible.
-        EXPECT_EQ(at(width - 1, midY), Hex(kKey)) << what << "right edge";
-        EXPECT_EQ(at(midX, height - 1), Hex(kKey)) << what << "bottom edge";
         EXPECT_EQ(at(width - 1 + e.growth, midY), Hex(kKey)) << what << "growth";
-        EXPECT_EQ(at(2, midY), Hex(kKey)) << what << "inside the box";
         ExpectLabelsOpaque(clockWindow, true, what);
         EXPECT_TRUE(clockWindow.mask().isEmpty()) << what;
     }
@@ -192,11 +171,11 @@ TEST_F(FramesTest, TransparentLeavesOnlyTheTextVisible) {
         const std::string what = std::to_string(lines) + " line(s): ";
         const int height = DrawnHeight(lines);
         EXPECT_EQ(clockWindow.size(), QSize(e.Width(), height)) << what << "no growth";
-        const QImage& image = clockWindow.drawingImage();
+        const QImage shown = clockWindow.grab().toImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(0, height / 2), QPoint(e.Width() / 2, 0),
                                QPoint(e.Width() - 1, height - 1)}) {
             const QPoint d = e.DeviceCentre(p);
-            EXPECT_EQ(PixelAt(image, d.x(), d.y()), Hex(kKey)) << what << p.x() << "," << p.y();
+            EXPECT_EQ(PixelAt(shown, d.x(), d.y()), Hex(kKey)) << what << p.x() << "," << p.y();
         }
         ExpectLabelsOpaque(clockWindow, false, what);
 
@@ -271,17 +250,20 @@ TEST_F(FramesTest, LeavingTransparentMakesTheWholeWindowVisibleAgain) {
     EXPECT_TRUE(clockWindow.seeThroughShape().isEmpty());
     ExpectLabelsOpaque(clockWindow, true, "medium wood: ");
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.Device(e.OneLineHeight()) / 2),
+    EXPECT_EQ(PixelAt(clockWindow.grab().toImage(), 0, e.Device(e.OneLineHeight()) / 2),
               Hex(kGradients[1].mid));
 }
 
-TEST_F(FramesTest, MinimisedWindowGetsNoGradientBand) {
+// The face is drawn whenever the window shows: a frame chosen while the
+// clock is minimised is there when it is restored.
+TEST_F(FramesTest, AFrameChosenWhileMinimisedShowsWhenRestored) {
     ClockWindow& clockWindow = Load();
     test_support::Minimize(clockWindow);
     ASSERT_TRUE(clockWindow.isMinimized());
     test_support::ApplyFrame(clockWindow, 2);
-    EXPECT_EQ(PixelAt(clockWindow.drawingImage(), 0, e.Device(e.OneLineHeight()) / 2),
-              Hex(kGradients[2].back));
+    clockWindow.showNormal();
+    EXPECT_EQ(PixelAt(clockWindow.grab().toImage(), 0, e.Device(e.OneLineHeight()) / 2),
+              Hex(kGradients[2].mid));
 }
 
 TEST_F(FramesTest, TextColoursOfTheFourteenItems) {

@@ -38,7 +38,7 @@ class MenuMarksTest : public ClockWindowTest {
 
 TEST_F(MenuMarksTest, TheDisplayGroupMarksExactlyWhatIsShown) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -74,7 +74,7 @@ TEST_F(MenuMarksTest, AZoneShownAtStartIsMarked) {
 
 TEST_F(MenuMarksTest, EachGroupMarksItsCurrentChoice) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     struct Group {
         const char* name;
         const std::vector<QAction*>& items;
@@ -111,7 +111,7 @@ TEST_F(MenuMarksTest, StoredValuesOutsideTheMenuMarkNothing) {
 // the zone shown.
 TEST_F(MenuMarksTest, ChoicesAreExclusiveGroupsAndRegionsNoChoice) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     std::vector<std::vector<QAction*>> groups = {menu.displayModes, menu.textColours, menu.frames,
                                                  menu.sizes, menu.languages};
     for (const RegionMenu& region : menu.regions) groups.push_back(region.zones);

@@ -9,11 +9,12 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "clock_window/place_line.h"
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "tests/clock_window/support/clock_window_fixture.h"
 #include "tests/clock_window/support/stored_settings.h"
 
@@ -338,6 +339,45 @@ TEST_F(PlaceLinesTest, APinnedPlaceAsTheDisplayedTimeIsStoredAndComesBack) {
     EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), "");
 }
 
+// Only removing the displayed place itself may change the displayed zone:
+// whatever shows on the zone line (a place written in the file by hand and
+// never pinned, a pinned place, a row of the zone menu) stays there, and
+// stays stored, through every other change of the places.
+TEST_F(PlaceLinesTest, OtherChangesOfThePlacesKeepTheDisplayedZone) {
+    struct Case {
+        const char* displayed;
+        const char* zoneLine;
+    };
+    const Case cases[] = {
+        {"place:America/Lima", " 07:00:00 "},
+        {"place:Asia/Kolkata", " 17:30:00 "},
+        {"row:1:1", " 16:30:00 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displayed);
+        At(UtcAt(2009, 10, 14, 12, 0, 0));
+        Pin("Asia/Tokyo,Europe/Dublin,Asia/Kolkata");
+        Store("Zones", "Displayed", c.displayed);
+        ClockWindow& w = Load();
+        ASSERT_TRUE(w.showsZone());
+        const std::function<void()> changes[] = {
+            [&] { ASSERT_TRUE(w.pinnedPlaces().pin(*PlaceId::zone("Europe/Zurich"))); },
+            [&] { PlaceAction(w, 1, "showPlace").trigger(); },
+            [&] { PlaceAction(w, 1, "movePlaceUp").trigger(); },
+            [&] { PlaceAction(w, 0, "removePlace").trigger(); },
+        };
+        for (const auto& change : changes) {
+            change();
+            Tick(w);
+            EXPECT_TRUE(w.showsZone());
+            EXPECT_EQ(test_support::ZoneLine(w).text().toStdString(), c.zoneLine);
+            EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), c.displayed);
+        }
+        w.saveOnClose();
+        EXPECT_EQ(Stored("Zones", "Displayed").toStdString(), c.displayed);
+    }
+}
+
 TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     At(UtcAt(2009, 10, 14, 12, 0, 0));
     Pin("Asia/Kolkata,Europe/Paris,America/New_York");
@@ -345,13 +385,13 @@ TEST_F(PlaceLinesTest, TheRingsAndTheSeeThroughShapeTakeInThePlaceLines) {
     test_support::ApplyFrame(w, 0);
     Tick(w);
     const PlaceLine& last = *PlaceLinesOf(w).back();
-    const QImage& drawing = w.drawingImage();
-    // The wood's innermost ring runs below the last line (the drawing is in
-    // device pixels).
+    // The wood's outermost ring runs below the last line, in its lightest
+    // colour (the window shows device pixels).
     const test_support::ExpectedLayout e = ExpectedLayoutForScreen();
     const int bottom = e.Device(w.layoutSize().height());
-    EXPECT_NE(test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - e.Device(e.frameWidth)),
-              test_support::PixelAt(drawing, e.Device(w.width()) / 2, bottom - 1));
+    EXPECT_GE(bottom - e.Device(e.frameWidth), e.Device(last.geometry().bottom()));
+    EXPECT_EQ(test_support::PixelAt(w.grab().toImage(), e.Device(w.width()) / 2, bottom - 1),
+              test_support::Hex(QColor(240, 189, 138)));
     test_support::ApplyFrame(w, 6);
     Tick(w);
     const QRegion shape = w.mask();

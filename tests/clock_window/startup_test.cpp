@@ -191,9 +191,8 @@ TEST_F(StartupTest, FullStoreRestoresEveryValue) {
     // from the font.
     EXPECT_EQ(clockWindow.pos(), WorkAreaOrigin() + QPoint(30, 40) / e.ratio);
     EXPECT_EQ(clockWindow.size(), QSize(e.Width() + e.growth, e.OneLineHeight() + e.growth));
-    // The silver band was drawn before the window went to the taskbar, so it
-    // is there when the window is restored.
-    EXPECT_EQ(test_support::PixelAt(clockWindow.drawingImage(), 0, e.OneLineHeight() / 2),
+    // The silver band is there when the window is restored.
+    EXPECT_EQ(test_support::PixelAt(clockWindow.grab().toImage(), 0, e.OneLineHeight() / 2),
               Hex(Bgr(224, 224, 224)));
     EXPECT_EQ(test_support::NoticeLines(clockWindow, false).last(), "fehlgeschlagen");
 }

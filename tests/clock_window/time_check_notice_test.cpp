@@ -156,7 +156,7 @@ TEST_F(TimeCheckNoticeTest, SecondResultDuringANoticeReplacesIt) {
 
 TEST_F(TimeCheckNoticeTest, TheUpdateEntryShowsTheAnnouncedVersionOrHides) {
     ClockWindow& clockWindow = Load();
-    const ClockMenu& menu = clockWindow.menu();
+    const ClockMenuItems& menu = clockWindow.menu();
     ASSERT_FALSE(menu.newVersion->isVisible());
     clockWindow.showUpdate("Horvane 1.1");
     EXPECT_TRUE(menu.newVersion->isVisible());

@@ -14,9 +14,9 @@ namespace {
 class MyPlacesMenuTest : public test_support::PlacesSettingsTest {
   protected:
     void Pin(std::initializer_list<const char*> ids) {
-        store_ = std::make_unique<PinnedPlacesStore>(*settings_);
-        for (const char* id : ids) ASSERT_TRUE(store_->pin(Id(id))) << id;
-        menu_ = std::make_unique<MyPlacesMenu>(*store_, [this](const PlaceId& place) {
+        model_ = std::make_unique<PinnedPlacesModel>(*settings_);
+        for (const char* id : ids) ASSERT_TRUE(model_->pin(Id(id))) << id;
+        menu_ = std::make_unique<MyPlacesMenu>(*model_, [this](const PlaceId& place) {
             ++captionsAsked_;
             return "at " + place.text() + " " + QString::number(tick_);
         });
@@ -37,7 +37,7 @@ class MyPlacesMenuTest : public test_support::PlacesSettingsTest {
         return PlaceMenu(index)->findChild<QAction*>(name);
     }
 
-    std::unique_ptr<PinnedPlacesStore> store_;
+    std::unique_ptr<PinnedPlacesModel> model_;
     std::unique_ptr<MyPlacesMenu> menu_;
     int tick_ = 0;
     int captionsAsked_ = 0;
@@ -81,7 +81,7 @@ TEST_F(MyPlacesMenuTest, MovingUpAndDownReordersAndSaves) {
     EXPECT_FALSE(Action(2, "movePlaceDown")->isEnabled());
 
     Action(0, "movePlaceDown")->trigger();
-    EXPECT_EQ(Ids(*store_), QStringList({"row:4:2", "Asia/Kolkata", "America/Sao_Paulo"}));
+    EXPECT_EQ(Ids(*model_), QStringList({"row:4:2", "Asia/Kolkata", "America/Sao_Paulo"}));
     EXPECT_EQ(Items().mid(0, 3),
               QStringList({"at row:4:2 0", "at Asia/Kolkata 0", "at America/Sao_Paulo 0"}));
     EXPECT_EQ(Stored("Pinned"), "row:4:2,Asia/Kolkata,America/Sao_Paulo");
@@ -97,13 +97,13 @@ TEST_F(MyPlacesMenuTest, HidingAndShowingAPlace) {
     QAction* show = Action(1, "showPlace");
     EXPECT_EQ(show->text(), "Hide");
     show->trigger();
-    EXPECT_EQ(Ids(*store_), QStringList({"Asia/Kolkata", "-Europe/Paris"}));
+    EXPECT_EQ(Ids(*model_), QStringList({"Asia/Kolkata", "-Europe/Paris"}));
     EXPECT_EQ(Stored("Hidden"), "Europe/Paris");
     EXPECT_EQ(show->text(), "Show");
     // Still listed, so it can be shown again.
     EXPECT_EQ(Items().size(), 4);
     show->trigger();
-    EXPECT_EQ(Ids(*store_), QStringList({"Asia/Kolkata", "Europe/Paris"}));
+    EXPECT_EQ(Ids(*model_), QStringList({"Asia/Kolkata", "Europe/Paris"}));
     EXPECT_EQ(Stored("Hidden"), "");
     EXPECT_EQ(show->text(), "Hide");
 }
@@ -111,7 +111,7 @@ TEST_F(MyPlacesMenuTest, HidingAndShowingAPlace) {
 TEST_F(MyPlacesMenuTest, RemovingAPlace) {
     Pin({"Asia/Kolkata", "Europe/Paris", "Asia/Tokyo"});
     Action(1, "removePlace")->trigger();
-    EXPECT_EQ(Ids(*store_), QStringList({"Asia/Kolkata", "Asia/Tokyo"}));
+    EXPECT_EQ(Ids(*model_), QStringList({"Asia/Kolkata", "Asia/Tokyo"}));
     EXPECT_EQ(Stored("Pinned"), "Asia/Kolkata,Asia/Tokyo");
     EXPECT_EQ(Items(), QStringList({"at Asia/Kolkata 0", "at Asia/Tokyo 0", "--", "Add a place…"}));
     EXPECT_FALSE(Action(1, "movePlaceDown")->isEnabled());  // now the last
@@ -128,27 +128,27 @@ TEST_F(MyPlacesMenuTest, ChoosingAPlaceAsTheDisplayedTime) {
                      [&](const PlaceId& place) { display << place.text(); });
     Action(1, "usePlace")->trigger();
     EXPECT_EQ(display, QStringList{"Europe/Paris"});
-    // The mark shows what the clock displays, which it tells the menu.
+    // The mark shows what the clock displays, which it tells the model.
     EXPECT_FALSE(Action(1, "usePlace")->isChecked());
-    menu_->setDisplayed(Id("Europe/Paris"));
+    model_->setDisplayed(Id("Europe/Paris"));
     EXPECT_TRUE(Action(1, "usePlace")->isChecked());
     EXPECT_FALSE(Action(0, "usePlace")->isChecked());
     // Under an old name: the same place.
-    menu_->setDisplayed(Id("Asia/Calcutta"));
+    model_->setDisplayed(Id("Asia/Calcutta"));
     EXPECT_TRUE(Action(0, "usePlace")->isChecked());
     EXPECT_FALSE(Action(1, "usePlace")->isChecked());
     // The mark moves with its place.
     Action(0, "movePlaceDown")->trigger();
     EXPECT_TRUE(Action(1, "usePlace")->isChecked());
     EXPECT_FALSE(Action(0, "usePlace")->isChecked());
-    menu_->setDisplayed(std::nullopt);
+    model_->setDisplayed(std::nullopt);
     EXPECT_FALSE(Action(1, "usePlace")->isChecked());
 }
 
 TEST_F(MyPlacesMenuTest, AnUnknownPlaceIsListedAsSuchAndCannotBeDisplayed) {
     WriteFile("[Places]\nPinned=Mars/Olympus_Mons,Asia/Tokyo\n");
-    store_ = std::make_unique<PinnedPlacesStore>(*settings_);
-    menu_ = std::make_unique<MyPlacesMenu>(*store_, [this](const PlaceId& place) {
+    model_ = std::make_unique<PinnedPlacesModel>(*settings_);
+    menu_ = std::make_unique<MyPlacesMenu>(*model_, [this](const PlaceId& place) {
         ++captionsAsked_;
         return place.text();
     });

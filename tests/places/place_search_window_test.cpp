@@ -42,10 +42,10 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
   protected:
     void SetUp() override {
         PlacesSettingsTest::SetUp();
-        store_ = std::make_unique<PinnedPlacesStore>(*settings_);
+        model_ = std::make_unique<PinnedPlacesModel>(*settings_);
     }
     std::unique_ptr<PlaceSearchWindow> Open(const QLocale& locale = kEnglish) {
-        auto window = std::make_unique<PlaceSearchWindow>(*store_, time_, locale);
+        auto window = std::make_unique<PlaceSearchWindow>(*model_, time_, locale);
         window->show();
         return window;
     }
@@ -76,7 +76,7 @@ class PlaceSearchWindowTest : public test_support::PlacesSettingsTest {
     }
 
     test_support::FixedTimeSource time_{kNoon};
-    std::unique_ptr<PinnedPlacesStore> store_;
+    std::unique_ptr<PinnedPlacesModel> model_;
 };
 
 TEST_F(PlaceSearchWindowTest, TypingFindsThePlaceWithItsCountryTimeAndOffset) {
@@ -159,7 +159,7 @@ TEST_F(PlaceSearchWindowTest, EnterPinsTheChosenPlaceAndCloses) {
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
+    EXPECT_EQ(Ids(*model_), QStringList{"Asia/Kolkata"});
     EXPECT_EQ(Stored("Pinned"), "Asia/Kolkata");
     EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -182,7 +182,7 @@ TEST_F(PlaceSearchWindowTest, ArrowsChooseAmongTheResults) {
     // The keys move the choice; the text typed stays.
     EXPECT_EQ(Field(*window)->text(), "germany");
     QTest::keyClick(Field(*window), Qt::Key_Enter);
-    EXPECT_EQ(Ids(*store_), QStringList{"Europe/Busingen"});
+    EXPECT_EQ(Ids(*model_), QStringList{"Europe/Busingen"});
 }
 
 TEST_F(PlaceSearchWindowTest, ACityOfTheWorldIsFoundWithItsStateAndPinned) {
@@ -192,7 +192,7 @@ TEST_F(PlaceSearchWindowTest, ACityOfTheWorldIsFoundWithItsStateAndPinned) {
     EXPECT_EQ(Current(*window), "Munich | Bavaria, Germany | " + EnglishTime(13, 0) + " | UTC+1");
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_EQ(Stored("Pinned"), "city:2867714:Europe/Berlin:48.1374:11.5755:Munich");
-    EXPECT_EQ(Ids(*store_), QStringList{"city:2867714:Europe/Berlin:48.1374:11.5755:Munich"});
+    EXPECT_EQ(Ids(*model_), QStringList{"city:2867714:Europe/Berlin:48.1374:11.5755:Munich"});
 }
 
 TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {
@@ -201,12 +201,12 @@ TEST_F(PlaceSearchWindowTest, EscapeClosesWithoutPinning) {
     QTest::keyClick(Field(*window), Qt::Key_Escape);
     EXPECT_TRUE(Closes(*window)) << "the window stayed open";
     EXPECT_EQ(window->result(), QDialog::Rejected);
-    EXPECT_TRUE(store_->pinned().places().empty());
+    EXPECT_TRUE(model_->pinned().places().empty());
     EXPECT_EQ(Stored("Pinned"), "(absent)");
 }
 
 TEST_F(PlaceSearchWindowTest, APlacePinnedAlreadyIsShownButNotOfferedAgain) {
-    ASSERT_TRUE(store_->pin(PlaceId::zone("Asia/Kolkata").value()));
+    ASSERT_TRUE(model_->pin(PlaceId::zone("Asia/Kolkata").value()));
     auto window = Open();
     QTest::keyClicks(Field(*window), "india");
     QTreeWidget* results = Results(*window);
@@ -224,18 +224,18 @@ TEST_F(PlaceSearchWindowTest, APlacePinnedAlreadyIsShownButNotOfferedAgain) {
     EXPECT_EQ(Current(*window), second);
 
     // Removed from the menu while the window is open: offered again.
-    ASSERT_TRUE(store_->unpin(PlaceId::zone("Asia/Kolkata").value()));
+    ASSERT_TRUE(model_->unpin(PlaceId::zone("Asia/Kolkata").value()));
     EXPECT_TRUE(results->topLevelItem(0)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(Current(*window), second);  // the choice stays where it was
     QTest::keyClick(Field(*window), Qt::Key_Up);
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
+    EXPECT_EQ(Ids(*model_), QStringList{"Asia/Kolkata"});
 }
 
 TEST_F(PlaceSearchWindowTest, WithEveryPlaceTakenItSaysSoAndPinsNothing) {
     for (const char* id : {"Asia/Tokyo", "Europe/Paris", "row:1:1", "Europe/Berlin",
                            "America/Chicago", "Pacific/Auckland", "Africa/Cairo", "Asia/Dubai"}) {
-        ASSERT_TRUE(store_->pin(Id(id)));
+        ASSERT_TRUE(model_->pin(Id(id)));
     }
     auto window = Open();
     EXPECT_EQ(Status(*window), "8 places at most: remove one to add another.");
@@ -244,13 +244,13 @@ TEST_F(PlaceSearchWindowTest, WithEveryPlaceTakenItSaysSoAndPinsNothing) {
     EXPECT_FALSE(window->findChild<QPushButton*>("addPlaceButton")->isEnabled());
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(store_->pinned().contains(Id("Asia/Kolkata")));
+    EXPECT_FALSE(model_->pinned().contains(Id("Asia/Kolkata")));
 
     // One removed elsewhere: the window takes a place again.
-    ASSERT_TRUE(store_->unpin(Id("Asia/Tokyo")));
+    ASSERT_TRUE(model_->unpin(Id("Asia/Tokyo")));
     EXPECT_TRUE(Status(*window).isEmpty());
     QTest::keyClick(Field(*window), Qt::Key_Return);
-    EXPECT_TRUE(store_->pinned().contains(Id("Asia/Kolkata")));
+    EXPECT_TRUE(model_->pinned().contains(Id("Asia/Kolkata")));
     EXPECT_TRUE(Closes(*window)) << "the window stayed open";
 }
 
@@ -273,7 +273,7 @@ TEST_F(PlaceSearchWindowTest, ARowOfTheZoneMenuCanBePinned) {
     EXPECT_EQ(Current(*window),
               "Indochina Peninsula | Indochina Peninsula | " + EnglishTime(19, 0) + " | UTC+7");
     window->findChild<QPushButton*>("addPlaceButton")->click();
-    EXPECT_EQ(Ids(*store_), QStringList{"row:9:1"});
+    EXPECT_EQ(Ids(*model_), QStringList{"row:9:1"});
     EXPECT_EQ(Stored("Pinned"), "row:9:1");
 }
 
@@ -324,17 +324,17 @@ TEST_F(PlaceSearchWindowTest, TheTimesFollowTheClockMinuteByMinute) {
 }
 
 TEST_F(PlaceSearchWindowTest, OneWindowAtATimeGoneOnceClosed) {
-    PlaceSearchWindow* window = OpenPlaceSearchWindow(*store_, time_, kEnglish, nullptr);
+    PlaceSearchWindow* window = OpenPlaceSearchWindow(*model_, time_, kEnglish, nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(CurrentPlaceSearchWindow(), window);
-    EXPECT_EQ(OpenPlaceSearchWindow(*store_, time_, kEnglish, nullptr), window);
+    EXPECT_EQ(OpenPlaceSearchWindow(*model_, time_, kEnglish, nullptr), window);
     QTest::keyClicks(Field(*window), "india");
     QTest::keyClick(Field(*window), Qt::Key_Return);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return CurrentPlaceSearchWindow() == nullptr; }, test_support::kWaitMs))
         << "the closed window was not deleted";
-    EXPECT_EQ(Ids(*store_), QStringList{"Asia/Kolkata"});
+    EXPECT_EQ(Ids(*model_), QStringList{"Asia/Kolkata"});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "places/pinned_places_store.h"
+#include "places/pinned_places_model.h"
 #include "platform/settings_store.h"
 #include "tests/clock_window/support/stored_settings.h"
 #include "tests/clock_window/support/temp_settings_folder.h"
@@ -34,9 +34,9 @@ class PlacesSettingsTest : public ::testing::Test {
         const SettingsStore fresh(QStringLiteral("Horvane"));
         return fresh.value(QStringLiteral("Places"), key, QStringLiteral("(absent)"));
     }
-    static QStringList Ids(const PinnedPlacesStore& store) {
+    static QStringList Ids(const PinnedPlacesModel& model) {
         QStringList ids;
-        for (const PinnedPlace& place : store.pinned().places()) {
+        for (const PinnedPlace& place : model.pinned().places()) {
             ids << QString(place.hidden ? "-" : "") + (place.known ? "" : "?") + place.id.text();
         }
         return ids;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "clock_window/clock_menu.h"
+#include "clock_window/clock_menu_items.h"
 
 namespace horvane::test_support {
 
@@ -18,7 +18,7 @@ struct NamedItem {
     const QAction* action;
 };
 
-inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
+inline std::vector<NamedItem> NamedItems(const ClockMenuItems& menu) {
     std::vector<NamedItem> items;
     const auto one = [&items](const char* name, const QAction* action) {
         items.push_back({name, 0, action});
@@ -53,7 +53,7 @@ inline std::vector<NamedItem> NamedItems(const ClockMenu& menu) {
 }
 
 // The item of that name and index, or nullptr.
-inline const QAction* ItemNamed(const ClockMenu& menu, std::string_view name, int index = 0) {
+inline const QAction* ItemNamed(const ClockMenuItems& menu, std::string_view name, int index = 0) {
     for (const NamedItem& item : NamedItems(menu)) {
         if (item.name == name && item.index == index) return item.action;
     }
